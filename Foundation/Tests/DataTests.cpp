@@ -1,0 +1,73 @@
+#include "Foundation/Data.h"
+#include "Foundation/UUID.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+using foundation::Data;
+using foundation::UUID;
+
+namespace {
+
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+    {
+        path_ = std::filesystem::temp_directory_path() / ("foundation-data-" + UUID().uuidString());
+        std::filesystem::create_directories(path_);
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
+
+TEST(DataTests, AtomicWriteReplacesTheFileWholeAndLeavesNoTemporary)
+{
+    TemporaryDirectory directory;
+    const auto file = directory.path() / "blob.bin";
+    ASSERT_FALSE(Data({1, 2, 3}).writeAtomically(file));
+    const Data binary({0, 255, 10, 13, 0});
+    ASSERT_FALSE(binary.writeAtomically(file));
+
+    EXPECT_EQ(Data::contentsOfFile(file), binary);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+}
+
+TEST(DataTests, ReportsFilesThatCannotBeReadOrWritten)
+{
+    TemporaryDirectory directory;
+    std::error_code error;
+    EXPECT_FALSE(Data::contentsOfFile(directory.path() / "missing", &error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(Data::fromString("x").writeAtomically(directory.path() / "no-such-dir" / "file"));
+}
+
+TEST(UUIDTests, RandomIdentifiersAreVersion4AndDistinct)
+{
+    std::set<std::string> seen;
+    for (int i = 0; i < 100; ++i) {
+        const UUID uuid;
+        const std::string text = uuid.uuidString();
+        ASSERT_EQ(text.size(), 36u);
+        EXPECT_EQ(text[14], '4');
+        EXPECT_NE(std::string("89AB").find(text[19]), std::string::npos) << text;
+        EXPECT_TRUE(seen.insert(text).second);
+    }
+}
+
+TEST(UUIDTests, ReadsItsOwnTextInEitherCaseAndRefusesOthers)
+{
+    const auto parsed = UUID::fromString("e621e1f8-c36c-495a-93fc-0c247a3e6e5f");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->uuidString(), "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+    EXPECT_EQ(UUID::fromString(parsed->uuidString()), parsed);
+    for (const char* bad : {"", "E621E1F8C36C495A93FC0C247A3E6E5F", "E621E1F8-C36C-495A-93FC-0C247A3E6E5G",
+                            "E621E1F8-C36C-495A-93FC-0C247A3E6E5F0", "E621E1F-8C36C-495A-93FC-0C247A3E6E5F"})
+        EXPECT_FALSE(UUID::fromString(bad)) << bad;
+}
