@@ -1,0 +1,246 @@
+#include "External/Source/Import.h"
+
+#include "External/Store/Database.h"
+#include "External/Store/Store.h"
+#include "Foundation/Unicode.h"
+
+namespace external {
+
+namespace {
+
+constexpr const char* referenceDocuments[] = {
+    "manifest",  "airports",       "terminals", "lounges",   "outlets",  "offers",      "outletOffers",
+    "offerImages", "offerSets",    "offerSetOffers", "languages", "webPages", "passTemplate",
+};
+
+constexpr const char* pageNames[] = {"privacyPolicy", "termsOfUse",  "conditionOfUse", "join",     "register",
+                                     "forgotLoginDetials", "expiredDMC", "expiredCard", "dashboard"};
+
+const nlohmann::json& documentOf(const Incoming& incoming, const char* name)
+{
+    const auto found = incoming.documents.find(name);
+    if (found == incoming.documents.end())
+        throw DataSourceError(std::string(name) + ".json is missing");
+    return found->second;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string out;
+    for (const auto& part : parts) {
+        if (!out.empty())
+            out += ',';
+        out += part;
+    }
+    return out;
+}
+
+void clearReferenceData(Database& db)
+{
+    db.exec(R"sql(
+        DELETE FROM airports; DELETE FROM terminals; DELETE FROM lounges; DELETE FROM lounge_images;
+        DELETE FROM outlets; DELETE FROM offers; DELETE FROM outlet_offers; DELETE FROM offer_images;
+        DELETE FROM offer_sets; DELETE FROM offer_set_offers; DELETE FROM languages; DELETE FROM web_pages;
+        DELETE FROM pass_template;)sql");
+}
+
+void importPlaces(Database& db, const Incoming& incoming)
+{
+    auto airport = db.prepare("INSERT INTO airports (code, name, city, country, search_text, position) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    std::int64_t position = 0;
+    for (const auto& item : objectsOf(documentOf(incoming, "airports"), "airports.json")) {
+        const auto code = item.text("code"), name = item.text("name"), city = item.text("city"),
+                   country = item.text("country");
+        airport.bind(1, code).bind(2, name).bind(3, city).bind(4, country)
+            .bind(5, airportSearchText(code, name, city, country)).bind(6, position++).run();
+    }
+
+    auto terminal = db.prepare("INSERT INTO terminals (code, name, airport_code, position) VALUES (?1, ?2, ?3, ?4)");
+    position = 0;
+    for (const auto& item : objectsOf(documentOf(incoming, "terminals"), "terminals.json"))
+        terminal.bind(1, item.text("code")).bind(2, item.text("name")).bind(3, item.text("airportCode"))
+            .bind(4, position++).run();
+
+    auto lounge = db.prepare(
+        "INSERT INTO lounges (code, name, airport_code, terminal_code, location, conditions, additional_information, "
+        "opening_hours, facilities, position) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    auto image = db.prepare("INSERT INTO lounge_images (lounge_code, url, sort_order, position) VALUES (?1, ?2, ?3, ?4)");
+    position = 0;
+    for (const auto& item : objectsOf(documentOf(incoming, "lounges"), "lounges.json")) {
+        const auto code = item.text("code");
+        lounge.bind(1, code).bind(2, item.text("name")).bind(3, item.text("airportCode"))
+            .bind(4, item.optionalText("terminalCode")).bind(5, item.text("location"))
+            .bind(6, item.text("conditions")).bind(7, item.text("additionalInformation"))
+            .bind(8, item.text("openingHours")).bind(9, joined(item.texts("facilities"))).bind(10, position++).run();
+        std::int64_t imagePosition = 0;
+        for (const auto& picture : item.objects("images"))
+            image.bind(1, code).bind(2, picture.optionalText("url")).bind(3, picture.integer("sortOrder"))
+                .bind(4, imagePosition++).run();
+    }
+}
+
+void importOffers(Database& db, const Incoming& incoming)
+{
+    auto outlet = db.prepare(
+        "INSERT INTO outlets (outlet_id, offer_outlet_id, name, cg_terminal_code, airport_code, "
+        "opening_hours_description, outlet_directions, nearest_gate, position) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    std::int64_t position = 0;
+    for (const auto& item : objectsOf(documentOf(incoming, "outlets"), "outlets.json"))
+        outlet.bind(1, item.text("outletId")).bind(2, item.text("offerOutletId")).bind(3, item.text("name"))
+            .bind(4, item.optionalText("cgTerminalCode")).bind(5, item.text("airportCode"))
+            .bind(6, item.text("openingHoursDescription")).bind(7, item.text("outletDirections"))
+            .bind(8, item.text("nearestGate")).bind(9, position++).run();
+
+    auto offer = db.prepare(
+        "INSERT INTO offers (offer_id, offer_title, offer_description, policies, type, redemption_instructions, "
+        "last_unpublished_date, discount_percent, category, start_date, end_date, is_published) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    for (const auto& item : objectsOf(documentOf(incoming, "offers"), "offers.json"))
+        offer.bind(1, item.text("offerId")).bind(2, item.text("offerTitle")).bind(3, item.text("offerDescription"))
+            .bind(4, nlohmann::json(item.texts("policies")).dump()).bind(5, item.text("type"))
+            .bind(6, nlohmann::json(item.texts("redemptionInstructions")).dump())
+            .bind(7, item.text("lastUnpublishedDate")).bind(8, item.integer("discountPercent"))
+            .bind(9, item.text("category")).bind(10, item.date("startDate").timeIntervalSince1970())
+            .bind(11, item.date("endDate").timeIntervalSince1970()).bind(12, item.boolean("isPublished")).run();
+
+    auto link = db.prepare("INSERT INTO outlet_offers (outlet_id, offer_id, is_active, position) VALUES (?1, ?2, ?3, ?4)");
+    position = 0;
+    for (const auto& item : objectsOf(documentOf(incoming, "outletOffers"), "outletOffers.json"))
+        link.bind(1, item.text("outletId")).bind(2, item.text("offerId")).bind(3, item.boolean("isActive"))
+            .bind(4, position++).run();
+
+    auto image = db.prepare(
+        "INSERT INTO offer_images (image_id, url, offer_id, display_priority, position) VALUES (?1, ?2, ?3, ?4, ?5)");
+    position = 0;
+    for (const auto& item : objectsOf(documentOf(incoming, "offerImages"), "offerImages.json"))
+        image.bind(1, item.text("imageId")).bind(2, item.text("url")).bind(3, item.text("offerId"))
+            .bind(4, item.integer("displayPriority")).bind(5, position++).run();
+
+    auto set = db.prepare("INSERT INTO offer_sets (offer_set_id, is_active, name, position) VALUES (?1, ?2, ?3, ?4)");
+    position = 0;
+    for (const auto& item : objectsOf(documentOf(incoming, "offerSets"), "offerSets.json"))
+        set.bind(1, item.text("offerSetId")).bind(2, item.boolean("isActive")).bind(3, item.text("name"))
+            .bind(4, position++).run();
+
+    auto member = db.prepare("INSERT INTO offer_set_offers (offer_set_id, offer_id, position) VALUES (?1, ?2, ?3)");
+    position = 0;
+    for (const auto& item : objectsOf(documentOf(incoming, "offerSetOffers"), "offerSetOffers.json"))
+        member.bind(1, item.text("offerSetId")).bind(2, item.text("offerId")).bind(3, position++).run();
+}
+
+void importSettings(Database& db, const Incoming& incoming)
+{
+    auto language = db.prepare("INSERT INTO languages (code, name, position) VALUES (?1, ?2, ?3)");
+    std::int64_t position = 0;
+    const auto languages = objectsOf(documentOf(incoming, "languages"), "languages.json");
+    if (languages.empty())
+        throw DataSourceError("languages.json: offers no language");
+    for (const auto& item : languages)
+        language.bind(1, item.text("code")).bind(2, item.text("name")).bind(3, position++).run();
+
+    const JsonObject pages(documentOf(incoming, "webPages"), "webPages.json");
+    auto page = db.prepare("INSERT INTO web_pages (page, base, path) VALUES (?1, ?2, ?3)");
+    for (const char* name : pageNames) {
+        const auto entry = pages.object(name);
+        const auto base = entry.text("base");
+        if (base != "site" && base != "registration")
+            entry.fail("base", "\"site\" or \"registration\"");
+        const auto path = entry.text("path");
+        if (!path.starts_with('/'))
+            entry.fail("path", "a path starting with /");
+        page.bind(1, name).bind(2, base).bind(3, path).run();
+    }
+
+    const JsonObject pass(documentOf(incoming, "passTemplate"), "passTemplate.json");
+    for (const char* key : {"passTypeIdentifier", "organizationName", "description", "barcodeFormat"})
+        pass.text(key);
+    db.prepare("INSERT INTO pass_template (id, content) VALUES (1, ?1)").bind(1, pass.json().dump()).run();
+}
+
+} // namespace
+
+Incoming Incoming::read(const DataSource& source)
+{
+    Incoming incoming;
+    incoming.sourceRoot = source.root().string();
+    for (const char* name : referenceDocuments)
+        incoming.documents.emplace(name, source.document(name));
+    const JsonObject manifest(incoming.documents.at("manifest"), "manifest.json");
+    if (manifest.integer("format") != 1)
+        manifest.fail("format", "1 (the only format this build reads)");
+    return incoming;
+}
+
+std::optional<Incoming> Incoming::loadPending(Database& db)
+{
+    Incoming incoming;
+    auto statement = db.prepare("SELECT name, content FROM pending");
+    while (statement.step()) {
+        const auto name = statement.text(0);
+        if (name == ".source")
+            incoming.sourceRoot = statement.text(1);
+        else
+            incoming.documents.emplace(name, nlohmann::json::parse(statement.text(1)));
+    }
+    if (incoming.documents.empty())
+        return std::nullopt;
+    return incoming;
+}
+
+void Incoming::savePending(Database& db) const
+{
+    clearPending(db);
+    auto insert = db.prepare("INSERT INTO pending (name, content) VALUES (?1, ?2)");
+    insert.bind(1, ".source").bind(2, sourceRoot).run();
+    for (const auto& [name, document] : documents)
+        insert.bind(1, name).bind(2, document.dump()).run();
+}
+
+void Incoming::clearPending(Database& db)
+{
+    db.exec("DELETE FROM pending");
+}
+
+void persistIncoming(Database& db, const Incoming& incoming)
+{
+    clearReferenceData(db);
+    importPlaces(db, incoming);
+    importOffers(db, incoming);
+    importSettings(db, incoming);
+    const JsonObject manifest(documentOf(incoming, "manifest"), "manifest.json");
+    Store::setMeta(db, "dataVersion", manifest.text("dataVersion"));
+    Store::setMeta(db, "pictureSource", incoming.sourceRoot);
+}
+
+void computeBenefits(Database& db)
+{
+    db.exec(R"sql(
+        UPDATE airports SET
+            has_lounge_benefits = EXISTS (SELECT 1 FROM lounges WHERE lounges.airport_code = airports.code),
+            has_offer_benefits = EXISTS (
+                SELECT 1 FROM outlets JOIN outlet_offers ON outlet_offers.outlet_id = outlets.outlet_id
+                JOIN offers ON offers.offer_id = outlet_offers.offer_id
+                WHERE outlets.airport_code = airports.code AND offers.category <> 'Unknown'))sql");
+}
+
+std::string airportSearchText(const std::string& code, const std::string& name, const std::string& city,
+                              const std::string& country)
+{
+    return foundation::unicode::FoldedText(code + '\n' + name + '\n' + city + '\n' + country).text();
+}
+
+std::string airportSearchPattern(const std::string& term)
+{
+    const auto folded = foundation::unicode::FoldedText(term).text();
+    std::string pattern = "%";
+    for (char c : folded) {
+        if (c == '%' || c == '_' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
+}
+
+} // namespace external

@@ -1,0 +1,69 @@
+#pragma once
+
+// Typed reading of the data source's JSON, with errors that name the document, the item and
+// the field, so that a bad data source is reported precisely instead of crashing the import.
+
+#include "Foundation/Date.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace external {
+
+// A data source that cannot be read (unavailable) or holds something it should not (malformed).
+class DataSourceError : public std::runtime_error {
+public:
+    enum class Kind { unavailable, malformed };
+    explicit DataSourceError(const std::string& message, Kind kind = Kind::malformed)
+        : std::runtime_error(message), kind_(kind)
+    {
+    }
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+// "2024-06-01T08:00:00Z", with an optional fraction of a second; nullopt when malformed.
+std::optional<foundation::Date> parseISODate(std::string_view text);
+std::string formatISODate(foundation::Date date);
+
+// One JSON object and where it came from ("lounges.json item 12").
+class JsonObject {
+public:
+    JsonObject(const nlohmann::json& value, std::string where);
+
+    std::string text(const char* key) const;
+    std::optional<std::string> optionalText(const char* key) const;
+    std::int64_t integer(const char* key) const;
+    double number(const char* key) const;
+    bool boolean(const char* key) const;
+    foundation::Date date(const char* key) const;
+    std::optional<foundation::Date> optionalDate(const char* key) const;
+    std::vector<std::string> texts(const char* key) const;
+    JsonObject object(const char* key) const;
+    std::optional<JsonObject> optionalObject(const char* key) const;
+    // The elements of a list field, each an object.
+    std::vector<JsonObject> objects(const char* key) const;
+
+    const nlohmann::json& json() const { return value_; }
+    const std::string& where() const { return where_; }
+
+    [[noreturn]] void fail(const char* key, const char* expected) const;
+
+private:
+    const nlohmann::json& field(const char* key, bool allowMissing) const;
+
+    const nlohmann::json& value_;
+    std::string where_;
+};
+
+// The elements of a document whose root is a list of objects.
+std::vector<JsonObject> objectsOf(const nlohmann::json& document, const std::string& name);
+
+} // namespace external

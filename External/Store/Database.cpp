@@ -1,0 +1,195 @@
+#include "External/Store/Database.h"
+
+#include <sqlite3.h>
+
+namespace external {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, int code)
+{
+    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw StoreError(code, message ? message : "unknown SQLite error");
+}
+
+void check(sqlite3* db, int code)
+{
+    if (code != SQLITE_OK)
+        fail(db, code);
+}
+
+} // namespace
+
+StoreError::StoreError(int code, const std::string& message)
+    : std::runtime_error("store: " + message), code_(code & 0xff)
+{
+}
+
+bool StoreError::isCorruption() const
+{
+    return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
+{
+    check(db_, sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr));
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+Statement& Statement::bind(int index, std::string_view text)
+{
+    check(db_, sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::int64_t value)
+{
+    check(db_, sqlite3_bind_int64(stmt_, index, value));
+    return *this;
+}
+
+Statement& Statement::bind(int index, double value)
+{
+    check(db_, sqlite3_bind_double(stmt_, index, value));
+    return *this;
+}
+
+Statement& Statement::bindNull(int index)
+{
+    check(db_, sqlite3_bind_null(stmt_, index));
+    return *this;
+}
+
+bool Statement::step()
+{
+    const int code = sqlite3_step(stmt_);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code == SQLITE_DONE)
+        return false;
+    sqlite3_reset(stmt_);
+    fail(db_, code);
+}
+
+void Statement::run()
+{
+    while (step()) {
+    }
+    reset();
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+std::string Statement::text(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+}
+
+std::optional<std::string> Statement::optionalText(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return text(column);
+}
+
+std::int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+double Statement::real(int column) const
+{
+    return sqlite3_column_double(stmt_, column);
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+Database::Database(const std::filesystem::path& file)
+{
+    const int code = sqlite3_open_v2(file.c_str(), &db_,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        StoreError error(code, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+        sqlite3_close(db_);
+        throw error;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    try {
+        sqlite3_busy_timeout(db_, 5000);
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA synchronous = NORMAL");
+        exec("PRAGMA foreign_keys = ON");
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    sqlite3_close(db_);
+}
+
+void Database::exec(const char* sql)
+{
+    char* message = nullptr;
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (code != SQLITE_OK) {
+        std::string text = message ? message : sqlite3_errstr(code);
+        sqlite3_free(message);
+        throw StoreError(code, text);
+    }
+}
+
+int Database::userVersion()
+{
+    Statement statement(db_, "PRAGMA user_version");
+    return statement.step() ? static_cast<int>(statement.integer(0)) : 0;
+}
+
+void Database::setUserVersion(int version)
+{
+    // PRAGMA takes no parameters; the value is our own integer, never outside text.
+    exec(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
+Transaction::Transaction(Database& db) : db_(db)
+{
+    db_.exec("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (!done_)
+        sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit()
+{
+    db_.exec("COMMIT");
+    done_ = true;
+}
+
+ReadTransaction::ReadTransaction(Database& db) : db_(db)
+{
+    db_.exec("BEGIN DEFERRED");
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    sqlite3_exec(db_.handle(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
+} // namespace external

@@ -1,0 +1,101 @@
+#include "External/Source/DataSource.h"
+
+#include "SampleSource.h"
+
+#include <gtest/gtest.h>
+
+namespace external {
+namespace {
+
+using testing::TemporaryFolder;
+
+TEST(DataSourceLocate, AcceptsPathsAndLocalFileAddresses)
+{
+    const struct {
+        const char* apiHost;
+        const char* path;
+    } cases[] = {
+        {"/srv/data/latest", "/srv/data/latest"},
+        {"relative/folder", "relative/folder"},
+        {"file:///srv/data/my%20latest", "/srv/data/my latest"},
+        {"file://localhost/srv/data", "/srv/data"},
+        {"file:/srv/data", "/srv/data"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DataSource::locate(c.apiHost), std::filesystem::path(c.path)) << c.apiHost;
+}
+
+TEST(DataSourceLocate, RefusesOtherSchemesNamingThem)
+{
+    const struct {
+        const char* apiHost;
+        const char* named;
+    } cases[] = {
+        {"https://api.example.com/v1", "https"},
+        {"ftp://files.example.com", "ftp"},
+        {"file://otherhost/srv", "another host"},
+        {"", "empty"},
+    };
+    for (const auto& c : cases) {
+        try {
+            DataSource::locate(c.apiHost);
+            ADD_FAILURE() << c.apiHost << " was accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(DataSourcePictures, ServesOnlyFilesInsideThePictureFolder)
+{
+    TemporaryFolder folder;
+    const auto root = folder.path() / "source";
+    testing::writeSource(root, {});
+    testing::writeText(folder.path() / "secret.txt", "SECRET");
+    std::filesystem::create_symlink(folder.path() / "secret.txt", root / "pictures" / "lounges" / "escape.png");
+    std::filesystem::create_symlink(root / "pictures" / "lounges" / "a.png", root / "pictures" / "inside.png");
+    const DataSource source(root);
+
+    const auto bytes = source.picture("lounges/a.png");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "PNG-A");
+    EXPECT_EQ(source.picture("inside.png").size(), 5u) << "a link that stays inside is served";
+
+    for (const char* refused : {"../secret.txt", "lounges/../../secret.txt", "/etc/passwd", "file:///etc/passwd",
+                                "https://example.com/a.png", "lounges/escape.png", ""})
+        EXPECT_THROW(source.picture(refused), std::invalid_argument) << refused;
+    EXPECT_THROW(source.picture("lounges/missing.png"), DataSourceError);
+}
+
+TEST(DataSourceDocuments, TellsAMissingFolderFromMalformedContent)
+{
+    TemporaryFolder folder;
+    testing::writeText(folder.path() / "airports.json", "[{\"code\": ");
+    try {
+        DataSource(folder.path() / "absent").document("airports");
+        ADD_FAILURE();
+    } catch (const DataSourceError& error) {
+        EXPECT_EQ(error.kind(), DataSourceError::Kind::unavailable);
+    }
+    try {
+        DataSource(folder.path()).document("airports");
+        ADD_FAILURE();
+    } catch (const DataSourceError& error) {
+        EXPECT_EQ(error.kind(), DataSourceError::Kind::malformed);
+        EXPECT_NE(std::string(error.what()).find("airports.json"), std::string::npos);
+    }
+}
+
+TEST(ISODates, ParsesUtcTextsAndRefusesOthers)
+{
+    EXPECT_EQ(parseISODate("1970-01-01T00:00:00Z")->timeIntervalSince1970(), 0);
+    EXPECT_EQ(parseISODate("2024-02-29T12:30:15Z")->timeIntervalSince1970(), 1709209815);
+    EXPECT_DOUBLE_EQ(parseISODate("2001-01-01T00:00:00.25Z")->timeIntervalSinceReferenceDate(), 0.25);
+    for (const char* bad : {"", "2024-02-30T00:00:00Z", "2024-01-01 00:00:00Z", "2024-01-01T00:00:00",
+                            "2024-01-01T00:00:00+01:00", "2024-13-01T00:00:00Z", "2024-01-01T00:00:00.Z"})
+        EXPECT_FALSE(parseISODate(bad)) << bad;
+    const auto date = *parseISODate("2019-03-14T09:30:00.5Z");
+    EXPECT_EQ(parseISODate(formatISODate(date)), date);
+}
+
+} // namespace
+} // namespace external

@@ -1,0 +1,140 @@
+#include "External/Source/Import.h"
+#include "External/Store/Store.h"
+
+#include "SampleSource.h"
+
+#include <gtest/gtest.h>
+
+namespace external {
+namespace {
+
+using nlohmann::json;
+
+std::int64_t count(Store& store, const char* sql)
+{
+    return store.read([&](Database& db) {
+        auto statement = db.prepare(sql);
+        statement.step();
+        return statement.integer(0);
+    });
+}
+
+void importFrom(Store& store, const std::filesystem::path& root)
+{
+    const auto incoming = Incoming::read(DataSource(root));
+    store.write([&](Database& db) {
+        Transaction transaction(db);
+        persistIncoming(db, incoming);
+        computeBenefits(db);
+        transaction.commit();
+    });
+}
+
+struct ImportTest : ::testing::Test {
+    testing::TemporaryFolder folder;
+    std::shared_ptr<Store> store = Store::open(folder.path() / "store.sqlite");
+};
+
+TEST_F(ImportTest, StoresEveryDocumentAndComputesTheAirportFlags)
+{
+    testing::writeSource(folder.path() / "source", testing::sampleDocuments());
+    importFrom(*store, folder.path() / "source");
+
+    EXPECT_EQ(count(*store, "SELECT count(*) FROM airports"), 3);
+    EXPECT_EQ(count(*store, "SELECT count(*) FROM lounges"), 2);
+    EXPECT_EQ(count(*store, "SELECT count(*) FROM lounge_images WHERE lounge_code = 'LHR01'"), 2);
+    EXPECT_EQ(count(*store, "SELECT count(*) FROM web_pages"), 9);
+    EXPECT_EQ(count(*store, "SELECT has_lounge_benefits * 10 + has_offer_benefits FROM airports WHERE code = 'LHR'"), 11);
+    // ZRH's only offer is of the unknown category, which is never shown.
+    EXPECT_EQ(count(*store, "SELECT has_lounge_benefits * 10 + has_offer_benefits FROM airports WHERE code = 'ZRH'"), 0);
+    EXPECT_EQ(store->meta("dataVersion"), "1");
+}
+
+TEST_F(ImportTest, AFaultyDataSourceFailsAndLeavesThePreviousDataWhole)
+{
+    testing::writeSource(folder.path() / "good", testing::sampleDocuments());
+    importFrom(*store, folder.path() / "good");
+
+    const struct {
+        const char* name;
+        const char* document;
+        json content; // null: the document is left out
+        const char* mentioned;
+    } cases[] = {
+        {"missing document", "terminals", nullptr, "terminals.json"},
+        {"wrong type", "lounges", json::array({{{"code", 7}}}), "\"code\""},
+        {"bad date", "offers", json::array({{{"offerId", "F"}, {"offerTitle", "t"}, {"offerDescription", "d"},
+                                             {"policies", json::array()}, {"type", "1"},
+                                             {"redemptionInstructions", json::array()}, {"lastUnpublishedDate", ""},
+                                             {"discountPercent", 0}, {"category", "Spa"}, {"startDate", "yesterday"},
+                                             {"endDate", "2030-01-01T00:00:00Z"}, {"isPublished", true}}}),
+         "startDate"},
+        {"later format", "manifest", {{"format", 2}, {"name", "x"}, {"dataVersion", "9"}}, "format"},
+        {"no languages", "languages", json::array(), "languages.json"},
+        {"page missing", "webPages", json::object(), "privacyPolicy"},
+    };
+    for (const auto& c : cases) {
+        auto documents = testing::sampleDocuments();
+        documents["airports"].push_back({{"code", "NEW"}, {"name", "New"}, {"city", "New"}, {"country", "New"}});
+        if (c.content.is_null())
+            documents.erase(c.document);
+        else
+            documents[c.document] = c.content;
+        const auto root = folder.path() / c.name;
+        testing::writeSource(root, documents);
+        try {
+            importFrom(*store, root);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const DataSourceError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.mentioned), std::string::npos) << c.name << ": " << error.what();
+        }
+        EXPECT_EQ(count(*store, "SELECT count(*) FROM airports"), 3) << c.name;
+        EXPECT_EQ(count(*store, "SELECT count(*) FROM lounges"), 2) << c.name;
+    }
+    testing::writeText(folder.path() / "broken" / "lounges.json", "{\"not\": json");
+    EXPECT_THROW(Incoming::read(DataSource(folder.path() / "broken")), DataSourceError);
+}
+
+TEST_F(ImportTest, PendingDataSurvivesUntilPersisted)
+{
+    testing::writeSource(folder.path() / "source", testing::sampleDocuments());
+    const auto incoming = Incoming::read(DataSource(folder.path() / "source"));
+    store->write([&](Database& db) { incoming.savePending(db); });
+
+    auto reopened = Store::open(folder.path() / "store.sqlite");
+    const auto pending = reopened->write([](Database& db) { return Incoming::loadPending(db); });
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->documents, incoming.documents);
+    EXPECT_EQ(pending->sourceRoot, incoming.sourceRoot);
+    reopened->write([](Database& db) { Incoming::clearPending(db); });
+    EXPECT_FALSE(reopened->write([](Database& db) { return Incoming::loadPending(db); }));
+}
+
+TEST_F(ImportTest, SearchPatternsFoldTheTermAndEscapeWildcards)
+{
+    testing::writeSource(folder.path() / "source", testing::sampleDocuments());
+    importFrom(*store, folder.path() / "source");
+    auto matches = [&](const std::string& term) {
+        return store->read([&](Database& db) {
+            auto statement = db.prepare("SELECT code FROM airports WHERE search_text LIKE ?1 ESCAPE '\\' ORDER BY code");
+            statement.bind(1, airportSearchPattern(term));
+            std::string codes;
+            while (statement.step())
+                codes += statement.text(0) + " ";
+            return codes;
+        });
+    };
+    EXPECT_EQ(matches("zur"), "ZRH ");
+    EXPECT_EQ(matches("ZÜR"), "ZRH ");
+    EXPECT_EQ(matches("lhr"), "LHR ");
+    EXPECT_EQ(matches("%"), "X_% ");
+    EXPECT_EQ(matches("r_S"), "X_% ");
+    // Unescaped, "_" would match the "d" of "london" and "%" anything in between.
+    EXPECT_EQ(matches("n_o"), "");
+    EXPECT_EQ(matches("lo%on"), "");
+    EXPECT_EQ(matches("'; DROP TABLE airports; --"), "");
+    EXPECT_EQ(count(*store, "SELECT count(*) FROM airports"), 3);
+}
+
+} // namespace
+} // namespace external

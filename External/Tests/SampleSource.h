@@ -1,0 +1,34 @@
+#pragma once
+
+// A temporary folder, and a small data source written into it, for tests.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace external::testing {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The documents of a small, valid data source: three airports (one with lounges and offers,
+// one with an unknown-category offer only, one with nothing), two members.
+std::map<std::string, nlohmann::json> sampleDocuments();
+
+// Writes `documents` (name -> content) and a picture folder with lounges/a.png into `root`.
+void writeSource(const std::filesystem::path& root, const std::map<std::string, nlohmann::json>& documents);
+
+void writeText(const std::filesystem::path& file, const std::string& text);
+
+} // namespace external::testing
