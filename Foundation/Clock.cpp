@@ -1,4 +1,5 @@
 #include "Foundation/Clock.h"
+#include "Foundation/Detail/ProcessWide.h"
 
 #include <chrono>
 #include <utility>
@@ -7,15 +8,9 @@ namespace foundation {
 
 namespace {
 
-std::mutex& installedMutex()
+detail::ProcessWide<Clock>& installed()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<Clock>& installed()
-{
-    static std::shared_ptr<Clock> clock;
+    static detail::ProcessWide<Clock> clock;
     return clock;
 }
 
@@ -29,18 +24,13 @@ std::shared_ptr<Clock> Clock::system()
 
 std::shared_ptr<Clock> Clock::current()
 {
-    {
-        std::lock_guard lock(installedMutex());
-        if (installed())
-            return installed();
-    }
-    return system();
+    auto clock = installed().get();
+    return clock ? clock : system();
 }
 
 void Clock::install(std::shared_ptr<Clock> clock)
 {
-    std::lock_guard lock(installedMutex());
-    installed() = std::move(clock);
+    installed().exchange(std::move(clock));
 }
 
 Date SystemClock::now() const
@@ -70,16 +60,11 @@ void TestClock::advance(TimeInterval seconds)
     now_ += seconds;
 }
 
-ScopedClock::ScopedClock(std::shared_ptr<Clock> clock)
-{
-    std::lock_guard lock(installedMutex());
-    previous_ = std::exchange(installed(), std::move(clock));
-}
+ScopedClock::ScopedClock(std::shared_ptr<Clock> clock) : previous_(installed().exchange(std::move(clock))) {}
 
 ScopedClock::~ScopedClock()
 {
-    std::lock_guard lock(installedMutex());
-    installed() = std::move(previous_);
+    installed().exchange(std::move(previous_));
 }
 
 Date Date::now()

@@ -1,5 +1,6 @@
 #include "Foundation/Data.h"
 #include "Foundation/UUID.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,6 @@
 using foundation::Data;
 using foundation::UUID;
 
-namespace {
-
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        path_ = std::filesystem::temp_directory_path() / ("foundation-data-" + UUID().uuidString());
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-} // namespace
 
 TEST(DataTests, AtomicWriteReplacesTheFileWholeAndLeavesNoTemporary)
 {
