@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace ui::testing {
+namespace ui::test {
 
 // Replaces the URL opener while it lives and records what was handed on.
 class RecordingURLOpener {
@@ -36,4 +36,4 @@ class RecordingURLOpener {
   std::shared_ptr<URLOpener> previous_;
 };
 
-}  // namespace ui::testing
+}  // namespace ui::test

@@ -16,7 +16,7 @@ struct Address {
 class URLOpenerSchemes : public testing::TestWithParam<Address> {};
 
 TEST_P(URLOpenerSchemes, HandsOnOnlyHttpsTelAndMailto) {
-  ui::testing::RecordingURLOpener recorder;
+  ui::test::RecordingURLOpener recorder;
   EXPECT_EQ(ui::URLOpener::canOpen(GetParam().text), GetParam().opens);
   EXPECT_EQ(ui::URLOpener::open(GetParam().text), GetParam().opens);
   EXPECT_EQ(recorder.opened().size(), GetParam().opens ? 1u : 0u);
@@ -33,14 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Address{"tel://", false}, Address{"", false}, Address{"/usr/bin/xterm", false}));
 
 TEST(URLOpener, HandsATelephoneNumberOnAsTheAddressPath) {
-  ui::testing::RecordingURLOpener recorder;
+  ui::test::RecordingURLOpener recorder;
   ASSERT_TRUE(ui::URLOpener::open("tel://+442079460000"));
   ASSERT_EQ(recorder.opened().size(), 1u);
   EXPECT_EQ(recorder.opened().front().toString().toStdString(), "tel:+442079460000");
 }
 
 TEST(URLOpener, ReportsFalseWhenNothingTakesTheAddress) {
-  ui::testing::RecordingURLOpener recorder(false);
+  ui::test::RecordingURLOpener recorder(false);
   EXPECT_FALSE(ui::URLOpener::canOpen("tel://123"));
   EXPECT_FALSE(ui::URLOpener::open("tel://123"));
   EXPECT_TRUE(recorder.opened().empty());
@@ -60,7 +60,7 @@ TEST(MailComposer, OneRecipientWithoutSubjectOrBodyIsABareAddress) {
 }
 
 TEST(MailComposer, HandsTheMessageToTheOpenerOnlyWhenMailCanBeSent) {
-  ui::testing::RecordingURLOpener recorder;
+  ui::test::RecordingURLOpener recorder;
   EXPECT_TRUE(ui::MailComposer::canSendMail());
   EXPECT_TRUE(ui::MailComposer::compose({{"help@example.org"}, "Hi", ""}));
   ASSERT_EQ(recorder.opened().size(), 1u);
