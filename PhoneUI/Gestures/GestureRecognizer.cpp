@@ -36,6 +36,19 @@ void GestureRecognizer::recognized() {
   }
 }
 
+void GestureRecognizer::follow(Phase phase, QPointF point) {
+  location_ = point;
+  if (phase == Phase::began) {
+    tracking_ = true;
+    touchBegan(point);
+  } else if (tracking_ && phase == Phase::moved) {
+    touchMoved(point);
+  } else if (tracking_ && phase == Phase::ended) {
+    tracking_ = false;
+    touchEnded(point);
+  }
+}
+
 bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != view_ || !enabled_) return false;
   switch (event->type()) {
@@ -46,16 +59,10 @@ bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event) {
       // Touches Qt turned into mouse events were already seen as touches.
       if (mouse->source() != Qt::MouseEventNotSynthesized) return false;
       if (event->type() != QEvent::MouseMove && mouse->button() != Qt::LeftButton) return false;
-      location_ = mouse->position();
-      if (event->type() == QEvent::MouseButtonPress) {
-        tracking_ = true;
-        touchBegan(location_);
-      } else if (tracking_ && event->type() == QEvent::MouseMove) {
-        touchMoved(location_);
-      } else if (tracking_) {
-        tracking_ = false;
-        touchEnded(location_);
-      }
+      const Phase phase = event->type() == QEvent::MouseButtonPress ? Phase::began
+                          : event->type() == QEvent::MouseMove         ? Phase::moved
+                                                                       : Phase::ended;
+      follow(phase, mouse->position());
       event->accept();
       return true;
     }
@@ -64,16 +71,10 @@ bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchEnd: {
       auto* touch = static_cast<QTouchEvent*>(event);
       if (touch->points().isEmpty()) return false;
-      location_ = touch->points().first().position();
-      if (event->type() == QEvent::TouchBegin) {
-        tracking_ = true;
-        touchBegan(location_);
-      } else if (tracking_ && event->type() == QEvent::TouchUpdate) {
-        touchMoved(location_);
-      } else if (tracking_) {
-        tracking_ = false;
-        touchEnded(location_);
-      }
+      const Phase phase = event->type() == QEvent::TouchBegin    ? Phase::began
+                          : event->type() == QEvent::TouchUpdate ? Phase::moved
+                                                                 : Phase::ended;
+      follow(phase, touch->points().first().position());
       event->accept();
       return true;
     }

@@ -39,6 +39,9 @@ class GestureRecognizer : public QObject {
   void recognized();
 
  private:
+  enum class Phase { began, moved, ended };
+  void follow(Phase phase, QPointF point);
+
   QPointer<QWidget> view_;
   std::vector<Action> actions_;
   QPointF location_;
