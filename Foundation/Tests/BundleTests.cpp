@@ -1,13 +1,14 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/Locale.h"
 #include "Foundation/ProcessInfo.h"
-#include "TemporaryDirectory.h"
+#include "Foundation/Testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 
+using foundation::testing::TemporaryDirectory;
 using foundation::Bundle;
 using foundation::Locale;
 using foundation::PropertyList;

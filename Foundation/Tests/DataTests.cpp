@@ -1,12 +1,13 @@
 #include "Foundation/Data.h"
 #include "Foundation/UUID.h"
-#include "TemporaryDirectory.h"
+#include "Foundation/Testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 
+using foundation::testing::TemporaryDirectory;
 using foundation::Data;
 using foundation::UUID;
 

@@ -1,10 +1,11 @@
 #include "Foundation/UserDefaults.h"
-#include "TemporaryDirectory.h"
+#include "Foundation/Testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+using foundation::testing::TemporaryDirectory;
 using foundation::Data;
 using foundation::Date;
 using foundation::PropertyList;
