@@ -26,4 +26,12 @@ LoungeEvent::LoungeEvent(const std::string& loungeName, const std::string& loung
 {
 }
 
+GenerateCodeEvent::GenerateCodeEvent(const std::string& merchantName, const std::string& offerDescription,
+                                     domain::OfferCategory offerCategory)
+    : StoredParamsEvent({{"merchant", merchantName},
+                         {"description", offerDescription},
+                         {"offer_category", std::string(offerCategory.rawValue())}})
+{
+}
+
 } // namespace app

@@ -2,6 +2,8 @@
 
 #include "App/Analytics/AnalyticsEvent.h"
 
+#include "Domain/Entity/OfferCategory.h"
+
 namespace app {
 
 // The text reported for a signed-in flag, by the login event and the session decorator.
@@ -39,6 +41,13 @@ public:
 
 private:
     std::string name_ = "lounge_view";
+};
+
+class GenerateCodeEvent final : public StoredParamsEvent {
+public:
+    GenerateCodeEvent(const std::string& merchantName, const std::string& offerDescription,
+                      domain::OfferCategory offerCategory);
+    std::string name() const override { return "generate_code"; }
 };
 
 class LogoutEvent final : public StoredParamsEvent {

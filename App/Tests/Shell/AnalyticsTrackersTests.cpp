@@ -1,8 +1,13 @@
 #include "App/Analytics/AnalyticsEvents.h"
 #include "App/Analytics/AnalyticsService.h"
+#include "App/Analytics/FirebaseTracker.h"
 #include "App/Analytics/NewRelicTracker.h"
 #include "App/Analytics/ScreenEvent.h"
 #include "App/Analytics/StandInPackages.h"
+
+#include "Foundation/Bundle.h"
+#include "Foundation/PropertyList.h"
+#include "Foundation/Tests/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -75,17 +80,70 @@ TEST(AnalyticsTrackersTests, ServiceHandsEachEventToEveryTrackerInListOrderOnce)
     EXPECT_EQ(log, expected);
 }
 
-class StandInPackagesTests : public testing::Test {
+struct RecordingFirebase final : FirebaseAnalytics {
+    std::vector<AnalyticsOptions> configurations;
+    std::vector<Record> records;
+    void configure(const AnalyticsOptions& options) override { configurations.push_back(options); }
+    void logEvent(const std::string& name, const AnalyticsParams& parameters) override
+    {
+        records.push_back({"firebase", name, parameters});
+    }
+};
+
+class FirebaseTrackerTests : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("veltora-standins-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        using foundation::PropertyList;
+        const PropertyList options(PropertyList::Dictionary{{"appID", "app"}, {"apiKey", "key"}});
+        ASSERT_FALSE(options.xmlData().writeAtomically(folder.path() / "Options.plist"));
+        const PropertyList notOptions(PropertyList::Dictionary{{"appID", "app"}, {"apiKey", 12}});
+        ASSERT_FALSE(notOptions.xmlData().writeAtomically(folder.path() / "Incomplete.plist"));
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
+    TemporaryDirectory folder;
+    std::shared_ptr<foundation::Bundle> bundle = std::make_shared<foundation::Bundle>(folder.path());
+    std::shared_ptr<RecordingFirebase> firebase = std::make_shared<RecordingFirebase>();
+};
+
+TEST_F(FirebaseTrackerTests, ConfiguresThePackageOnceFromTheOptionsResource)
+{
+    FirebaseTracker tracker("Options", firebase, bundle);
+    tracker.track(LogoutEvent());
+    ASSERT_EQ(firebase->configurations.size(), 1u);
+    EXPECT_EQ(firebase->configurations[0].appID, "app");
+    EXPECT_EQ(firebase->configurations[0].apiKey, "key");
+}
+
+TEST_F(FirebaseTrackerTests, AddsActionAndScreenNameOnlyWhereTheEventHasNone)
+{
+    FirebaseTracker tracker("Options", firebase, bundle);
+    tracker.track(ScreenEvent(ScreenEvent::Screen::home));
+    tracker.track(SearchEvent("P"));
+    tracker.track(LogoutEvent());
+    tracker.track(PlainEvent("custom", {{"action", ""}, {"screen_name", ""}}));
+
+    const std::vector<Record> expected = {
+        {"firebase", "screenView", {{"screen_name", "HOME"}, {"action", "successful"}}},
+        {"firebase", "search",
+         {{"category", "UI_airport_name"}, {"action", "airportSearch"}, {"label", "P"}, {"screen_name", "undefined"}}},
+        {"firebase", "logout", {{"action", "successful"}, {"screen_name", "undefined"}}},
+        {"firebase", "custom", {{"action", ""}, {"screen_name", ""}}},
+    };
+    EXPECT_EQ(firebase->records, expected);
+}
+
+TEST_F(FirebaseTrackerTests, AMissingOrUnreadableOptionsResourceStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* name : {"Absent", "Incomplete"}) {
+        SCOPED_TRACE(name);
+        EXPECT_DEATH(FirebaseTracker(name, firebase, bundle), "Build Error: Unable to configure Firebase\\.");
+    }
+}
+
+class StandInPackagesTests : public testing::Test {
+protected:
     static std::vector<nlohmann::json> lines(const std::filesystem::path& file)
     {
         std::vector<nlohmann::json> result;
@@ -101,7 +159,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    std::filesystem::path dir;
+    TemporaryDirectory folder;
+    const std::filesystem::path& dir = folder.path();
 };
 
 TEST_F(StandInPackagesTests, UsageAnalyticsLogsOneJsonLinePerEventOnceConfigured)
@@ -134,7 +193,6 @@ TEST_F(StandInPackagesTests, MonitoringRecordsBreadcrumbsOnceStartedAndNeverWrit
 
 TEST_F(StandInPackagesTests, AnUnwritableLogLosesTheEntryWithoutFailing)
 {
-    std::filesystem::create_directories(dir);
     std::ofstream(dir / "blocker") << "a file where a folder should be";
     EventLog log(dir / "blocker" / "events.jsonl");
     log.append("screenView", {{"screen_name", "HOME"}});
