@@ -7,7 +7,7 @@
 
 #include "Foundation/Bundle.h"
 #include "Foundation/PropertyList.h"
-#include "Foundation/Tests/TemporaryDirectory.h"
+#include "Foundation/Testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +17,8 @@
 
 namespace app {
 namespace {
+
+using foundation::testing::TemporaryDirectory;
 
 struct Record {
     std::string who;

@@ -2,7 +2,7 @@
 
 #include "Foundation/Bundle.h"
 #include "Foundation/PropertyList.h"
-#include "Foundation/Tests/TemporaryDirectory.h"
+#include "Foundation/Testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 namespace app {
 namespace {
+
+using foundation::testing::TemporaryDirectory;
 
 using foundation::PropertyList;
 
