@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "QtApp.h"
+
 #include <memory>
 #include <vector>
 
@@ -10,12 +12,7 @@ namespace {
 
 class AnimationTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "animations";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ensureQtApplication(); }
   void TearDown() override { ui::Animation::finishAll(); }
   QObject owner;
   std::vector<double> steps;

@@ -7,18 +7,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "QtApp.h"
+
 #include <memory>
 
 namespace {
 
 class GestureTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "gestures";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ensureQtApplication(); }
   void SetUp() override {
     view = std::make_unique<QWidget>();
     view->resize(300, 300);

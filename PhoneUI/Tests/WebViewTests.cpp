@@ -7,6 +7,8 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include "QtApp.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,12 +69,7 @@ struct Recorder : ui::WebViewNavigationDelegate {
 
 class WebViewTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "webview";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ensureQtApplication(); }
   void SetUp() override {
     view = std::make_unique<ui::WebView>();
     view->resize(390, 700);
