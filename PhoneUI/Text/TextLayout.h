@@ -1,0 +1,51 @@
+#pragma once
+
+#include "PhoneUI/Text/AttributedString.h"
+
+#include <QRectF>
+#include <QSizeF>
+
+#include <memory>
+
+class QPainter;
+
+namespace ui {
+
+// What a view supplies for the attributes its text leaves unset, and how it
+// fits the text into its bounds.
+struct TextDefaults {
+    Font font = Font::system(17);
+    Color color = Color::black();
+    TextAlignment alignment = TextAlignment::natural;
+    LineBreakMode lineBreakMode = LineBreakMode::byTruncatingTail;
+    int numberOfLines = 1; // 0: as many as the text needs
+    bool adjustsFontSizeToFitWidth = false;
+    double minimumScaleFactor = 0;
+};
+
+// Lays out styled text in a width and draws it. Line height, letter spacing,
+// baseline offset and underline follow the attributes; the last line that
+// fits is cut with an ellipsis when the mode truncates.
+class TextLayout {
+public:
+    TextLayout(const AttributedString& text, const TextDefaults& defaults);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    // Size of the laid-out text when given at most `width` (unbounded when
+    // negative).
+    QSizeF sizeThatFits(double width);
+    // Draws in `rect`, centred vertically as a label does.
+    void draw(QPainter& painter, const QRectF& rect);
+    // The scale applied to the fonts at the last layout (1 unless shrunk).
+    double appliedScale() const;
+    // Whether the last layout had to cut the text.
+    bool isTruncated() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace ui
