@@ -234,7 +234,9 @@ def build(airports, hashes, rng, pictures):
     data["passTemplate"] = {
         "formatVersion": 1,
         "passTypeIdentifier": "pass.example.lounge-membership",
+        "teamIdentifier": "LOUNGEDEMO",
         "organizationName": "Lounge Programme",
+        "logoText": "Lounge Programme",
         "description": "Digital membership card",
         "barcodeFormat": "PKBarcodeFormatQR",
         "barcodeEncoding": "iso-8859-1",

@@ -2,6 +2,7 @@
 
 #include "External/Store/Database.h"
 #include "External/Store/Store.h"
+#include "Domain/Entity/OfferCategory.h"
 #include "Foundation/Unicode.h"
 
 namespace external {
@@ -96,13 +97,16 @@ void importOffers(Database& db, const Incoming& incoming)
         "INSERT INTO offers (offer_id, offer_title, offer_description, policies, type, redemption_instructions, "
         "last_unpublished_date, discount_percent, category, start_date, end_date, is_published) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
-    for (const auto& item : objectsOf(documentOf(incoming, "offers"), "offers.json"))
+    for (const auto& item : objectsOf(documentOf(incoming, "offers"), "offers.json")) {
+        if (!domain::OfferCategory::fromRawValue(item.text("category")))
+            item.fail("category", "\"Retail\", \"Spa\", \"Dining\" or \"Unknown\"");
         offer.bind(1, item.text("offerId")).bind(2, item.text("offerTitle")).bind(3, item.text("offerDescription"))
             .bind(4, nlohmann::json(item.texts("policies")).dump()).bind(5, item.text("type"))
             .bind(6, nlohmann::json(item.texts("redemptionInstructions")).dump())
             .bind(7, item.text("lastUnpublishedDate")).bind(8, item.integer("discountPercent"))
             .bind(9, item.text("category")).bind(10, item.date("startDate").timeIntervalSince1970())
             .bind(11, item.date("endDate").timeIntervalSince1970()).bind(12, item.boolean("isPublished")).run();
+    }
 
     auto link = db.prepare("INSERT INTO outlet_offers (outlet_id, offer_id, is_active, position) VALUES (?1, ?2, ?3, ?4)");
     position = 0;
@@ -153,7 +157,7 @@ void importSettings(Database& db, const Incoming& incoming)
     }
 
     const JsonObject pass(documentOf(incoming, "passTemplate"), "passTemplate.json");
-    for (const char* key : {"passTypeIdentifier", "organizationName", "description", "barcodeFormat"})
+    for (const char* key : {"passTypeIdentifier", "teamIdentifier", "organizationName", "description", "barcodeFormat"})
         pass.text(key);
     db.prepare("INSERT INTO pass_template (id, content) VALUES (1, ?1)").bind(1, pass.json().dump()).run();
 }

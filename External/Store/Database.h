@@ -87,7 +87,8 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// Begins a write transaction; rolls back unless commit() was called.
+// Begins a write transaction (a savepoint inside one already open); rolls back unless commit()
+// was called.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -98,6 +99,7 @@ public:
 
 private:
     Database& db_;
+    bool nested_;
     bool done_ = false;
 };
 

@@ -80,7 +80,7 @@ std::map<std::string, json> sampleDocuments()
     pages["join"] = {{"base", "registration"}, {"path", "/{language}/join"}};
     pages["register"] = {{"base", "registration"}, {"path", "/{language}/register"}};
     d["webPages"] = pages;
-    d["passTemplate"] = {{"formatVersion", 1}, {"passTypeIdentifier", "pass.test"}, {"organizationName", "Org"},
+    d["passTemplate"] = {{"formatVersion", 1}, {"passTypeIdentifier", "pass.test"}, {"teamIdentifier", "TEAM"}, {"organizationName", "Org"},
                          {"description", "Card"}, {"barcodeFormat", "PKBarcodeFormatQR"}, {"barcodeEncoding", "iso-8859-1"}};
     d["members"] = json::array();
     d["offerTokens"] = {{"tokens", json::array()}};

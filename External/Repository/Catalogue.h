@@ -1,0 +1,57 @@
+#pragma once
+
+// Reads of the stored reference data (places, lounges, offers, languages, pages), as the
+// domain's entities. Each takes the connection to read from; nothing here writes except the
+// removal of offers data.
+
+#include "Domain/Entity/Airport.h"
+#include "Domain/Entity/Image.h"
+#include "Domain/Entity/Lounge.h"
+#include "Domain/Entity/OfferData.h"
+#include "Domain/Entity/OfferImage.h"
+#include "Domain/Entity/Terminal.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace external {
+
+class Database;
+
+namespace catalogue {
+
+std::optional<domain::Airport> airport(Database& db, const std::string& code);
+// Every airport whose code, name, city or country holds `term`, case and diacritics ignored.
+std::vector<domain::Airport> airportsMatching(Database& db, const std::string& term);
+std::vector<domain::Terminal> terminalsAtAirport(Database& db, const std::string& airportCode);
+std::optional<domain::Terminal> terminal(Database& db, const std::string& code);
+std::optional<domain::Lounge> lounge(Database& db, const std::string& code);
+std::vector<domain::Image> loungeImages(Database& db, const std::string& loungeCode);
+std::vector<domain::Lounge> loungesInTerminal(Database& db, const std::string& terminalCode);
+std::vector<domain::Lounge> loungesAtAirport(Database& db, const std::string& airportCode);
+
+std::vector<domain::OfferData> offersDataInTerminal(Database& db, const std::string& terminalCode);
+std::vector<domain::OfferData> offersDataAtAirport(Database& db, const std::string& airportCode);
+std::optional<domain::OfferData> offerData(Database& db, const std::string& outletId, const std::string& offerId);
+std::vector<domain::OfferImage> offerImages(Database& db, const std::string& offerId);
+// Removes outlets, offers and their pictures and sets, and clears the airports' offer flags.
+void removeAllOffersData(Database& db);
+
+struct LanguageEntry {
+    std::string code;
+    std::string name;
+};
+std::vector<LanguageEntry> languages(Database& db);
+
+struct WebPage {
+    std::string base; // "site" or "registration"
+    std::string path; // with "{language}" in it
+};
+std::optional<WebPage> webPage(Database& db, const std::string& page);
+
+// The pass template as JSON text; nullopt before any data was stored.
+std::optional<std::string> passTemplate(Database& db);
+
+} // namespace catalogue
+} // namespace external
