@@ -1,31 +1,10 @@
 #include "SampleSource.h"
 
 #include <fstream>
-#include <random>
-#include <stdexcept>
 
 namespace external::testing {
 
 using nlohmann::json;
-
-TemporaryFolder::TemporaryFolder()
-{
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = std::filesystem::temp_directory_path() / ("external-test-" + std::to_string(random()));
-        if (std::filesystem::create_directory(candidate)) {
-            path_ = candidate;
-            return;
-        }
-    }
-    throw std::runtime_error("cannot create a temporary folder");
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 void writeText(const std::filesystem::path& file, const std::string& text)
 {

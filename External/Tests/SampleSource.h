@@ -1,6 +1,8 @@
 #pragma once
 
-// A temporary folder, and a small data source written into it, for tests.
+// A small data source written into a temporary folder, for tests.
+
+#include "Foundation/Testing/TemporaryDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,17 +12,7 @@
 
 namespace external::testing {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TemporaryFolder = foundation::testing::TemporaryDirectory;
 
 // The documents of a small, valid data source: three airports (one with lounges and offers,
 // one with an unknown-category offer only, one with nothing), two members.
