@@ -71,8 +71,8 @@ NavigationController::~NavigationController()
     }
     if (auto* container = dynamic_cast<Container*>(isViewLoaded() ? view() : nullptr))
         container->forgetOwner();
-    if (auto* strip = isViewLoaded() ? view()->findChild<View*>("NavigationSwipeEdge") : nullptr)
-        strip->setUserInteractionEnabled(false);
+    if (auto* strip = isViewLoaded() ? view()->findChild<QWidget*>("NavigationSwipeEdge") : nullptr)
+        strip->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void NavigationController::loadView()
@@ -108,7 +108,7 @@ void NavigationController::layoutContent()
     bar_->setGeometry(0, 0, w, NavigationBar::height);
     content_->setGeometry(0, top, w, std::max(0, h - top));
     bar_->raise();
-    if (auto* strip = container->findChild<View*>("NavigationSwipeEdge", Qt::FindDirectChildrenOnly)) {
+    if (auto* strip = container->findChild<QWidget*>("NavigationSwipeEdge", Qt::FindDirectChildrenOnly)) {
         strip->setGeometry(0, top, kEdgeWidth, std::max(0, h - top));
         strip->setVisible(stack_.size() > 1 && swipeBackEnabled_);
         strip->raise();

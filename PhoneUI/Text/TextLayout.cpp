@@ -316,8 +316,20 @@ void TextLayout::draw(QPainter& painter, const QRectF& rect)
             if (from >= to)
                 continue;
             painter.setPen(run.color.toQColor());
+            const QPointF shift = origin + QPointF(0, -run.baselineOffset);
             for (const QGlyphRun& glyphs : placed.layout->glyphRuns(from, to - from))
-                painter.drawGlyphRun(origin + QPointF(0, -run.baselineOffset), glyphs);
+                painter.drawGlyphRun(shift, glyphs);
+            const QFont font = run.format.font();
+            if (font.underline()) {
+                // Glyph runs drop decorations: draw the underline under the run's stretch of the line.
+                const QFontMetricsF metrics(font);
+                const double x1 = line.cursorToX(from);
+                const double x2 = line.cursorToX(to);
+                const double y = line.y() + line.ascent() + metrics.underlinePos();
+                painter.fillRect(QRectF(shift.x() + line.x() + std::min(x1, x2) - line.x(), shift.y() + y,
+                                        std::abs(x2 - x1), std::max(1.0, metrics.lineWidth())),
+                                 run.color.toQColor());
+            }
         }
     }
     painter.restore();

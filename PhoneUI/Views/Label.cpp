@@ -51,6 +51,11 @@ void Label::setMinimumScaleFactor(double factor) { defaults_.minimumScaleFactor 
 void Label::changed()
 {
     layout_.reset();
+    // Layouts ask for the wrapped height only when the policy says so.
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(defaults_.numberOfLines != 1);
+    policy.setVerticalPolicy(defaults_.numberOfLines != 1 ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+    setSizePolicy(policy);
     updateGeometry();
     update();
 }

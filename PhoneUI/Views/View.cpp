@@ -70,7 +70,7 @@ void View::setTintColor(std::optional<Color> color)
 void View::propagateTintChange()
 {
     tintColorDidChange();
-    for (auto* child : findChildren<View*>(Qt::FindDirectChildrenOnly)) {
+    for (View* child : subviews()) {
         if (!child->tintColor_)
             child->propagateTintChange();
     }
@@ -141,6 +141,17 @@ void View::removeFromSuperview()
         deleteLater();
 }
 
+std::vector<View*> View::subviews() const
+{
+    // dynamic_cast: View has no meta-object of its own, so qobject_cast cannot tell.
+    std::vector<View*> result;
+    for (QObject* child : children()) {
+        if (auto* view = dynamic_cast<View*>(child))
+            result.push_back(view);
+    }
+    return result;
+}
+
 View* View::superview() const
 {
     return dynamic_cast<View*>(parentWidget());
@@ -199,7 +210,7 @@ void View::paintEvent(QPaintEvent*)
 
 void View::fitPinnedChildren()
 {
-    for (auto* child : findChildren<View*>(Qt::FindDirectChildrenOnly)) {
+    for (View* child : subviews()) {
         if (child->pinned_)
             child->setGeometry(rect());
     }

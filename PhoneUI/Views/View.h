@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -90,6 +91,8 @@ public:
     // controller's view, which stays with its controller.
     void removeFromSuperview();
     View* superview() const;
+    // The direct subviews that are Views, bottom first.
+    std::vector<View*> subviews() const;
     // The window this view is in, if any.
     Window* window() const;
 

@@ -1,0 +1,158 @@
+#include "PhoneUI/App/Window.h"
+#include "PhoneUI/Controllers/AlertController.h"
+#include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Views/Button.h"
+#include "PhoneUI/Views/ImageView.h"
+#include "PhoneUI/Views/Label.h"
+#include "PhoneUI/Views/ScrollView.h"
+#include "PhoneUI/Views/SegmentedControl.h"
+#include "PhoneUI/Views/TextField.h"
+
+#include <gmock/gmock.h>
+
+#include <QBoxLayout>
+#include <QLineEdit>
+
+using namespace ui;
+using ::testing::ElementsAre;
+
+namespace {
+
+class ViewsTest : public test::UITest {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        test::UITest::TearDown();
+    }
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(ViewsTest, AlertActionDismissesThenCallsItsHandler)
+{
+    auto root = std::make_shared<ViewController>();
+    window = std::make_unique<Window>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+
+    std::vector<std::string> events;
+    auto alert = std::make_shared<AlertController>("Error", "The data could not be loaded.");
+    alert->addAction(AlertAction("Retry", AlertAction::Style::defaultStyle, [&] {
+        events.push_back(root->presentedViewController() ? "handler while shown" : "handler after dismissal");
+    }));
+    ASSERT_TRUE(root->present(alert, true));
+    EXPECT_TRUE(root->isAppeared()) << "an alert leaves the screen below on screen";
+    EXPECT_EQ(test::findView<Label>("AlertMessage", window.get())->text(), "The data could not be loaded.");
+
+    test::tap(test::findView("Retry", window.get()));
+    EXPECT_THAT(events, ElementsAre("handler after dismissal"));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ViewsTest, AnAlertWithoutActionsStaysUp)
+{
+    auto root = std::make_shared<ViewController>();
+    window = std::make_unique<Window>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto alert = std::make_shared<AlertController>("Error", "Fatal");
+    ASSERT_TRUE(root->present(alert, false));
+    test::tap(alert->view());
+    alert->tapAction(0);
+    EXPECT_EQ(root->presentedViewController(), alert);
+}
+
+TEST_F(ViewsTest, ContentModesPlaceTheImage)
+{
+    const QRectF bounds(0, 0, 100, 50);
+    const QSizeF square(40, 40);
+    struct Case {
+        ContentMode mode;
+        QRectF expected;
+    };
+    for (const Case& c : {Case{ContentMode::scaleToFill, bounds}, Case{ContentMode::scaleAspectFit, {25, 0, 50, 50}},
+                          Case{ContentMode::scaleAspectFill, {0, -25, 100, 100}}, Case{ContentMode::center, {30, 5, 40, 40}}}) {
+        EXPECT_EQ(ImageView::imageRect(square, bounds, c.mode), c.expected) << int(c.mode);
+    }
+}
+
+TEST_F(ViewsTest, TemplateImagesTakeTheTint)
+{
+    ImageView view;
+    view.resize(10, 10);
+    view.setImage(Image::filled(Color::black(), QSizeF(10, 10)).withRenderingMode(Image::RenderingMode::alwaysTemplate));
+    view.setTintColor(Color::fromRGB(0x007DBA));
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(0x00, 0x7D, 0xBA));
+}
+
+struct FieldEvents : TextFieldDelegate {
+    std::vector<std::string> events;
+    void didBeginEditing(TextField&) override { events.push_back("begin"); }
+    void didEndEditing(TextField&) override { events.push_back("end"); }
+    bool shouldReturn(TextField& field) override
+    {
+        events.push_back("return");
+        field.resignFirstResponder();
+        return true;
+    }
+};
+
+TEST_F(ViewsTest, TextFieldReportsTypingButNotTextSetFromCode)
+{
+    auto root = std::make_shared<ViewController>();
+    window = std::make_unique<Window>();
+    window->setRootViewController(root);
+    auto* field = new TextField;
+    field->setPlaceholder("User name");
+    auto* column = new QVBoxLayout(root->view());
+    column->addWidget(field);
+    window->makeKeyAndVisible();
+
+    auto delegate = std::make_shared<FieldEvents>();
+    field->setDelegate(delegate);
+    std::vector<std::string> changes;
+    field->addAction(ControlEvent::editingChanged, [&] { changes.push_back(field->text()); });
+
+    field->setText("preset");
+    EXPECT_TRUE(changes.empty());
+    field->setText("");
+    ASSERT_TRUE(field->becomeFirstResponder());
+    test::typeText(field, "ab");
+    EXPECT_THAT(changes, ElementsAre("a", "ab"));
+    field->pressReturn();
+    EXPECT_THAT(delegate->events, ElementsAre("begin", "return", "end"));
+    EXPECT_FALSE(field->isFirstResponder());
+
+    field->setSecureTextEntry(true);
+    EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(ViewsTest, ScrollViewReportsEveryOffset)
+{
+    ScrollView scroll;
+    scroll.resize(100, 100);
+    scroll.contentView()->setMinimumHeight(500);
+    scroll.show();
+    std::vector<double> offsets;
+    scroll.addOffsetObserver([&](QPointF offset) { offsets.push_back(offset.y()); });
+    scroll.setContentOffset({0, 80});
+    scroll.setContentOffset({0, 120});
+    EXPECT_THAT(offsets, ElementsAre(80, 120));
+    EXPECT_EQ(scroll.contentOffset(), QPointF(0, 120));
+}
+
+TEST_F(ViewsTest, SegmentedControlSendsValueChangedOnlyForAnotherSegment)
+{
+    SegmentedControl segments({"FAQ", "Contact us"});
+    segments.setSelectedSegmentIndex(0);
+    int changes = 0;
+    segments.addAction(ControlEvent::valueChanged, [&] { ++changes; });
+    segments.tapSegment(0);
+    segments.tapSegment(1);
+    segments.setSelectedSegmentIndex(0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(segments.selectedSegmentIndex(), 0);
+}
+
+} // namespace
