@@ -1,4 +1,5 @@
 #include "App/Shared/UI/Styles/DataAssets.h"
+#include "App/Shared/UI/Styles/Images.h"
 
 #include <QFile>
 #include <QImage>
@@ -26,8 +27,45 @@ TEST(AssetTests, EveryImageTheAppNamesIsADrawablePicture)
     for (const char* name : imageAssets) {
         QSvgRenderer renderer(QStringLiteral(":/images/%1.svg").arg(QString::fromUtf8(name)));
         EXPECT_TRUE(renderer.isValid()) << name;
-        EXPECT_FALSE(renderer.defaultSize().isEmpty()) << name;
+        const auto image = app::UIImage::named(name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_FALSE(image->size().isEmpty()) << name;
     }
+    EXPECT_FALSE(app::UIImage::named("noSuchIcon"));
+    EXPECT_FALSE(app::UIImage::named(""));
+}
+
+TEST(AssetTests, TintedEntriesAreTemplatesOfTheirSource)
+{
+    namespace VT = app::UIImage::VT;
+    const std::pair<const std::optional<ui::Image>*, const std::optional<ui::Image>*> pairs[] = {
+        {&VT::arrow(), &VT::tintedArrow()},
+        {&VT::chevronBack(), &VT::tintedChevronBack()},
+        {&VT::chevronForward(), &VT::tintedChevronForward()},
+        {&VT::search(), &VT::tintedSearch()},
+    };
+    for (const auto& [plain, tinted] : pairs) {
+        ASSERT_TRUE(*plain && *tinted);
+        EXPECT_FALSE((*plain)->isTemplate());
+        EXPECT_TRUE((*tinted)->isTemplate());
+        EXPECT_EQ((*tinted)->size(), (*plain)->size());
+    }
+    EXPECT_EQ(&VT::homeTab(), &VT::homeTab());
+    EXPECT_EQ(VT::homeTab()->size(), QSizeF(28, 28));
+}
+
+TEST(AssetTests, QRCodesHaveTheRequestedSizeWhateverTheText)
+{
+    for (const std::string& text : {std::string("A7K2"), std::string(400, 'x')}) {
+        const auto image = app::UIImage::qrCode(text, 200);
+        ASSERT_TRUE(image) << text.size();
+        EXPECT_EQ(image->size(), QSizeF(200, 200));
+    }
+    const auto first = app::UIImage::qrCode("VT-0042-3317", 120);
+    const auto second = app::UIImage::qrCode("VT-0042-3317", 120);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->toQImage(), second->toQImage());
+    EXPECT_FALSE(app::UIImage::qrCode(std::string(8000, 'x'), 200));  // beyond a symbol's capacity
 }
 
 TEST(AssetTests, PlaceholderDataAssetsAreDecodablePictures)

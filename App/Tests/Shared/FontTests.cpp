@@ -40,11 +40,12 @@ TEST(FontFaceTests, EveryFaceOfBothFamiliesIsRegisteredWithItsWeightAndSlant)
     for (const auto& c : cases) {
         const auto font = app::UIFont::vtFont(c.face, 10);
         ASSERT_TRUE(font) << c.face.fontName();
-        const QFontInfo info(*font);
+        const QFontInfo info(font->qFont());
         EXPECT_EQ(info.family(), c.family) << c.face.fontName();
         EXPECT_EQ(info.weight(), c.weight) << c.face.fontName();
         EXPECT_EQ(info.italic(), c.italic) << c.face.fontName();
         EXPECT_EQ(info.pixelSize(), 10) << c.face.fontName();
+        EXPECT_EQ(font->pointSize(), 10) << c.face.fontName();
     }
 }
 

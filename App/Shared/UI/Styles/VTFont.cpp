@@ -33,9 +33,12 @@ std::optional<CourierNew> CourierNew::fromRawValue(std::string_view raw)
     return std::nullopt;
 }
 
-std::optional<QFont> UIFont::vtFont(const VTFont& font, double size)
+std::optional<ui::Font> UIFont::vtFont(const VTFont& font, double size)
 {
-    return FontRegistry::shared().font(font.fontName(), size);
+    auto qFont = FontRegistry::shared().font(font.fontName(), size);
+    if (!qFont)
+        return std::nullopt;
+    return ui::Font(std::move(*qFont));
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFont>
+#include "PhoneUI/Text/Font.h"
 
 #include <array>
 #include <cstdint>
@@ -81,7 +81,7 @@ private:
 namespace UIFont {
 // The font registered under the face's name at `size` points; nothing when no such face is
 // registered. Never substitutes another font.
-std::optional<QFont> vtFont(const VTFont& font, double size);
+std::optional<ui::Font> vtFont(const VTFont& font, double size);
 }  // namespace UIFont
 
 }  // namespace app
