@@ -1,5 +1,6 @@
 # Compiled-in resources of the app: images (SVG, looked up by asset name), placeholder data
-# assets (PNG rendered from SVG at build time) and the localisation tables.
+# assets (PNG rendered from SVG at build time). The localisation tables in Localization/ are
+# read from the app bundle's folder by the localisation helper.
 
 set(app_image_assets
   addToWallet arrow check chevronBack chevronForward close dmcFlip expiredDMCQR help hide home
@@ -41,11 +42,4 @@ qt_add_resources(app app_data
   PREFIX /data
   BASE ${app_data_dir}
   FILES ${app_data_files}
-)
-
-set(app_localization_files Resources/Localization/en.json)
-qt_add_resources(app app_localization
-  PREFIX /localization
-  BASE ${CMAKE_CURRENT_SOURCE_DIR}/Resources/Localization
-  FILES ${app_localization_files}
 )
