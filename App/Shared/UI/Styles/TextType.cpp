@@ -34,25 +34,35 @@ TextType::TextStyle TextType::style() const
     return {ProbaPro::regular, 0.3, 16, 22};
 }
 
-std::optional<ui::TextAttributes> TextType::stylingAttributes(const ui::Color& fontColor, ui::TextAlignment alignment,
-                                                              bool includeParagraphStyle, float baselineOffset) const
+namespace {
+// Font, colour, kern and baseline offset of a style; nothing when its face is missing.
+std::optional<ui::TextAttributes> characterAttributes(const TextType::TextStyle& textStyle, const ui::Color& fontColor,
+                                                      float baselineOffset)
 {
-    const TextStyle textStyle = style();
     auto font = UIFont::vtFont(textStyle.font, textStyle.fontSize);
     if (!font)
         return std::nullopt;
     ui::TextAttributes attributes;
-    if (includeParagraphStyle) {
-        ui::ParagraphStyle paragraph;
-        paragraph.lineHeightMultiple = textStyle.lineHeight / font->lineHeight();
-        paragraph.alignment = alignment;
-        paragraph.lineBreakMode = ui::LineBreakMode::byTruncatingTail;
-        attributes.paragraphStyle = paragraph;
-    }
     attributes.font = std::move(font);
     attributes.foregroundColor = fontColor;
     attributes.kern = textStyle.kern;
     attributes.baselineOffset = double(baselineOffset);
+    return attributes;
+}
+}  // namespace
+
+std::optional<ui::TextAttributes> TextType::stylingAttributes(const ui::Color& fontColor, ui::TextAlignment alignment,
+                                                              bool includeParagraphStyle, float baselineOffset) const
+{
+    const TextStyle textStyle = style();
+    auto attributes = characterAttributes(textStyle, fontColor, baselineOffset);
+    if (attributes && includeParagraphStyle) {
+        ui::ParagraphStyle paragraph;
+        paragraph.lineHeightMultiple = textStyle.lineHeight / attributes->font->lineHeight();
+        paragraph.alignment = alignment;
+        paragraph.lineBreakMode = ui::LineBreakMode::byTruncatingTail;
+        attributes->paragraphStyle = paragraph;
+    }
     return attributes;
 }
 
@@ -60,19 +70,13 @@ std::optional<ui::TextAttributes> TextType::lineHeightStylingAttributes(const ui
                                                                         ui::TextAlignment alignment,
                                                                         float baselineOffset, double lineHeight) const
 {
-    const TextStyle textStyle = style();
-    auto font = UIFont::vtFont(textStyle.font, textStyle.fontSize);
-    if (!font)
-        return std::nullopt;
-    ui::ParagraphStyle paragraph;
-    paragraph.alignment = alignment;
-    paragraph.lineSpacing = lineHeight;
-    ui::TextAttributes attributes;
-    attributes.font = std::move(font);
-    attributes.foregroundColor = fontColor;
-    attributes.paragraphStyle = paragraph;
-    attributes.kern = textStyle.kern;
-    attributes.baselineOffset = double(baselineOffset);
+    auto attributes = characterAttributes(style(), fontColor, baselineOffset);
+    if (attributes) {
+        ui::ParagraphStyle paragraph;
+        paragraph.alignment = alignment;
+        paragraph.lineSpacing = lineHeight;
+        attributes->paragraphStyle = paragraph;
+    }
     return attributes;
 }
 
