@@ -1,0 +1,292 @@
+#include "PhoneUI/Animation/Animation.h"
+#include "PhoneUI/Lists/CollectionView.h"
+#include "PhoneUI/Lists/TableView.h"
+#include "PhoneUI/Testing/UITest.h"
+
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using ui::IndexPath;
+
+class NumberCell : public ui::TableViewCell {
+public:
+    int row = -1;
+    int reuses = 0;
+    double height = 44;
+    void prepareForReuse() override
+    {
+        ui::TableViewCell::prepareForReuse();
+        ++reuses;
+        row = -1;
+    }
+    double heightForWidth(double) const override { return height; }
+};
+
+// Rows of sections, each row as high as its table says; headers of 30.
+struct Rows : ui::TableViewDataSource, ui::TableViewDelegate {
+    std::vector<int> counts{10000};
+    std::function<double(const IndexPath&)> heightOf = [](const IndexPath&) { return 44.0; };
+    bool headers = false;
+    int asked = 0;
+    std::vector<IndexPath> selected;
+
+    int numberOfSections(ui::TableView&) override { return static_cast<int>(counts.size()); }
+    int numberOfRows(ui::TableView&, int section) override { return counts[section]; }
+    ui::TableViewCell* cellForRow(ui::TableView& table, const IndexPath& indexPath) override
+    {
+        ++asked;
+        auto* cell = table.dequeueReusableCell<NumberCell>(indexPath);
+        cell->row = indexPath.row;
+        cell->height = heightOf(indexPath);
+        return cell;
+    }
+    ui::View* viewForHeader(ui::TableView&, int section) override
+    {
+        if (!headers)
+            return nullptr;
+        auto* header = new ui::View;
+        header->setAccessibilityIdentifier("header" + std::to_string(section));
+        return header;
+    }
+    double heightForHeader(ui::TableView&, int) override { return headers ? 30 : -1; }
+    void didSelectRow(ui::TableView&, const IndexPath& indexPath) override { selected.push_back(indexPath); }
+};
+
+class TableViewTest : public ui::test::UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        table = std::make_unique<ui::TableView>();
+        table->resize(390, 440);
+        table->registerCell<NumberCell>();
+        table->setEstimatedRowHeight(44);
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        table->show();
+    }
+    void TearDown() override
+    {
+        ui::Animation::finishAll();
+        table.reset();
+        UITest::TearDown();
+    }
+    NumberCell* cell(int row, int section = 0) const
+    {
+        return static_cast<NumberCell*>(table->cellForRow(IndexPath{row, section}));
+    }
+    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::unique_ptr<ui::TableView> table;
+};
+
+TEST_F(TableViewTest, CellsAreRegisteredAndReusedUnderTheirTypeName)
+{
+    EXPECT_EQ(ui::reuseIdentifier<NumberCell>(), "NumberCell");
+    ASSERT_NE(cell(0), nullptr);
+    EXPECT_EQ(cell(0)->reuseIdentifier(), "NumberCell");
+    table->setContentOffset(QPointF(0, 44 * 30));
+    ASSERT_NE(cell(30), nullptr);
+    EXPECT_EQ(cell(30)->row, 30);
+    // Some cell that showed the top rows now shows row 30, cleared first.
+    EXPECT_GT(cell(30)->reuses, 0);
+    EXPECT_EQ(cell(0), nullptr);
+}
+
+TEST_F(TableViewTest, TenThousandRowsScrollTopToBottomWithOnlyTheVisibleCellsAlive)
+{
+    rows->asked = 0;
+    table->reloadData();
+    EXPECT_EQ(rows->asked, 10);
+    EXPECT_DOUBLE_EQ(table->contentSize().height(), 10000 * 44.0);
+    std::size_t most = 0;
+    for (double y = 0; y <= table->contentSize().height(); y += 97) {
+        table->setContentOffset(QPointF(0, y));
+        most = std::max(most, table->cellCount());
+    }
+    EXPECT_LE(most, 14u);
+    table->setContentOffset(QPointF(0, table->contentSize().height() - table->height()));
+    EXPECT_NE(cell(9999), nullptr);
+    EXPECT_EQ(cell(0), nullptr);
+}
+
+TEST_F(TableViewTest, RowsSizeThemselvesWhenTheyComeOnScreen)
+{
+    rows->counts = {100};
+    rows->heightOf = [](const IndexPath& p) { return 20.0 + p.row; };
+    table->reloadData();
+    // Rows 0..16 fit into 440 points and are measured; row 50 is still an estimate.
+    EXPECT_EQ(table->rectForRow(IndexPath{3, 0}), QRectF(0, 20 + 21 + 22, 390, 23));
+    EXPECT_DOUBLE_EQ(table->rectForRow(IndexPath{50, 0}).height(), 44);
+    ASSERT_NE(cell(3), nullptr);
+    EXPECT_EQ(cell(3)->geometry(), QRect(0, 63, 390, 23));
+}
+
+TEST_F(TableViewTest, SectionHeadersAndTheTableHeaderScrollWithTheRows)
+{
+    rows->counts = {3, 2};
+    rows->headers = true;
+    table->resize(390, 200);
+    auto* header = new ui::View;
+    header->resize(390, 100);
+    table->setTableHeaderView(header);
+    table->reloadData();
+
+    auto* second = ui::test::findView("header1", table.get());
+    ASSERT_NE(second, nullptr);
+    // 100 table header, 30 section header, 3 rows of 44.
+    EXPECT_EQ(second->geometry(), QRect(0, 100 + 30 + 3 * 44, 390, 30));
+    EXPECT_EQ(table->rectForRow(IndexPath{0, 1}).top(), 100 + 30 + 132 + 30);
+    EXPECT_DOUBLE_EQ(table->contentSize().height(), 100 + 2 * 30 + 5 * 44);
+
+    table->setContentOffset(QPointF(0, 50));
+    EXPECT_EQ(header->geometry().top(), -50);
+    EXPECT_EQ(second->geometry().top(), 100 + 30 + 132 - 50);
+}
+
+TEST_F(TableViewTest, TappingARowSelectsItAndTellsTheDelegateOnce)
+{
+    std::vector<IndexPath> observed;
+    table->addSelectionObserver([&](const IndexPath& p) { observed.push_back(p); });
+    QTest::mouseClick(table.get(), Qt::LeftButton, {}, QPoint(100, 44 * 2 + 10));
+    EXPECT_EQ(rows->selected, (std::vector<IndexPath>{IndexPath{2, 0}}));
+    EXPECT_EQ(observed, (std::vector<IndexPath>{IndexPath{2, 0}}));
+    EXPECT_TRUE(cell(2)->isSelected());
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{2, 0}));
+
+    table->deselectRow(IndexPath{2, 0}, true);
+    EXPECT_FALSE(cell(2)->isSelected());
+    EXPECT_FALSE(table->indexPathForSelectedRow().has_value());
+}
+
+TEST_F(TableViewTest, DraggingScrollsAndSelectsNothing)
+{
+    QTest::mousePress(table.get(), Qt::LeftButton, {}, QPoint(100, 300));
+    QTest::mouseMove(table.get(), QPoint(100, 250));
+    QTest::mouseMove(table.get(), QPoint(100, 100));
+    QTest::mouseRelease(table.get(), Qt::LeftButton, {}, QPoint(100, 100));
+    ui::Animation::finishAll();
+    EXPECT_GE(table->contentOffset().y(), 200);
+    EXPECT_TRUE(rows->selected.empty());
+    EXPECT_FALSE(table->indexPathForSelectedRow().has_value());
+}
+
+TEST_F(TableViewTest, ReloadAsksForTheShownRowsAgainAndFadesInTheNewOnes)
+{
+    const int before = rows->asked;
+    table->reloadRows({IndexPath{1, 0}});
+    EXPECT_GT(rows->asked, before);
+    EXPECT_EQ(cell(1)->row, 1);
+
+    table->reloadData({IndexPath{0, 0}});
+    EXPECT_DOUBLE_EQ(cell(0)->alpha(), 0);
+    EXPECT_DOUBLE_EQ(cell(1)->alpha(), 1);
+    ui::Animation::finishAll();
+    EXPECT_DOUBLE_EQ(cell(0)->alpha(), 1);
+}
+
+// A horizontal row of 300-point items, inset 24 on each side, resting with
+// the nearest item 24 points in.
+struct Carousel : ui::CollectionViewDataSource, ui::CollectionViewDelegate {
+    int count = 5;
+    std::vector<IndexPath> selected;
+    int numberOfItems(ui::CollectionView&, int) override { return count; }
+    ui::CollectionViewCell* cellForItem(ui::CollectionView& view, const IndexPath& indexPath) override
+    {
+        return view.dequeueReusableCell<ui::CollectionViewCell>(indexPath);
+    }
+    std::optional<QSizeF> sizeForItem(ui::CollectionView&, const IndexPath&) override { return QSizeF(300, 251); }
+    std::optional<ui::EdgeInsets> insetForSection(ui::CollectionView&, int) override
+    {
+        return ui::EdgeInsets{0, 24, 0, 24};
+    }
+    void didSelectItem(ui::CollectionView&, const IndexPath& indexPath) override { selected.push_back(indexPath); }
+};
+
+struct SettlingLayout : ui::CollectionViewFlowLayout {
+    QPointF targetContentOffset(QPointF proposed, QPointF) const override
+    {
+        double best = 1e300;
+        for (const auto& item : layoutAttributesForElements(QRectF(proposed.x(), 0, 375, 300))) {
+            const double d = item.frame.x() - (proposed.x() + 24);
+            if (std::abs(d) < std::abs(best))
+                best = d;
+        }
+        return QPointF(proposed.x() + best, proposed.y());
+    }
+};
+
+class CollectionViewTest : public ui::test::UITest {
+protected:
+    void TearDown() override
+    {
+        ui::Animation::finishAll();
+        UITest::TearDown();
+    }
+    std::shared_ptr<Carousel> carousel = std::make_shared<Carousel>();
+};
+
+TEST_F(CollectionViewTest, HorizontalFlowTakesSizesAndInsetsFromTheDelegate)
+{
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->scrollDirection = ui::CollectionViewFlowLayout::ScrollDirection::horizontal;
+    ui::CollectionView view(layout);
+    view.resize(375, 251);
+    view.registerCell<ui::CollectionViewCell>();
+    view.setDelegate(carousel);
+    view.setDataSource(carousel);
+    view.show();
+    const auto items = layout->layoutAttributesForElements(QRectF(0, 0, 2000, 251));
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].frame, QRectF(24, 0, 300, 251));
+    EXPECT_EQ(items[1].frame, QRectF(334, 0, 300, 251));
+    EXPECT_EQ(items[2].frame, QRectF(644, 0, 300, 251));
+    EXPECT_DOUBLE_EQ(view.contentSize().width(), 24 + 5 * 300 + 4 * 10 + 24);
+    EXPECT_EQ(view.indexPathsForVisibleItems(), (std::vector<IndexPath>{{0, 0}, {1, 0}}));
+}
+
+TEST_F(CollectionViewTest, ADragComesToRestWhereTheLayoutSays)
+{
+    auto layout = std::make_shared<SettlingLayout>();
+    layout->scrollDirection = ui::CollectionViewFlowLayout::ScrollDirection::horizontal;
+    ui::CollectionView view(layout);
+    view.resize(375, 251);
+    view.registerCell<ui::CollectionViewCell>();
+    view.setDelegate(carousel);
+    view.setDataSource(carousel);
+    view.show();
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(350, 100));
+    QTest::mouseMove(&view, QPoint(50, 100));
+    QTest::mouseMove(&view, QPoint(50, 100));
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(50, 100));
+    ui::Animation::finishAll();
+    // Dragged 300 points and held still; the item at 334 is nearest to 300 + 24.
+    EXPECT_EQ(view.contentOffset(), QPointF(310, 0));
+    EXPECT_TRUE(carousel->selected.empty());
+
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(carousel->selected, (std::vector<IndexPath>{IndexPath{1, 0}}));
+}
+
+TEST_F(CollectionViewTest, GridPutsAFixedNumberOfEqualColumnsInARow)
+{
+    auto layout = std::make_shared<ui::CollectionViewGridLayout>(3, 76);
+    ui::CollectionView view(layout);
+    view.resize(300, 400);
+    view.registerCell<ui::CollectionViewCell>();
+    carousel->count = 7;
+    view.setDataSource(carousel);
+    view.show();
+    const auto items = layout->layoutAttributesForElements(QRectF(0, 0, 300, 1000));
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_NEAR(items[2].frame.x(), 200, 1e-6);
+    EXPECT_EQ(items[3].frame.topLeft(), QPointF(0, 76));
+    EXPECT_NEAR(items[6].frame.y(), 152, 1e-6);
+    EXPECT_DOUBLE_EQ(view.contentSize().height(), 3 * 76);
+    EXPECT_EQ(view.cellCount(), 7u);
+}
+
+} // namespace
