@@ -70,10 +70,10 @@ void TableView::setSeparatorColor(const Color& color)
     reloadData();
 }
 
-void TableView::setTableHeaderView(View* view)
+void TableView::replaceView(View*& slot, View* view)
 {
-    delete tableHeaderView_;
-    tableHeaderView_ = view;
+    delete slot;
+    slot = view;
     if (view) {
         view->setParent(this);
         view->show();
@@ -82,16 +82,14 @@ void TableView::setTableHeaderView(View* view)
     layoutIfNeeded();
 }
 
+void TableView::setTableHeaderView(View* view)
+{
+    replaceView(tableHeaderView_, view);
+}
+
 void TableView::setTableFooterView(View* view)
 {
-    delete tableFooterView_;
-    tableFooterView_ = view;
-    if (view) {
-        view->setParent(this);
-        view->show();
-    }
-    setNeedsLayout();
-    layoutIfNeeded();
+    replaceView(tableFooterView_, view);
 }
 
 View* TableView::headerView(int section) const

@@ -101,6 +101,7 @@ private:
     void reposition();
     double rowHeightFor(const Section& section, int row) const;
     void dropSectionViews();
+    void replaceView(View*& slot, View* view);
 
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> delegate_;

@@ -221,6 +221,18 @@ struct SettlingLayout : ui::CollectionViewFlowLayout {
 
 class CollectionViewTest : public ui::test::UITest {
 protected:
+    // A shown 375 x 251 carousel over `layout`.
+    std::unique_ptr<ui::CollectionView> carouselView(std::shared_ptr<ui::CollectionViewFlowLayout> layout)
+    {
+        layout->scrollDirection = ui::CollectionViewFlowLayout::ScrollDirection::horizontal;
+        auto view = std::make_unique<ui::CollectionView>(layout);
+        view->resize(375, 251);
+        view->registerCell<ui::CollectionViewCell>();
+        view->setDelegate(carousel);
+        view->setDataSource(carousel);
+        view->show();
+        return view;
+    }
     void TearDown() override
     {
         ui::Animation::finishAll();
@@ -232,42 +244,29 @@ protected:
 TEST_F(CollectionViewTest, HorizontalFlowTakesSizesAndInsetsFromTheDelegate)
 {
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
-    layout->scrollDirection = ui::CollectionViewFlowLayout::ScrollDirection::horizontal;
-    ui::CollectionView view(layout);
-    view.resize(375, 251);
-    view.registerCell<ui::CollectionViewCell>();
-    view.setDelegate(carousel);
-    view.setDataSource(carousel);
-    view.show();
+    const auto view = carouselView(layout);
     const auto items = layout->layoutAttributesForElements(QRectF(0, 0, 2000, 251));
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0].frame, QRectF(24, 0, 300, 251));
     EXPECT_EQ(items[1].frame, QRectF(334, 0, 300, 251));
     EXPECT_EQ(items[2].frame, QRectF(644, 0, 300, 251));
-    EXPECT_DOUBLE_EQ(view.contentSize().width(), 24 + 5 * 300 + 4 * 10 + 24);
-    EXPECT_EQ(view.indexPathsForVisibleItems(), (std::vector<IndexPath>{{0, 0}, {1, 0}}));
+    EXPECT_DOUBLE_EQ(view->contentSize().width(), 24 + 5 * 300 + 4 * 10 + 24);
+    EXPECT_EQ(view->indexPathsForVisibleItems(), (std::vector<IndexPath>{{0, 0}, {1, 0}}));
 }
 
 TEST_F(CollectionViewTest, ADragComesToRestWhereTheLayoutSays)
 {
-    auto layout = std::make_shared<SettlingLayout>();
-    layout->scrollDirection = ui::CollectionViewFlowLayout::ScrollDirection::horizontal;
-    ui::CollectionView view(layout);
-    view.resize(375, 251);
-    view.registerCell<ui::CollectionViewCell>();
-    view.setDelegate(carousel);
-    view.setDataSource(carousel);
-    view.show();
-    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(350, 100));
-    QTest::mouseMove(&view, QPoint(50, 100));
-    QTest::mouseMove(&view, QPoint(50, 100));
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(50, 100));
+    const auto view = carouselView(std::make_shared<SettlingLayout>());
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(350, 100));
+    QTest::mouseMove(view.get(), QPoint(50, 100));
+    QTest::mouseMove(view.get(), QPoint(50, 100));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(50, 100));
     ui::Animation::finishAll();
     // Dragged 300 points and held still; the item at 334 is nearest to 300 + 24.
-    EXPECT_EQ(view.contentOffset(), QPointF(310, 0));
+    EXPECT_EQ(view->contentOffset(), QPointF(310, 0));
     EXPECT_TRUE(carousel->selected.empty());
 
-    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(carousel->selected, (std::vector<IndexPath>{IndexPath{1, 0}}));
 }
 
