@@ -77,3 +77,71 @@ TEST_F(AnimationTest, ZeroDurationCompletesOnTheEventLoop) {
 }
 
 }  // namespace
+
+#include "PhoneUI/Animation/ViewAnimations.h"
+#include "PhoneUI/Views/View.h"
+
+namespace {
+
+class ViewAnimationTest : public AnimationTest {
+protected:
+    void SetUp() override
+    {
+        container.resize(390, 300);
+        front->setGeometry(20, 20, 350, 200);
+        container.show();
+    }
+    int overlays() const
+    {
+        int count = 0;
+        for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            count += child != front && child != back && child->isVisible();
+        return count;
+    }
+    ui::View container;
+    ui::View* front = new ui::View(&container);
+    ui::View* back = new ui::View(&container);
+};
+
+TEST_F(ViewAnimationTest, AlphaFadesToItsTargetAndASecondFadeCancelsTheFirst)
+{
+    std::vector<bool> first;
+    ui::animateAlpha(*front, 0, 0.3, [&](bool finished) { first.push_back(finished); });
+    ui::animateAlpha(*front, 0.5, 0.3, complete());
+    EXPECT_EQ(first, std::vector<bool>{false});
+    ui::Animation::finishAll();
+    EXPECT_DOUBLE_EQ(front->alpha(), 0.5);
+    EXPECT_EQ(completions, std::vector<bool>{true});
+}
+
+TEST_F(ViewAnimationTest, TransitionsShowTheArrivingViewInTheDepartingOnesPlace)
+{
+    for (auto style : {ui::ViewTransition::flipFromLeft, ui::ViewTransition::crossDissolve}) {
+        back->hide();
+        front->show();
+        completions.clear();
+        ui::transition(*front, *back, 1.0, style, complete());
+        EXPECT_TRUE(front->isHidden());
+        EXPECT_TRUE(back->isHidden());
+        EXPECT_EQ(overlays(), 1);
+        ui::Animation::finishAll();
+        EXPECT_TRUE(back->isVisible());
+        EXPECT_TRUE(front->isHidden());
+        EXPECT_EQ(back->geometry(), front->geometry());
+        EXPECT_EQ(overlays(), 0);
+        EXPECT_EQ(completions, std::vector<bool>{true});
+    }
+}
+
+TEST_F(ViewAnimationTest, AFlipStartedDuringAnotherEndsWithOnlyTheLastArrivalShown)
+{
+    ui::transition(*front, *back, 1.0, ui::ViewTransition::flipFromLeft, complete());
+    ui::transition(*back, *front, 1.0, ui::ViewTransition::flipFromLeft, complete());
+    ui::Animation::finishAll();
+    EXPECT_EQ(completions, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_TRUE(back->isHidden());
+    EXPECT_EQ(overlays(), 0);
+}
+
+} // namespace
