@@ -1,10 +1,15 @@
 #include "PhoneUI/Services/Device.h"
 
+#include "PhoneUI/App/Application.h"
+#include "PhoneUI/App/Window.h"
+
 #include "Foundation/UUID.h"
 #include "Foundation/UserDefaults.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <cmath>
 
 namespace ui {
 
@@ -29,6 +34,13 @@ double Device::screenScale() {
                               ? QGuiApplication::primaryScreen()
                               : nullptr;
   return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+bool Device::isCompact() {
+  const Application* application = Application::sharedIfExists();
+  const Window* window = application ? application->keyWindow() : nullptr;
+  const double width = window ? window->width() : Window::defaultWidth;
+  return std::lround(width * screenScale()) == 640;
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhoneUI/Views/View.h"
+
 #include <string>
 
 namespace foundation {
@@ -20,6 +22,11 @@ class Device {
 
   // Device pixels per point of the primary screen; 1 without a screen.
   static double screenScale();
+  // Whether the phone screen is the small one, 640 pixels across: the key
+  // window's width (the default window's before there is one) at the scale.
+  static bool isCompact();
+  // Nothing of the window is covered by hardware or system bars here.
+  static EdgeInsets safeAreaInsets() { return {}; }
 };
 
 }  // namespace ui

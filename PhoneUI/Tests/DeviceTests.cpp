@@ -38,3 +38,26 @@ TEST(Device, DamagedVendorIdentifierIsReplaced) {
 TEST(Device, ScaleIsOneWithoutAScreen) { EXPECT_DOUBLE_EQ(ui::Device::screenScale(), 1.0); }
 
 }  // namespace
+
+#include "PhoneUI/App/Application.h"
+#include "PhoneUI/App/Window.h"
+#include "PhoneUI/Testing/UITest.h"
+
+namespace {
+
+class DeviceWindowTest : public ui::test::UITest {};
+
+TEST_F(DeviceWindowTest, CompactMeansAScreen640PixelsAcross)
+{
+    EXPECT_FALSE(ui::Device::isCompact());  // the 390-point default
+    ui::Window window;
+    window.resize(320, 568);
+    ui::Application::shared().setKeyWindow(&window);
+    EXPECT_EQ(ui::Device::isCompact(), ui::Device::screenScale() == 2.0);
+    window.resize(640, 1136);
+    EXPECT_EQ(ui::Device::isCompact(), ui::Device::screenScale() == 1.0);
+    ui::Application::shared().setKeyWindow(nullptr);
+    EXPECT_EQ(ui::Device::safeAreaInsets(), ui::EdgeInsets{});
+}
+
+} // namespace
