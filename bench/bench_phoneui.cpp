@@ -6,6 +6,8 @@
 #include "PhoneUI/Controllers/TabBarController.h"
 #include "PhoneUI/Views/Label.h"
 
+#include "QtApplication.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,18 +16,6 @@
 #include <QWidget>
 
 namespace {
-
-void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "bench_phoneui";
-    static char* argv[] = {name, nullptr};
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
 
 void settle(QWidget& window)
 {
