@@ -1,6 +1,8 @@
 #include "PhoneUI/App/Application.h"
 
 
+#include "PhoneUI/App/QtMainLoop.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -50,6 +52,7 @@ bool Application::launch()
     if (launched_)
         return true;
     launched_ = true;
+    installQtMainLoop();
     const bool result = delegate_ ? delegate_->didFinishLaunching(*this) : true;
     state_ = State::active;
     if (delegate_)

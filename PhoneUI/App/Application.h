@@ -39,7 +39,7 @@ public:
     void setDelegate(std::shared_ptr<ApplicationDelegate> delegate) { delegate_ = std::move(delegate); }
     ApplicationDelegate* delegate() const { return delegate_.get(); }
 
-    // Calls didFinishLaunching, then
+    // Runs the main scheduler on Qt's event loop, calls didFinishLaunching, then
     // becomes active. Returns what the delegate returned.
     bool launch();
 

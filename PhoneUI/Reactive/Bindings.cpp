@@ -1,0 +1,203 @@
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "PhoneUI/Views/ActivityIndicator.h"
+#include "PhoneUI/Views/ImageView.h"
+#include "PhoneUI/Views/Label.h"
+#include "PhoneUI/Views/ScrollView.h"
+#include "PhoneUI/Views/SegmentedControl.h"
+#include "PhoneUI/Views/TextField.h"
+
+#include <QPointer>
+
+namespace ui::reactive {
+namespace {
+
+// A sink that does nothing once the view is gone.
+template <class T, class ViewType, class Apply>
+rx::Binder<T> sink(ViewType* view, Apply apply)
+{
+    QPointer<ViewType> guarded(view);
+    return rx::Binder<T>([guarded, apply](const T& value) {
+        if (guarded)
+            apply(*guarded, value);
+    });
+}
+
+// A source fed by `attach`, which registers a callback on the view and
+// returns how to unregister it. Ends when the view is destroyed.
+template <class T, class ViewType, class Attach>
+rx::Observable<T> source(ViewType* view, Attach attach)
+{
+    QPointer<ViewType> guarded(view);
+    return rx::Observable<T>::create([guarded, attach](rx::AnyObserver<T> observer) {
+        if (!guarded) {
+            observer.onCompleted();
+            return rx::Disposable::empty();
+        }
+        std::function<void()> detach = attach(*guarded, observer);
+        // While `destroyed` runs the view is half gone: from then on, leave it alone.
+        auto alive = std::make_shared<bool>(true);
+        auto ended = QObject::connect(guarded.data(), &QObject::destroyed, [observer, alive] {
+            *alive = false;
+            observer.onCompleted();
+        });
+        return rx::Disposable::create([guarded, detach, ended, alive] {
+            QObject::disconnect(ended);
+            if (*alive && guarded)
+                detach();
+        });
+    });
+}
+
+} // namespace
+
+rx::Binder<bool> isHidden(View* view)
+{
+    return sink<bool>(view, [](View& v, bool hidden) { v.setHidden(hidden); });
+}
+
+rx::Binder<double> alpha(View* view)
+{
+    return sink<double>(view, [](View& v, double value) { v.setAlpha(value); });
+}
+
+rx::Binder<bool> isUserInteractionEnabled(View* view)
+{
+    return sink<bool>(view, [](View& v, bool enabled) { v.setUserInteractionEnabled(enabled); });
+}
+
+rx::Binder<bool> isEnabled(Control* control)
+{
+    return sink<bool>(control, [](Control& c, bool enabled) { c.setEnabled(enabled); });
+}
+
+rx::Binder<bool> isSelected(Control* control)
+{
+    return sink<bool>(control, [](Control& c, bool selected) { c.setSelected(selected); });
+}
+
+rx::Binder<std::optional<std::string>> text(Label* label)
+{
+    return sink<std::optional<std::string>>(label, [](Label& l, const auto& value) { l.setText(value); });
+}
+
+rx::Binder<std::optional<AttributedString>> attributedText(Label* label)
+{
+    return sink<std::optional<AttributedString>>(label, [](Label& l, const auto& value) { l.setAttributedText(value); });
+}
+
+rx::Binder<std::optional<std::string>> title(Button* button, ControlState state)
+{
+    return sink<std::optional<std::string>>(button, [state](Button& b, const auto& value) { b.setTitle(value, state); });
+}
+
+rx::Binder<std::optional<AttributedString>> attributedTitle(Button* button, ControlState state)
+{
+    return sink<std::optional<AttributedString>>(
+        button, [state](Button& b, const auto& value) { b.setAttributedTitle(value, state); });
+}
+
+rx::Binder<std::optional<Image>> image(Button* button, ControlState state)
+{
+    return sink<std::optional<Image>>(button, [state](Button& b, const auto& value) { b.setImage(value, state); });
+}
+
+rx::Binder<std::optional<Image>> image(ImageView* view)
+{
+    return sink<std::optional<Image>>(view, [](ImageView& v, const auto& value) { v.setImage(value); });
+}
+
+rx::Binder<bool> isAnimating(ActivityIndicator* indicator)
+{
+    return sink<bool>(indicator, [](ActivityIndicator& i, bool animating) {
+        animating ? i.startAnimating() : i.stopAnimating();
+    });
+}
+
+rx::Binder<std::string> text(TextField* field)
+{
+    return sink<std::string>(field, [](TextField& f, const std::string& value) {
+        if (f.text() != value)
+            f.setText(value);
+    });
+}
+
+rx::Binder<std::optional<AttributedString>> attributedPlaceholder(TextField* field)
+{
+    return sink<std::optional<AttributedString>>(
+        field, [](TextField& f, const auto& value) { f.setAttributedPlaceholder(value); });
+}
+
+rx::Binder<bool> isSecureTextEntry(TextField* field)
+{
+    return sink<bool>(field, [](TextField& f, bool secure) { f.setSecureTextEntry(secure); });
+}
+
+rx::Binder<int> selectedSegmentIndex(SegmentedControl* control)
+{
+    return sink<int>(control, [](SegmentedControl& c, int index) { c.setSelectedSegmentIndex(index); });
+}
+
+rx::Observable<rx::Unit> controlEvent(Control* control, ControlEvent event)
+{
+    return source<rx::Unit>(control, [event](Control& c, rx::AnyObserver<rx::Unit> observer) {
+        const int token = c.addAction(event, [observer] { observer.onNext(rx::Unit{}); });
+        QPointer<Control> guarded(&c);
+        return std::function<void()>([guarded, token] {
+            if (guarded)
+                guarded->removeAction(token);
+        });
+    });
+}
+
+rx::Observable<rx::Unit> tap(Button* button)
+{
+    return controlEvent(button, ControlEvent::touchUpInside);
+}
+
+rx::Observable<std::string> currentText(TextField* field)
+{
+    return source<std::string>(field, [](TextField& f, rx::AnyObserver<std::string> observer) {
+        observer.onNext(f.text());
+        QPointer<TextField> guarded(&f);
+        const int token = f.addAction(ControlEvent::editingChanged, [guarded, observer] {
+            if (guarded)
+                observer.onNext(guarded->text());
+        });
+        return std::function<void()>([guarded, token] {
+            if (guarded)
+                guarded->removeAction(token);
+        });
+    });
+}
+
+rx::Observable<QPointF> currentContentOffset(ScrollView* scroll)
+{
+    return source<QPointF>(scroll, [](ScrollView& s, rx::AnyObserver<QPointF> observer) {
+        observer.onNext(s.contentOffset());
+        const int token = s.addOffsetObserver([observer](QPointF offset) { observer.onNext(offset); });
+        QPointer<ScrollView> guarded(&s);
+        return std::function<void()>([guarded, token] {
+            if (guarded)
+                guarded->removeOffsetObserver(token);
+        });
+    });
+}
+
+rx::Observable<int> currentSelectedSegmentIndex(SegmentedControl* control)
+{
+    return source<int>(control, [](SegmentedControl& c, rx::AnyObserver<int> observer) {
+        observer.onNext(c.selectedSegmentIndex());
+        QPointer<SegmentedControl> guarded(&c);
+        const int token = c.addAction(ControlEvent::valueChanged, [guarded, observer] {
+            if (guarded)
+                observer.onNext(guarded->selectedSegmentIndex());
+        });
+        return std::function<void()>([guarded, token] {
+            if (guarded)
+                guarded->removeAction(token);
+        });
+    });
+}
+
+} // namespace ui::reactive

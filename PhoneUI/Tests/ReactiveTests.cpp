@@ -1,0 +1,124 @@
+#include "PhoneUI/App/QtMainLoop.h"
+#include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Views/Label.h"
+#include "PhoneUI/Views/ScrollView.h"
+#include "PhoneUI/Views/TextField.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+#include "Rx/Schedulers/MainScheduler.h"
+#include "Rx/Subjects/PublishSubject.h"
+
+#include <gmock/gmock.h>
+
+#include <QElapsedTimer>
+
+#include <thread>
+
+using namespace ui;
+using ::testing::ElementsAre;
+
+namespace {
+
+class ReactiveTest : public test::UITest {
+protected:
+    void SetUp() override
+    {
+        test::UITest::SetUp();
+        installQtMainLoop();
+    }
+};
+
+TEST_F(ReactiveTest, WorkFromBackgroundThreadsReachesTheMainThreadInOrder)
+{
+    std::vector<int> seen;
+    std::vector<bool> onMain;
+    auto scheduler = rx::MainScheduler::instance();
+    std::thread worker([&] {
+        for (int i = 0; i < 50; ++i) {
+            (void)scheduler->schedule([&, i] {
+                seen.push_back(i);
+                onMain.push_back(rx::MainScheduler::isMainThread());
+            });
+        }
+    });
+    worker.join();
+    QElapsedTimer clock;
+    clock.start();
+    while (seen.size() < 50 && clock.elapsed() < 5000)
+        test::processEvents();
+    ASSERT_EQ(seen.size(), 50u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(std::all_of(onMain.begin(), onMain.end(), [](bool b) { return b; }));
+}
+
+TEST_F(ReactiveTest, TextStreamGivesTheCurrentValueThenEachEdit)
+{
+    TextField field;
+    field.resize(200, 40);
+    field.show();
+    field.setText("lhr");
+    std::vector<std::string> values;
+    rx::DisposeBag bag;
+    reactive::currentText(&field).subscribe([&](const std::string& text) { values.push_back(text); }).disposed(bag);
+    field.becomeFirstResponder();
+    test::typeText(&field, "x");
+    field.setText("set by code");
+    EXPECT_THAT(values, ElementsAre("lhr", "lhrx"));
+}
+
+TEST_F(ReactiveTest, TapsRunTheBoundActionWhileItIsEnabled)
+{
+    Button button;
+    button.resize(100, 40);
+    button.show();
+    rx::PublishSubject<bool> enabledIf;
+    int runs = 0;
+    rx::Action<rx::Unit, rx::Unit> action(enabledIf.asObservable(), [&](const rx::Unit&) {
+        ++runs;
+        return rx::Observable<rx::Unit>::empty();
+    });
+    rx::DisposeBag bag;
+    reactive::bindAction(&button, action).disposed(bag);
+
+    enabledIf.onNext(false);
+    EXPECT_FALSE(button.isEnabled());
+    button.tap();
+    enabledIf.onNext(true);
+    EXPECT_TRUE(button.isEnabled());
+    button.tap();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ReactiveTest, SinksIgnoreValuesAfterTheirViewIsGone)
+{
+    auto* label = new Label;
+    rx::PublishSubject<std::optional<std::string>> texts;
+    rx::DisposeBag bag;
+    texts.asObservable().bind(reactive::text(label)).disposed(bag);
+    texts.onNext("Terminal 5");
+    EXPECT_EQ(label->text(), "Terminal 5");
+    delete label;
+    texts.onNext("after");
+    SUCCEED();
+}
+
+TEST_F(ReactiveTest, ContentOffsetStreamStartsWithTheCurrentOffsetAndEndsWithItsView)
+{
+    auto* scroll = new ScrollView;
+    scroll->resize(100, 100);
+    scroll->contentView()->setMinimumHeight(400);
+    scroll->show();
+    std::vector<double> ys;
+    bool completed = false;
+    rx::DisposeBag bag;
+    reactive::currentContentOffset(scroll)
+        .subscribe([&](QPointF offset) { ys.push_back(offset.y()); }, {}, [&] { completed = true; })
+        .disposed(bag);
+    scroll->setContentOffset({0, 86});
+    delete scroll;
+    EXPECT_THAT(ys, ElementsAre(0, 86));
+    EXPECT_TRUE(completed);
+}
+
+} // namespace
