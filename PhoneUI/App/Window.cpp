@@ -11,6 +11,9 @@ Window::Window()
 {
     resize(defaultWidth, defaultHeight);
     setBackgroundColor(Color::white());
+    // The window paints its whole background itself: no fill by Qt first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
 }
 
 Window::~Window()

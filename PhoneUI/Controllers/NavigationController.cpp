@@ -78,17 +78,12 @@ NavigationController::~NavigationController()
 void NavigationController::loadView()
 {
     auto* container = new Container(*this);
-    content_ = new View(container);
-    content_->setAccessibilityIdentifier("NavigationContent");
     bar_ = new NavigationBar(container);
     bar_->setBackAction([this] { popViewController(true); });
-    auto* strip = new EdgeStrip(container, [this] { swipeBack(); });
-    strip->setObjectName("NavigationSwipeEdge");
     setView(container);
     if (auto top = topViewController()) {
         View* topView = top->view();
-        topView->setParent(content_);
-        topView->pinEdgesToSuperview();
+        topView->setParent(container);
         topView->show();
         top->didMove(this);
     }
@@ -106,11 +101,20 @@ void NavigationController::layoutContent()
     bar_->setVisible(!barHidden_);
     const int top = barHidden_ ? 0 : NavigationBar::height;
     bar_->setGeometry(0, 0, w, NavigationBar::height);
-    content_->setGeometry(0, top, w, std::max(0, h - top));
+    // Controllers' views sit straight in the container, under the bar.
+    if (auto controller = topViewController(); controller && controller->isViewLoaded())
+        controller->view()->setGeometry(0, top, w, std::max(0, h - top));
     bar_->raise();
-    if (auto* strip = container->findChild<QWidget*>("NavigationSwipeEdge", Qt::FindDirectChildrenOnly)) {
+    auto* strip = container->findChild<QWidget*>("NavigationSwipeEdge", Qt::FindDirectChildrenOnly);
+    const bool wantsStrip = stack_.size() > 1 && swipeBackEnabled_;
+    if (!strip && wantsStrip) {
+        // Made on the first push: a root alone never swipes back.
+        strip = new EdgeStrip(container, [this] { swipeBack(); });
+        strip->setObjectName("NavigationSwipeEdge");
+    }
+    if (strip) {
         strip->setGeometry(0, top, kEdgeWidth, std::max(0, h - top));
-        strip->setVisible(stack_.size() > 1 && swipeBackEnabled_);
+        strip->setVisible(wantsStrip);
         strip->raise();
     }
 }
@@ -164,8 +168,7 @@ void NavigationController::show(const std::shared_ptr<ViewController>& outgoing,
         delegate->willShow(*this, *incoming, animated);
     if (isViewLoaded() && incoming) {
         View* incomingView = incoming->view();
-        incomingView->setParent(content_);
-        incomingView->pinEdgesToSuperview();
+        incomingView->setParent(view());
         incomingView->show();
         incomingView->raise();
     }

@@ -71,7 +71,6 @@ private:
 
     std::vector<std::shared_ptr<ViewController>> stack_;
     NavigationBar* bar_ = nullptr;
-    View* content_ = nullptr;
     bool barHidden_ = false;
     bool swipeBackEnabled_ = true;
     std::function<bool()> swipeBackRule_;

@@ -36,8 +36,6 @@ TabBarController::~TabBarController()
 void TabBarController::loadView()
 {
     auto* container = new Container(*this);
-    content_ = new View(container);
-    content_->setAccessibilityIdentifier("TabContent");
     bar_ = new TabBar(container);
     bar_->setTapHandler([this](std::size_t position) { tapTab(position); });
     setView(container);
@@ -56,7 +54,9 @@ void TabBarController::layoutContent()
     View* container = view();
     const int w = container->width();
     const int h = container->height();
-    content_->setGeometry(0, 0, w, std::max(0, h - TabBar::height));
+    // The selected controller's view sits straight in the container, above the bar.
+    if (auto selected = selectedViewController(); selected && selected->isViewLoaded())
+        selected->view()->setGeometry(0, 0, w, std::max(0, h - TabBar::height));
     bar_->setGeometry(0, std::max(0, h - TabBar::height), w, TabBar::height);
     bar_->raise();
 }
@@ -95,10 +95,10 @@ void TabBarController::attach(ViewController& controller)
     if (!isViewLoaded())
         return;
     View* tabView = controller.view();
-    tabView->setParent(content_);
-    tabView->pinEdgesToSuperview();
+    tabView->setParent(view());
     tabView->show();
     tabView->raise();
+    layoutContent();
 }
 
 void TabBarController::select(std::optional<std::size_t> index, bool animated)

@@ -63,7 +63,6 @@ private:
     std::vector<std::shared_ptr<ViewController>> tabs_;
     std::optional<std::size_t> selected_;
     TabBar* bar_ = nullptr;
-    View* content_ = nullptr;
     std::weak_ptr<TabBarControllerDelegate> delegate_;
 };
 

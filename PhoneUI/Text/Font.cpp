@@ -5,20 +5,30 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <map>
 
 namespace ui {
 
 Font Font::system(double pointSize, Weight weight)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    switch (weight) {
-    case Weight::regular: font.setWeight(QFont::Normal); break;
-    case Weight::medium: font.setWeight(QFont::Medium); break;
-    case Weight::semibold: font.setWeight(QFont::DemiBold); break;
-    case Weight::bold: font.setWeight(QFont::Bold); break;
+    // Asking the font database is slow and views ask often: keep each size and weight.
+    static std::map<std::pair<int, int>, QFont> cache;
+    const int pixels = std::max(1, int(std::lround(pointSize)));
+    auto key = std::make_pair(pixels, int(weight));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        switch (weight) {
+        case Weight::regular: font.setWeight(QFont::Normal); break;
+        case Weight::medium: font.setWeight(QFont::Medium); break;
+        case Weight::semibold: font.setWeight(QFont::DemiBold); break;
+        case Weight::bold: font.setWeight(QFont::Bold); break;
+        }
+        font.setKerning(true);
+        font.setPixelSize(pixels);
+        it = cache.emplace(key, font).first;
     }
-    font.setKerning(true);
-    return Font(font).withSize(pointSize);
+    return Font(it->second);
 }
 
 double Font::pointSize() const

@@ -186,6 +186,13 @@ struct TextLayout::Impl {
     {
         if (width == laidOutWidth && layout)
             return;
+        // One line that already fits needs no new layout, only new positions.
+        if (layout && laidOutWidth < 0 && width >= 0 && defaults.numberOfLines == 1 && !truncated &&
+            size.width() <= width + 0.5) {
+            laidOutWidth = width;
+            placeLines(width, true);
+            return;
+        }
         laidOutWidth = width;
         const bool bounded = width >= 0;
         const double available = bounded ? width : kUnbounded;

@@ -1,9 +1,9 @@
 #include "PhoneUI/Views/TabBar.h"
 
 #include "PhoneUI/Controllers/BarItems.h"
-#include "PhoneUI/Text/TextLayout.h"
 
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace ui {
@@ -102,14 +102,13 @@ void TabBar::paintEvent(QPaintEvent*)
                                                                                    original ? std::nullopt : std::optional(color));
         }
         if (item.title() && !item.title()->empty()) {
-            TextAttributes attributes;
-            attributes.font = titleFont;
-            attributes.foregroundColor = color;
-            attributes.paragraphStyle = ParagraphStyle{TextAlignment::center, LineBreakMode::byTruncatingTail};
-            TextDefaults defaults;
-            defaults.font = titleFont;
-            TextLayout layout(AttributedString(*item.title(), attributes), defaults);
-            layout.draw(painter, QRectF(slot.left() + 2, 33, slot.width() - 4, 14));
+            // Plain drawing: one short line, many items, every paint.
+            painter.setFont(titleFont.qFont());
+            painter.setPen(color.toQColor());
+            const QRect textRect(slot.left() + 2, 33, slot.width() - 4, 14);
+            const QString title = QFontMetrics(titleFont.qFont())
+                                      .elidedText(QString::fromStdString(*item.title()), Qt::ElideRight, textRect.width());
+            painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignVCenter, title);
         }
     }
 }

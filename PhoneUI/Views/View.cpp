@@ -175,6 +175,10 @@ void View::pinEdgesToSuperview()
 
 void View::paintBackground(QPainter& painter)
 {
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && (!backgroundColor_ || backgroundColor_->alpha() < 1)) {
+        // Nothing was drawn under an opaque view: start from black as a screen would.
+        painter.fillRect(rect(), Qt::black);
+    }
     const bool hasBorder = layer_.borderWidth_ > 0;
     if (!backgroundColor_ && !hasBorder)
         return;
