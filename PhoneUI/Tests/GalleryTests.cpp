@@ -4,7 +4,11 @@
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Controllers/TabBarController.h"
+#include "PhoneUI/Image/QRCode.h"
+#include "PhoneUI/Lists/CollectionView.h"
+#include "PhoneUI/Lists/TableView.h"
 #include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Wallet/AddPassesViewController.h"
 #include "PhoneUI/Views/ActivityIndicator.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ImageView.h"
@@ -15,7 +19,12 @@
 #include "PhoneUI/Views/StackView.h"
 #include "PhoneUI/Views/TextField.h"
 
+#include "PassPackage.h"
+
 #include <QDir>
+#include <QHBoxLayout>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QImage>
 #include <QPainter>
 
@@ -208,6 +217,129 @@ TEST_F(Gallery, RendersTheComponentsAndASmallApp)
     test::processEvents();
     EXPECT_TRUE(test::writePNG(&window, path("alert")));
     TabBar::appearance() = {};
+}
+
+// A row of a list: a title over a subtitle.
+class GalleryRow : public TableViewCell {
+public:
+    GalleryRow()
+    {
+        auto* column = new QVBoxLayout(contentView());
+        column->setContentsMargins(32, 11, 32, 12);
+        column->setSpacing(3);
+        column->addWidget(title);
+        column->addWidget(subtitle);
+        setSeparatorInset({0, 32, 0, 32});
+    }
+    Label* title = new Label;
+    Label* subtitle = new Label;
+};
+
+struct VisitYears : TableViewDataSource, TableViewDelegate {
+    std::vector<std::pair<std::string, std::vector<std::string>>> years{
+        {"2026", {"Aspire Lounge, Heathrow T5", "Plaza Premium, Dubai T3", "Lounge 1, Zurich"}},
+        {"2025", {"Skyview Lounge, Singapore T1", "Club Aspire, Manchester T2"}}};
+    int numberOfSections(TableView&) override { return static_cast<int>(years.size()); }
+    int numberOfRows(TableView&, int section) override { return static_cast<int>(years[section].second.size()); }
+    TableViewCell* cellForRow(TableView& table, const IndexPath& indexPath) override
+    {
+        auto* cell = table.dequeueReusableCell<GalleryRow>(indexPath);
+        cell->title->setAttributedText(
+            styled(years[indexPath.section].second[indexPath.row], 16, Font::Weight::semibold, kGrey, 0));
+        cell->subtitle->setAttributedText(styled("12 March, 2 guests", 13, Font::Weight::regular, kGrey, 0));
+        return cell;
+    }
+    View* viewForHeader(TableView&, int section) override
+    {
+        auto* header = new View;
+        auto* row = new QHBoxLayout(header);
+        row->setContentsMargins(32, 24, 32, 8);
+        auto* label = new Label;
+        label->setAttributedText(styled(years[section].first, 22, Font::Weight::bold, kOchre, 0.5));
+        row->addWidget(label);
+        header->setBackgroundColor(kCream);
+        return header;
+    }
+};
+
+// Tiles of a carousel and of a grid: a coloured picture area over a title.
+struct Tiles : CollectionViewDataSource, CollectionViewDelegate {
+    bool carousel = true;
+    int numberOfItems(CollectionView&, int) override { return carousel ? 4 : 8; }
+    CollectionViewCell* cellForItem(CollectionView& view, const IndexPath& indexPath) override
+    {
+        auto* cell = view.dequeueReusableCell<CollectionViewCell>(indexPath);
+        cell->contentView()->setBackgroundColor(carousel ? (indexPath.row % 2 ? kBlue : kOchre) : Color::white());
+        cell->contentView()->layer().setCornerRadius(4);
+        cell->contentView()->layer().setBorderWidth(carousel ? 0 : 1);
+        cell->contentView()->layer().setBorderColor(kOchre);
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(CollectionView&, const IndexPath&) override
+    {
+        return carousel ? std::optional<QSizeF>(QSizeF(300, 200)) : std::nullopt;
+    }
+    std::optional<EdgeInsets> insetForSection(CollectionView&, int) override
+    {
+        return carousel ? std::optional<EdgeInsets>(EdgeInsets{0, 24, 0, 24}) : std::nullopt;
+    }
+};
+
+TEST_F(Gallery, RendersListsAQRImageAndTheAddPassScreen)
+{
+    Window window;
+    auto root = std::make_shared<ViewController>();
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    root->view()->setBackgroundColor(kCream);
+
+    auto years = std::make_shared<VisitYears>();
+    auto* table = new TableView(root->view());
+    table->registerCell<GalleryRow>();
+    auto* tableHeader = new Label;
+    tableHeader->setAttributedText(styled("  Visit history", 28, Font::Weight::bold, kGrey, 0));
+    tableHeader->resize(390, 80);
+    table->setTableHeaderView(tableHeader);
+    table->setDataSource(years);
+    table->setDelegate(years);
+    table->pinEdgesToSuperview();
+    table->show();
+    test::processEvents();
+    EXPECT_TRUE(test::writePNG(&window, path("table")));
+    delete table;
+
+    auto carousel = std::make_shared<Tiles>();
+    auto flow = std::make_shared<CollectionViewFlowLayout>();
+    flow->scrollDirection = CollectionViewFlowLayout::ScrollDirection::horizontal;
+    auto* row = new CollectionView(flow, root->view());
+    row->registerCell<CollectionViewCell>();
+    row->setGeometry(0, 40, 390, 200);
+    row->setDelegate(carousel);
+    row->setDataSource(carousel);
+    row->show();
+    auto grid = std::make_shared<Tiles>();
+    grid->carousel = false;
+    auto gridLayout = std::make_shared<CollectionViewGridLayout>(3, 76);
+    gridLayout->minimumInteritemSpacing = 2;
+    gridLayout->minimumLineSpacing = 2;
+    auto* facilities = new CollectionView(gridLayout, root->view());
+    facilities->registerCell<CollectionViewCell>();
+    facilities->setGeometry(24, 280, 342, 234);
+    facilities->setDataSource(grid);
+    facilities->show();
+    auto* code = new ImageView(root->view());
+    code->setImage(Image::fromQImage(*qrCodeImage("VT7Q-2MXK-91AB", 231)));
+    code->setGeometry(80, 560, 231, 231);
+    code->show();
+    test::processEvents();
+    EXPECT_TRUE(test::writePNG(&window, path("collections_and_qr")));
+
+    QTemporaryDir passes;
+    auto addPass = std::make_shared<AddPassesViewController>(
+        Pass::fromData(passpackage::package(passpackage::passFiles())), std::make_shared<PassLibrary>(passes.path()));
+    ASSERT_TRUE(root->present(addPass, false));
+    test::processEvents();
+    EXPECT_TRUE(test::writePNG(&window, path("add_pass")));
 }
 
 } // namespace

@@ -191,3 +191,79 @@ TEST_F(PassLibraryTest, ReportsFailureWhenTheFolderCannotBeMade) {
 }
 
 }  // namespace
+
+#include "PhoneUI/Animation/Animation.h"
+#include "PhoneUI/App/Window.h"
+#include "PhoneUI/Controllers/AlertController.h"
+#include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Views/ImageView.h"
+#include "PhoneUI/Wallet/AddPassesViewController.h"
+
+namespace {
+
+class AddPassScreen : public ui::test::UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        window = std::make_unique<ui::Window>();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        pass = ui::Pass::fromData(passpackage::package(passpackage::passFiles()));
+        ASSERT_TRUE(pass);
+    }
+    std::shared_ptr<ui::AddPassesViewController> presentScreen(const QString& directory)
+    {
+        auto screen = std::make_shared<ui::AddPassesViewController>(pass, std::make_shared<ui::PassLibrary>(directory));
+        EXPECT_TRUE(root->present(screen, false));
+        ui::test::processEvents();
+        return screen;
+    }
+    void settle()
+    {
+        ui::Animation::finishAll();
+        ui::test::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        UITest::TearDown();
+    }
+    QTemporaryDir home;
+    std::unique_ptr<ui::Window> window;
+    std::shared_ptr<ui::ViewController> root = std::make_shared<ui::ViewController>();
+    std::shared_ptr<const ui::Pass> pass;
+};
+
+TEST_F(AddPassScreen, AddingStoresThePassAndCloses)
+{
+    const auto screen = presentScreen(home.path());
+    EXPECT_NE(ui::test::findView<ui::ImageView>("addPassQRCode", screen->view()), nullptr);
+    ui::test::tap(ui::test::findView("addPassAddButton", screen->view()));
+    settle();
+    EXPECT_TRUE(ui::PassLibrary(home.path()).containsPass(*pass));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(AddPassScreen, CancellingClosesWithoutStoring)
+{
+    const auto screen = presentScreen(home.path());
+    ui::test::tap(ui::test::findView("addPassCancelButton", screen->view()));
+    settle();
+    EXPECT_FALSE(ui::PassLibrary(home.path()).containsPass(*pass));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(AddPassScreen, AFailedSaveIsToldAndTheScreenStays)
+{
+    QFile blocker(QDir(home.path()).filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto screen = presentScreen(QDir(home.path()).filePath("blocked/Passes"));
+    ui::test::tap(ui::test::findView("addPassAddButton", screen->view()));
+    settle();
+    EXPECT_EQ(root->presentedViewController(), screen);
+    EXPECT_NE(std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController()), nullptr);
+}
+
+} // namespace
