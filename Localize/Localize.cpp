@@ -135,7 +135,7 @@ void Localize::resetCurrentLanguage()
     notify(defaultLanguage_);
 }
 
-ChangeSubscription Localize::onLanguageChange(LanguageListener listener)
+ChangeSubscription Localize::onLanguageChange(LanguageListener listener) const
 {
     std::uint64_t id = 0;
     {
@@ -148,6 +148,24 @@ ChangeSubscription Localize::onLanguageChange(LanguageListener listener)
             std::lock_guard lock(listeners->mutex);
             listeners->byId.erase(id);
         }
+    });
+}
+
+rx::Observable<std::string> Localize::currentLanguageStream() const
+{
+    return rx::Observable<std::string>::create([weak = weak_from_this()](rx::AnyObserver<std::string> observer) {
+        const auto self = weak.lock();
+        if (!self) {
+            observer.onCompleted();
+            return rx::Disposable::empty();
+        }
+        // Listen first, so that no change between reading and listening is lost.
+        auto subscription = std::make_shared<ChangeSubscription>(
+            self->onLanguageChange([observer](const std::string& language) {
+                observer.onNext(language);
+            }));
+        observer.onNext(self->currentLanguage());
+        return rx::Disposable::create([subscription] { subscription->reset(); });
     });
 }
 

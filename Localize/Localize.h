@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/UserDefaults.h"
+#include "Rx/Observable.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -45,7 +46,7 @@ private:
 // The current language is kept in user defaults, so it survives a restart; until one is set it
 // is the default language. Lookups use the current language's table and give back the key
 // itself when the table or the key is missing.
-class Localize {
+class Localize : public std::enable_shared_from_this<Localize> {
 public:
     static constexpr std::string_view currentLanguageKey = "localize.currentLanguage";
 
@@ -79,7 +80,12 @@ public:
 
     // `listener` gets the new current language after every setCurrentLanguage/reset, on the
     // thread that made the change, until the subscription ends.
-    [[nodiscard]] ChangeSubscription onLanguageChange(LanguageListener listener);
+    [[nodiscard]] ChangeSubscription onLanguageChange(LanguageListener listener) const;
+
+    // The current language at subscription, then every change as onLanguageChange reports it.
+    // Holds the helper weakly: subscribing after it is gone (or to one not owned by a
+    // shared_ptr) completes at once.
+    rx::Observable<std::string> currentLanguageStream() const;
 
 private:
     void notify(const std::string& language);

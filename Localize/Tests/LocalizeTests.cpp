@@ -107,3 +107,25 @@ TEST_F(LocalizeTests, AListenerMayEndAnotherDuringANotification)
     localize.reset();
     first.reset();
 }
+
+TEST_F(LocalizeTests, StreamGivesTheCurrentLanguageThenEveryChangeUntilDisposed)
+{
+    std::shared_ptr<Localize> localize = make();
+    localize->setCurrentLanguage("fr");
+    std::vector<std::string> heard;
+    bool completed = false;
+    const auto stream = localize->currentLanguageStream();
+    rx::Disposable subscription = stream.subscribe([&](const std::string& language) { heard.push_back(language); });
+    localize->setCurrentLanguage("en");
+    localize->setCurrentLanguage("en");
+    subscription.dispose();
+    localize->setCurrentLanguage("fr");
+    EXPECT_EQ(heard, (std::vector<std::string>{"fr", "en", "en"}));
+
+    // The stream holds the helper weakly.
+    localize.reset();
+    rx::Disposable late = stream.subscribe([&](const std::string& language) { heard.push_back(language); }, {},
+                                           [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(heard.size(), 3u);
+}
