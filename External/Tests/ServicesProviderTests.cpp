@@ -1,0 +1,461 @@
+#include "External/ServicesProvider.h"
+
+#include "Rx/Rx.h"
+#include "Rx/Schedulers/ManualMainLoop.h"
+#include "Rx/Testing/TestScheduler.h"
+#include "SampleSource.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+namespace external {
+namespace {
+
+using domain::AuthenticationState;
+using domain::UpdateMode;
+using domain::UpdateState;
+using domain::UpdateTask;
+using nlohmann::json;
+
+constexpr const char* password = "correct horse";
+
+std::string cheapHash(const std::string& secret)
+{
+    // Tests use libsodium's smallest limits; the hash text carries them, so verification is cheap too.
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(sodium_init() >= 0, true);
+    EXPECT_EQ(crypto_pwhash_str(hash, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_MIN,
+                                crypto_pwhash_MEMLIMIT_MIN),
+              0);
+    return hash;
+}
+
+json member(const std::string& username, const std::string& hash)
+{
+    return {{"username", username},
+            {"passwordHash", hash},
+            {"offerSetId", nullptr},
+            {"profile",
+             {{"isDMCAvailable", true}, {"sourceCode", "WEB"}, {"title", "Ms"}, {"initial", "A"},
+              {"forename", "Ada"}, {"surname", "Byron"}, {"email", "ada@example.com"}, {"phoneNumber", ""},
+              {"membershipNumber", "4410 0001"}, {"membershipCreationDate", "2019-03-14T09:30:00Z"},
+              {"membershipExpiryDate", "2030-03-31T23:59:00Z"}, {"dmcBarcode", "LP0001"},
+              {"hasOfferSetId", true}, {"hasOnwardBilling", false}, {"consumerType", "full"}}},
+            {"paymentCard", nullptr},
+            {"allocation", nullptr},
+            {"visits", json::array({{{"visitReference", "V1"}, {"visitDate", "2023-05-01T10:00:00Z"},
+                                     {"creationDate", "2023-05-02T03:00:00Z"}, {"loungeCode", "LHR01"},
+                                     {"totalVisitors", 1}, {"memberChargeCurrency", "GBP"}, {"memberChargeFee", 0.0}}})}};
+}
+
+// What a stream delivered; the subscription ends with the record, so the handlers never
+// outlive what they write to.
+template <class T>
+struct Recorded {
+    std::vector<T> values;
+    std::exception_ptr error;
+    bool completed = false;
+    rx::Disposable subscription;
+    ~Recorded() { subscription.dispose(); }
+};
+
+template <class Stream>
+auto record(const Stream& stream)
+{
+    using T = typename decltype(stream.asObservable())::Element;
+    auto recorded = std::make_shared<Recorded<T>>();
+    auto* target = recorded.get();
+    recorded->subscription = stream.asObservable().subscribe(
+        [target](const T& value) { target->values.push_back(value); },
+        [target](std::exception_ptr error) { target->error = error; }, [target] { target->completed = true; });
+    return recorded;
+}
+
+template <class E>
+bool failedWith(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const E&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+std::optional<domain::AuthenticationServiceErrorCase> authenticationErrorOf(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const domain::AuthenticationServiceError& e) {
+        return e.errorCase();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+class ServicesProviderTest : public ::testing::Test {
+protected:
+    ServicesProviderTest()
+    {
+        auto bundled = testing::sampleDocuments();
+        testing::writeSource(folder.path() / "bundled", bundled);
+        latest = testing::sampleDocuments();
+        latest["airports"][0]["name"] = "London Heathrow (latest)";
+        latest["members"] = json::array({member("ada", cheapHash(password))});
+        json tokens = json::array();
+        for (int i = 0; i < 25; ++i)
+            tokens.push_back({{"tokenID", 500 + i}, {"deviceID", nullptr}});
+        latest["offerTokens"] = {{"tokens", tokens}};
+        writeLatest();
+        defaults = std::make_shared<foundation::UserDefaults>(folder.path() / "defaults.json");
+        localize = std::make_shared<localize::Localize>(localize::Tables{{"en", {}}, {"de", {}}}, defaults);
+    }
+
+    void writeLatest() { testing::writeSource(folder.path() / "latest", latest); }
+
+    std::unique_ptr<ServicesProvider> makeProvider(std::string apiHost = {})
+    {
+        ServicesOptions options;
+        options.storeFile = folder.path() / "data" / "store.sqlite";
+        options.bundledData = folder.path() / "bundled";
+        options.sessionLifetime = 3600;
+        options.workScheduler = work;
+        options.localize = localize;
+        options.clock = clock;
+        if (apiHost.empty())
+            apiHost = "file://" + (folder.path() / "latest").string();
+        return std::make_unique<ServicesProvider>(std::optional<std::string>("device-1"), "OFFERS", apiHost, "key",
+                                                  "https://example.com/", "https://join.example.com",
+                                                  "Analytics", options);
+    }
+
+    // Runs an update to its end and returns what it reported.
+    std::shared_ptr<Recorded<UpdateState>> update(ServicesProvider& services, UpdateMode mode)
+    {
+        auto states = record(services.updateService()->update(domain::UpdateDetails(mode, domain::Language("en"), true)));
+        work->start();
+        return states;
+    }
+
+    void signIn(ServicesProvider& services)
+    {
+        auto login = record(services.authenticationService()->login("ada", password));
+        work->start();
+        ASSERT_EQ(login->values.size(), 1u);
+        auto finish = record(services.authenticationService()->finishTransaction());
+        ASSERT_TRUE(finish->completed);
+    }
+
+    testing::TemporaryFolder folder;
+    std::map<std::string, json> latest;
+    std::shared_ptr<rx::TestScheduler> work = std::make_shared<rx::TestScheduler>();
+    std::shared_ptr<foundation::TestClock> clock =
+        std::make_shared<foundation::TestClock>(foundation::Date::fromTimeIntervalSince1970(1.7e9));
+    std::shared_ptr<foundation::UserDefaults> defaults;
+    std::shared_ptr<localize::Localize> localize;
+};
+
+TEST_F(ServicesProviderTest, RefusesAnUnusableConfigurationNamingTheProblem)
+{
+    ServicesOptions options;
+    options.storeFile = folder.path() / "store.sqlite";
+    const struct {
+        const char* apiHost;
+        const char* baseURL;
+        const char* registrationURL;
+        const char* named;
+    } cases[] = {
+        {"https://api.example.com", "https://a.example", "https://b.example", "https"},
+        {"", "https://a.example", "https://b.example", "apiHost"},
+        {"/data", "http://a.example", "https://b.example", "baseURL"},
+        {"/data", "https://a.example", "not an address", "registrationURL"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ServicesProvider(std::nullopt, "", c.apiHost, "", c.baseURL, c.registrationURL, "", options);
+            ADD_FAILURE() << c.named << " accepted";
+        } catch (const ConfigurationError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(ServicesProviderTest, EveryReadOfAProviderGivesTheSameSharedService)
+{
+    auto services = makeProvider();
+    EXPECT_EQ(services->airportsService(), services->airportsService());
+    EXPECT_EQ(services->updateService(), services->updateService());
+    services->authenticationService()->setUsername("someone");
+    EXPECT_EQ(services->authenticationService()->username(), "someone");
+    services->authenticationService()->setUsername(std::nullopt);
+    EXPECT_EQ(services->authenticationService()->username(), std::nullopt);
+}
+
+TEST_F(ServicesProviderTest, FirstUpdateStoresTheBundledDataAndLaterUpdatesReachOpenStreams)
+{
+    auto services = makeProvider();
+    EXPECT_TRUE(services->updateService()->isFirstUpdate());
+    auto airport = record(services->airportsService()->airport("LHR"));
+    EXPECT_TRUE(failedWith<NotFoundError>(airport->error)) << "nothing is stored before the first update";
+
+    auto states = update(*services, UpdateMode::persistBundledThenRetrieve);
+    ASSERT_TRUE(states->completed);
+    EXPECT_FALSE(services->updateService()->isFirstUpdate());
+    const bool reportedBenefits = std::any_of(states->values.begin(), states->values.end(), [](const UpdateState& s) {
+        return s.stateCase() == UpdateState::Case::didComplete && s.task() == UpdateTask::computeBenefits;
+    });
+    EXPECT_TRUE(reportedBenefits);
+
+    airport = record(services->airportsService()->airport("LHR"));
+    ASSERT_EQ(airport->values.size(), 1u);
+    EXPECT_EQ(airport->values[0].name(), "London Heathrow Airport") << "the bundled name; latest is only pending";
+
+    // The retrieved data waits as pending and is stored by the next periodic update.
+    ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    ASSERT_EQ(airport->values.size(), 2u);
+    EXPECT_EQ(airport->values[1].name(), "London Heathrow (latest)");
+    EXPECT_TRUE(airport->values[1].hasLoungeBenefits());
+
+    const auto search = record(services->airportsService()->airports("zür", false));
+    ASSERT_EQ(search->values.size(), 1u);
+    ASSERT_EQ(search->values[0].size(), 1u);
+    EXPECT_EQ(search->values[0][0].code(), "ZRH");
+}
+
+TEST_F(ServicesProviderTest, ASecondRequestJoinsTheRunningUpdate)
+{
+    auto services = makeProvider();
+    const domain::UpdateDetails details(UpdateMode::retrieveLatestThenPersist, domain::Language("en"), false);
+    auto first = record(services->updateService()->update(details));
+    auto second = record(services->updateService()->update(details));
+    work->start();
+    ASSERT_TRUE(first->completed);
+    ASSERT_TRUE(second->completed);
+    EXPECT_EQ(first->values.size(), second->values.size());
+    EXPECT_EQ(work->clock(), 1) << "one update ran";
+    // Once it has ended, a new request starts a new update.
+    auto third = record(services->updateService()->update(details));
+    EXPECT_FALSE(third->completed);
+    work->start();
+    EXPECT_TRUE(third->completed);
+}
+
+TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousData)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    auto lounges = record(services->airportsService()->lounges(domain::Airport("LHR", "", "", "", false, false)));
+    ASSERT_EQ(lounges->values.back().size(), 2u);
+
+    // A field of the wrong type shows while storing, a document that is not JSON while reading.
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        UpdateTask failedTask;
+    } faults[] = {
+        {"wrong type", [&] { latest["lounges"][0]["facilities"] = "WIFI"; writeLatest(); }, UpdateTask::persistIncoming},
+        {"not JSON", [&] { testing::writeText(folder.path() / "latest" / "offers.json", "[{"); }, UpdateTask::requestLatest},
+    };
+    for (const auto& fault : faults) {
+        fault.damage();
+        auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+        ASSERT_TRUE(failedWith<domain::UpdateError>(states->error)) << fault.what;
+        try {
+            std::rethrow_exception(states->error);
+        } catch (const domain::UpdateError& error) {
+            EXPECT_EQ(error.task(), fault.failedTask) << fault.what;
+        }
+        EXPECT_EQ(states->values.back().stateCase(), UpdateState::Case::didFail) << fault.what;
+    }
+    EXPECT_EQ(lounges->values.size(), 1u) << "nothing changed, so nothing was delivered again";
+    EXPECT_EQ(record(services->airportsService()->lounge("LHR02"))->values.size(), 1u);
+}
+
+TEST_F(ServicesProviderTest, SignInAcceptsOnlyTheRightCredentialsAndFinishesInTwoSteps)
+{
+    auto services = makeProvider();
+    auto auth = services->authenticationService();
+    auto states = record(auth->authenticationStateUpdates());
+    ASSERT_EQ(states->values.size(), 1u);
+    EXPECT_EQ(states->values[0], AuthenticationState::inauthenticated());
+
+    const struct {
+        const char* username;
+        const char* password;
+        domain::AuthenticationServiceErrorCase expected;
+    } refused[] = {
+        {"ada", "wrong horse", domain::AuthenticationServiceErrorCase::invalidCredentials},
+        {"nobody", password, domain::AuthenticationServiceErrorCase::invalidCredentials},
+        {"ada", "", domain::AuthenticationServiceErrorCase::invalidCredentials},
+    };
+    for (const auto& c : refused) {
+        auto login = record(auth->login(c.username, c.password));
+        work->start();
+        EXPECT_EQ(authenticationErrorOf(login->error), c.expected) << c.username << "/" << c.password;
+        try {
+            std::rethrow_exception(login->error);
+        } catch (const std::exception& error) {
+            if (*c.password)
+                EXPECT_EQ(std::string(error.what()).find(c.password), std::string::npos);
+        }
+    }
+
+    auto login = record(auth->login("ada", password));
+    work->start();
+    ASSERT_EQ(login->values.size(), 1u);
+    EXPECT_EQ(login->values[0].forename(), "Ada");
+    EXPECT_EQ(auth->authenticationState(), AuthenticationState::inauthenticated()) << "not before finishTransaction";
+    EXPECT_EQ(auth->username(), "ada");
+
+    auto finish = record(auth->finishTransaction());
+    EXPECT_TRUE(finish->completed);
+    EXPECT_EQ(auth->authenticationState().stateCase(), AuthenticationState::Case::authenticated);
+    EXPECT_EQ(states->values.size(), 2u);
+    EXPECT_EQ(record(services->visitHistoryService()->visits())->values.back().size(), 1u);
+
+    auto again = record(auth->finishTransaction());
+    EXPECT_EQ(authenticationErrorOf(again->error), domain::AuthenticationServiceErrorCase::serviceFailed)
+        << "a finished sign-in cannot be finished twice";
+}
+
+TEST_F(ServicesProviderTest, SignInReportsAnUnreadableDataSourceAsUnavailable)
+{
+    auto services = makeProvider((folder.path() / "absent").string());
+    auto login = record(services->authenticationService()->login("ada", password));
+    work->start();
+    EXPECT_EQ(authenticationErrorOf(login->error), domain::AuthenticationServiceErrorCase::serviceUnavailable);
+}
+
+TEST_F(ServicesProviderTest, AnAbandonedSignInLeavesTheMemberSignedOut)
+{
+    auto services = makeProvider();
+    auto auth = services->authenticationService();
+    auto login = record(auth->login("ada", password));
+    work->start();
+    ASSERT_EQ(login->values.size(), 1u);
+    auth->logout();
+    EXPECT_EQ(auth->authenticationState(), AuthenticationState::inauthenticated());
+    EXPECT_TRUE(authenticationErrorOf(record(auth->finishTransaction())->error));
+}
+
+TEST_F(ServicesProviderTest, SignOutRemovesEveryPieceOfTheMembersData)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    signIn(*services);
+    auto tokens = record(services->offerTokenService()->offerTokenCount());
+    auto topUp = record(services->offerTokenService()->topupOfferTokens("device-1"));
+    work->start();
+    ASSERT_TRUE(topUp->completed);
+    ASSERT_EQ(tokens->values.back(), 20);
+    record(services->offerCodeService()->storeOfferCode("CODE", "F1", "O1", 500));
+    auto visits = record(services->visitHistoryService()->visits());
+    auto dmc = record(services->dmcPackageService()->dmcPackage());
+    ASSERT_EQ(dmc->values.size(), 1u);
+
+    services->authenticationService()->logout();
+    EXPECT_TRUE(visits->values.back().empty());
+    EXPECT_EQ(tokens->values.back(), 0);
+    EXPECT_TRUE(failedWith<NotFoundError>(record(services->offerCodeService()->offerCode("F1"))->error));
+    EXPECT_FALSE(record(services->allocationService()->allocation())->values.back());
+    EXPECT_TRUE(failedWith<domain::DMCPackageServiceError>(record(services->dmcPackageService()->dmcPackage())->error));
+    EXPECT_EQ(services->authenticationService()->username(), "ada") << "the user name is kept for the next sign-in";
+}
+
+TEST_F(ServicesProviderTest, TheSessionExpiresAfterItsLifetimeAlsoAcrossRuns)
+{
+    {
+        auto services = makeProvider();
+        signIn(*services);
+        auto states = record(services->authenticationService()->authenticationStateUpdates());
+        clock->advance(3600);
+        rx::MainScheduler::loop()->postAfter(0, [] {});
+        std::static_pointer_cast<rx::ManualMainLoop>(rx::MainScheduler::loop())->advanceBy(3600);
+        EXPECT_EQ(states->values.back(), AuthenticationState::sessionExpired());
+    }
+    auto services = makeProvider();
+    EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::sessionExpired());
+}
+
+TEST_F(ServicesProviderTest, TokensAreHandedOutOnceAndCodesKeepTheirCreationDate)
+{
+    auto services = makeProvider();
+    signIn(*services);
+    auto topUp = record(services->offerTokenService()->topupOfferTokens("device-1"));
+    work->start();
+    ASSERT_TRUE(topUp->completed);
+    auto codes = services->offerCodeService();
+    const auto first = record(codes->nextOfferToken())->values.at(0);
+    const auto second = record(codes->nextOfferToken())->values.at(0);
+    EXPECT_NE(first.tokenID(), second.tokenID());
+    EXPECT_EQ(record(services->offerTokenService()->offerTokenCount())->values.back(), 18);
+
+    const auto stored = record(codes->storeOfferCode("ABC", "F1", "O1", first.tokenID()))->values.at(0);
+    EXPECT_EQ(stored.creationDate(), clock->now());
+    clock->advance(100);
+    EXPECT_EQ(record(codes->offerCode("F1"))->values.at(0), stored);
+}
+
+TEST_F(ServicesProviderTest, PicturesComeOnlyFromThePictureFolder)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    auto images = services->imageService();
+    const auto served = record(images->data(*foundation::URL::fromString("lounges/a.png")));
+    ASSERT_EQ(served->values.size(), 1u);
+    EXPECT_EQ(served->values[0].size(), 5u);
+    for (const char* refused : {"../latest/airports.json", "lounges/%2E%2E/%2E%2E/airports.json", "/etc/passwd",
+                                "https://example.com/a.png", "file:///etc/passwd"})
+        EXPECT_TRUE(record(images->data(*foundation::URL::fromString(refused)))->error) << refused;
+}
+
+TEST_F(ServicesProviderTest, LanguagesQuestionsAndWebPagesFollowTheCurrentLanguage)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    auto languages = services->localizationService();
+    EXPECT_EQ(languages->availableLanguages().size(), 2u);
+    EXPECT_EQ(languages->supportedLanguage({"fr-FR", "de-CH", "en"}), domain::Language("de"));
+    EXPECT_EQ(languages->supportedLanguage({"ja"}), domain::Language("en"));
+    EXPECT_EQ(languages->languageName("de"), "Deutsch");
+
+    auto current = record(languages->currentLanguage());
+    languages->setCurrentLanguage(domain::Language("de"));
+    ASSERT_EQ(current->values.size(), 2u);
+    EXPECT_EQ(current->values[1], domain::Language("de"));
+
+    const auto join = record(services->localizedURLService()->url(domain::URLType::join));
+    ASSERT_EQ(join->values.size(), 1u);
+    EXPECT_EQ(join->values[0].absoluteString(), "https://join.example.com/de/join");
+    EXPECT_EQ(record(services->localizedURLService()->url(domain::URLType::privacyPolicy))->values.at(0).absoluteString(),
+              "https://example.com/de/privacyPolicy");
+
+    auto faq = services->faqService();
+    auto categories = record(faq->faqCategories());
+    auto updated = record(faq->updateFAQs(domain::Language("de")));
+    work->start();
+    EXPECT_TRUE(updated->completed) << "no German questions: the default language's are stored";
+    ASSERT_EQ(categories->values.back().size(), 1u);
+    EXPECT_EQ(record(faq->faqItems("GEN"))->values.back().size(), 1u);
+    faq->removeAllFAQs();
+    EXPECT_TRUE(categories->values.back().empty());
+    auto refused = record(faq->updateFAQs(domain::Language("../members")));
+    work->start();
+    EXPECT_TRUE(failedWith<domain::FAQServiceError>(refused->error));
+}
+
+TEST_F(ServicesProviderTest, ADamagedStoreIsMovedAsideAndRebuiltFromTheBundledData)
+{
+    testing::writeText(folder.path() / "data" / "store.sqlite", std::string(4096, '#'));
+    auto services = makeProvider();
+    ASSERT_TRUE(services->storeRecoveredFrom());
+    EXPECT_TRUE(services->updateService()->isFirstUpdate());
+    ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+    EXPECT_EQ(record(services->airportsService()->airport("ZRH"))->values.size(), 1u);
+}
+
+} // namespace
+} // namespace external
