@@ -46,6 +46,23 @@ std::string_view ScreenEvent::name(Screen screen)
     return screenNames.at(static_cast<std::size_t>(screen));
 }
 
+std::optional<ScreenEvent::Screen> ScreenEvent::screenWith(domain::URLType urlType)
+{
+    using domain::URLType;
+    switch (urlType) {
+    case URLType::privacyPolicy: return Screen::privacyPolicy;
+    case URLType::termsOfUse: return Screen::termsOfUse;
+    case URLType::conditionOfUse: return Screen::conditionsOfUse;
+    case URLType::join: return Screen::join;
+    case URLType::register_: return Screen::register_;
+    case URLType::forgotLoginDetials: return Screen::forgotLoginDetials;
+    case URLType::expiredDMC: return Screen::expiredDMCLink;
+    case URLType::expiredCard: return Screen::expiredCardLink;
+    case URLType::dashboard: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 ScreenEvent::ScreenEvent(Screen screen) : params_({{"screen_name", std::string(name(screen))}}) {}
 
 } // namespace app

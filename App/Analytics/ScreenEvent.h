@@ -2,6 +2,8 @@
 
 #include "App/Analytics/AnalyticsEvent.h"
 
+#include "Domain/Services/LanguageServices.h"
+
 #include <optional>
 #include <string_view>
 
@@ -45,6 +47,8 @@ public:
 
     // The name reported as "screen_name".
     static std::string_view name(Screen screen);
+    // The screen reported for a web page, or none.
+    static std::optional<Screen> screenWith(domain::URLType urlType);
 
     explicit ScreenEvent(Screen screen);
     std::string name() const override { return "screenView"; }

@@ -2,6 +2,7 @@
 
 #include "App/Analytics/AnalyticsEvents.h"
 
+#include "Rx/Operators/Take.h"
 #include "Rx/Operators/Zip.h"
 
 namespace app {
@@ -58,7 +59,7 @@ void SessionInfoAnalyticsDecorator::track(const AnalyticsEvent& event)
     std::weak_ptr<SessionInfoAnalyticsDecorator> weakSelf = weak_from_this();
     // Nothing holds or cancels the wait: it ends by itself after the first pair or when a stream ends.
     [[maybe_unused]] const auto wait =
-        rx::Observable<bool>::zip(isLoggedIn_, language_)
+        rx::zip(isLoggedIn_, language_)
             .take(1)
             .subscribe([weakSelf, name = std::move(name), params = std::move(params)](const auto& pair) {
                 const auto self = weakSelf.lock();
@@ -69,7 +70,8 @@ void SessionInfoAnalyticsDecorator::track(const AnalyticsEvent& event)
                 for (const auto& tracker : self->decoratedTrackers_) {
                     tracker->track(decorated);
                 }
-            });
+            },
+            [](std::exception_ptr) {});
 }
 
 } // namespace app

@@ -90,5 +90,23 @@ TEST(AnalyticsEventsTests, ScreenNamesAreTheReportedTexts)
     EXPECT_EQ(seen.size(), names.size());
 }
 
+TEST(AnalyticsEventsTests, WebPagesReportTheirScreenOrNone)
+{
+    using domain::URLType;
+    using S = ScreenEvent::Screen;
+    const std::vector<std::pair<URLType, std::optional<S>>> cases = {
+        {URLType::privacyPolicy, S::privacyPolicy},   {URLType::termsOfUse, S::termsOfUse},
+        {URLType::conditionOfUse, S::conditionsOfUse}, {URLType::join, S::join},
+        {URLType::register_, S::register_},           {URLType::forgotLoginDetials, S::forgotLoginDetials},
+        {URLType::expiredDMC, S::expiredDMCLink},     {URLType::expiredCard, S::expiredCardLink},
+        {URLType::dashboard, std::nullopt},
+    };
+    for (const auto& [urlType, screen] : cases) {
+        SCOPED_TRACE(static_cast<int>(urlType));
+        EXPECT_EQ(ScreenEvent::screenWith(urlType), screen);
+    }
+    EXPECT_EQ(ScreenEvent::name(*ScreenEvent::screenWith(URLType::expiredCard)), "EXPIRED CREDIT CARD LINK");
+}
+
 } // namespace
 } // namespace app
