@@ -23,12 +23,13 @@ const char* const styleNames[] = {
 QString galleryPath(const QString& name)
 {
     const char* folder = std::getenv("VELTORA_GALLERY_DIR");
-    QDir dir(folder ? QString::fromLocal8Bit(folder) : QStringLiteral("gallery"));
+    // Outside the source tree when run by hand.
+    QDir dir(folder ? QString::fromLocal8Bit(folder) : QDir::temp().filePath(QStringLiteral("veltora-gallery")));
     dir.mkpath(QStringLiteral("."));
     return dir.filePath(name);
 }
 
-// Saves the view as a PNG at twice its size and checks that something was drawn.
+// Saves what the view shows as a PNG.
 void render(QWidget& view, const QString& name)
 {
     const QImage image = view.grab().toImage();
