@@ -1,4 +1,3 @@
-#include "External/LanguageStream.h"
 #include "External/Repository/Catalogue.h"
 #include "External/Services/Services.h"
 #include "External/Source/DataSource.h"
@@ -50,7 +49,7 @@ const char* pageName(domain::URLType type)
 
 rx::Observable<domain::Language> LocalizationService::currentLanguage() const
 {
-    return currentLanguageCode(context_->localize, context_->main).map([](const std::string& code) {
+    return context_->localize->currentLanguageStream().observeOn(context_->main).map([](const std::string& code) {
         return domain::Language(code);
     });
 }
