@@ -14,4 +14,16 @@ inline void layOut(QWidget& view, QSize size)
     QCoreApplication::processEvents();
 }
 
+// The first descendant of `view` of type T. (Views carry no meta-object of their own, so
+// QObject::findChild cannot tell them apart.)
+template <class T>
+T* firstDescendant(QWidget& view)
+{
+    for (QWidget* child : view.findChildren<QWidget*>()) {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+    }
+    return nullptr;
+}
+
 }  // namespace app::testing

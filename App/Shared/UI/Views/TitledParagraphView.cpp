@@ -2,6 +2,8 @@
 
 #include "App/Shared/UI/Styles/TextType.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,6 +62,16 @@ void TitledParagraphView::layoutSubviews()
     const int paragraphTop = title.height() + int(LayoutMetric::separation);
     paragraphLabel_->setGeometry(0, paragraphTop, std::min(paragraphLabel_->sizeHint().width(), width()),
                                  std::max(0, height() - paragraphTop));
+}
+
+rx::Binder<std::shared_ptr<const TitledParagraphViewModelType>> viewModelBinder(TitledParagraphView* view)
+{
+    QPointer<TitledParagraphView> guarded(view);
+    return rx::Binder<std::shared_ptr<const TitledParagraphViewModelType>>(
+        [guarded](const std::shared_ptr<const TitledParagraphViewModelType>& viewModel) {
+            if (guarded)
+                guarded->setViewModel(viewModel);
+        });
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include "PhoneUI/Views/Label.h"
 
+#include "Rx/Binder.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,5 +54,8 @@ private:
     ui::Label* titleLabel_;
     ui::Label* paragraphLabel_;
 };
+
+// A binding target that assigns each view model to the view while the view lives.
+rx::Binder<std::shared_ptr<const TitledParagraphViewModelType>> viewModelBinder(TitledParagraphView* view);
 
 }  // namespace app

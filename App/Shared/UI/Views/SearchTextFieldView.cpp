@@ -1,0 +1,114 @@
+#include "App/Shared/UI/Views/SearchTextFieldView.h"
+
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/VTFont.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace app {
+
+namespace {
+constexpr double textSize = 24;
+constexpr double placeholderSize = 14;
+constexpr int underlineGap = 2;
+constexpr int underlineHeight = 1;
+
+ui::Color underlineColor(qsizetype count)
+{
+    return count > 0 ? UIColor::VT::secondary() : UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty);
+}
+}  // namespace
+
+class SearchTextFieldView::FieldDelegate final : public ui::TextFieldDelegate {
+public:
+    bool shouldReturn(ui::TextField& field) override
+    {
+        field.resignFirstResponder();
+        return true;
+    }
+};
+
+SearchTextFieldView::SearchTextFieldView(QWidget* parent)
+    : ui::View(parent), textField_(new ui::TextField), searchUnderlineView_(new ui::View),
+      fieldDelegate_(std::make_shared<FieldDelegate>())
+{
+    configureTextField();
+    searchUnderlineView_->setBackgroundColor(underlineColor(0));
+    setupSubviews();
+
+    QPointer<SearchTextFieldView> weakSelf(this);
+    ui::reactive::currentText(textField_)
+        .subscribe([weakSelf](const std::string& text) {
+            if (weakSelf)
+                weakSelf->searchUnderlineView_->setBackgroundColor(
+                    underlineColor(QString::fromStdString(text).size()));
+        })
+        .disposed(disposeBag_);
+}
+
+SearchTextFieldView::~SearchTextFieldView()
+{
+    // End the observation before the field goes.
+    disposeBag_ = rx::DisposeBag();
+}
+
+void SearchTextFieldView::configureTextField()
+{
+    const auto font = UIFont::vtFont(ProbaPro::medium, textSize);
+    if (font)
+        textField_->setFont(*font);
+    textField_->setAutocorrects(false);
+    textField_->setReturnKeyType(ui::TextField::ReturnKeyType::done);
+    textField_->setClearButtonMode(ui::TextField::ClearButtonMode::always);
+    textField_->setDelegate(fieldDelegate_);
+    textField_->setTextColor(UIColor::VT::primaryText());
+
+    const std::string placeholder = localized("SearchTextFieldPlaceholder");
+    const auto placeholderFont = UIFont::vtFont(ProbaPro::regular, placeholderSize);
+    if (!font || !placeholderFont) {
+        textField_->setPlaceholder(placeholder);
+        return;
+    }
+    // Lines at least halfway between the two line heights, so that the small placeholder sits
+    // level with the large text. Placeholder lines never exceed that height, so a multiple of the
+    // placeholder's own line height says the same.
+    const double textLineHeight = font->lineHeight();
+    const double placeholderLineHeight = placeholderFont->lineHeight();
+    const double minimumLineHeight = textLineHeight - (textLineHeight - placeholderLineHeight) / 2;
+    ui::ParagraphStyle paragraph;
+    paragraph.lineHeightMultiple = minimumLineHeight / placeholderLineHeight;
+    ui::TextAttributes attributes;
+    attributes.foregroundColor = UIColor::with(UIColor::VT::primaryText(), UIColor::Alpha::fiftyFour);
+    attributes.font = placeholderFont;
+    attributes.paragraphStyle = paragraph;
+    textField_->setAttributedPlaceholder(ui::AttributedString(placeholder, attributes));
+}
+
+void SearchTextFieldView::setupSubviews()
+{
+    addSubview(textField_);
+    addSubview(searchUnderlineView_);
+}
+
+bool SearchTextFieldView::becomeFirstResponder() { return textField_->becomeFirstResponder(); }
+
+bool SearchTextFieldView::resignFirstResponder() { return textField_->resignFirstResponder(); }
+
+QSize SearchTextFieldView::sizeHint() const
+{
+    const QSize field = textField_->sizeHint();
+    return QSize(field.width(), field.height() + underlineGap + underlineHeight);
+}
+
+void SearchTextFieldView::layoutSubviews()
+{
+    const int fieldHeight = textField_->sizeHint().height();
+    textField_->setGeometry(0, 0, width(), fieldHeight);
+    searchUnderlineView_->setGeometry(0, fieldHeight + underlineGap, width(), underlineHeight);
+}
+
+}  // namespace app

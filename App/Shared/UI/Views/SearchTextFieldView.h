@@ -1,0 +1,40 @@
+#pragma once
+
+#include "PhoneUI/Views/TextField.h"
+#include "PhoneUI/Views/View.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+
+namespace app {
+
+// The airport search entry: a large field with a styled placeholder and a thin underline that
+// takes the accent colour while the field holds text. First-responder requests go to the field.
+class SearchTextFieldView : public ui::View {
+public:
+    explicit SearchTextFieldView(QWidget* parent = nullptr);
+    ~SearchTextFieldView() override;
+
+    ui::TextField& textField() const { return *textField_; }
+    ui::View& searchUnderlineView() const { return *searchUnderlineView_; }
+
+    bool becomeFirstResponder();
+    bool resignFirstResponder();
+
+    QSize sizeHint() const override;
+    void layoutSubviews() override;
+
+private:
+    class FieldDelegate;
+
+    void setupSubviews();
+    void configureTextField();
+
+    ui::TextField* textField_;
+    ui::View* searchUnderlineView_;
+    std::shared_ptr<FieldDelegate> fieldDelegate_;
+    rx::DisposeBag disposeBag_;
+};
+
+}  // namespace app
