@@ -12,6 +12,7 @@
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/VTFont.h"
 #include "App/Shared/UI/Views/FullScreenActivityIndicatorView.h"
+#include "App/UI/Root/RootViewController.h"
 
 #include "App/Tests/Support/AppTables.h"
 #include "App/Tests/Support/ViewTesting.h"
@@ -19,6 +20,7 @@
 #include "Foundation/Testing/TemporaryDirectory.h"
 #include "Foundation/UserDefaults.h"
 #include "PhoneUI/App/Window.h"
+#include "PhoneUI/Controllers/TabBarController.h"
 #include "PhoneUI/Services/Device.h"
 #include "PhoneUI/Services/Keyboard.h"
 #include "PhoneUI/Testing/UITest.h"
@@ -219,6 +221,36 @@ TEST_F(ScreenTest, ErrorAlertsWithOkRetryOrNoWayOut)
     EXPECT_EQ(root->view()->backgroundColor(), ui::Color::red());
 
     EXPECT_TRUE(app::makeAlert("Title", "Message")->actions().empty());
+}
+
+TEST_F(ScreenTest, WindowErrorsGoOverTheAppsRootControllerOrAFreshPlainOne)
+{
+    const auto error = std::make_exception_ptr(DescribedError());
+    auto appRoot = app::RootViewController::make(std::make_shared<ui::TabBarController>(),
+                                                 rx::Observable<app::LoadingState>::never());
+    auto plain = screen();
+    struct Case {
+        std::shared_ptr<ui::ViewController> root;
+        bool keyAndVisible;
+        bool keepsRoot;
+    };
+    for (const Case& c : {Case{nullptr, false, false}, Case{plain, true, false}, Case{appRoot, true, true}}) {
+        window = std::make_unique<ui::Window>();
+        window->setRootViewController(c.root);
+        if (c.keyAndVisible)
+            window->makeKeyAndVisible();
+        app::presentError(*window, error, true);
+        const auto& root = window->rootViewController();
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root == c.root, c.keepsRoot);
+        EXPECT_TRUE(window->isKeyWindow());
+        auto alert = std::dynamic_pointer_cast<ui::AlertController>(root->presentedViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), "The lounge could not be loaded.");
+        EXPECT_TRUE(alert->actions().empty());
+        EXPECT_EQ(root->view()->backgroundColor(), ui::Color::red());
+        window.reset();
+    }
 }
 
 TEST_F(ScreenTest, InitialDataSyncAlertHasItsTextsAndOneOk)
