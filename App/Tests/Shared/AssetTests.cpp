@@ -1,6 +1,8 @@
 #include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/Shared/UI/Styles/Images.h"
 
+#include "App/Tests/Support/AppTables.h"
+
 #include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
@@ -82,4 +84,15 @@ TEST(AssetTests, PlaceholderDataAssetsAreDecodablePictures)
     EXPECT_NE(VT::spaOfferPlaceholderImageData(), VT::diningOfferPlaceholderImageData());
     EXPECT_FALSE(app::NSDataAsset::named("noSuchPlaceholder"));
     EXPECT_FALSE(app::NSDataAsset::named(""));
+}
+
+TEST(AssetTests, EnglishTableHasEveryToolkitKey)
+{
+    app::testing::AppTables tables;
+    for (const char* key : {"SearchTextFieldPlaceholder", "loungesAndOffers.viewAll", "datasync.initial.alert.title",
+                            "datasync.initial.alert.message"}) {
+        const std::string text = tables.localize().localized(key, "en");
+        EXPECT_NE(text, key);
+        EXPECT_FALSE(text.empty()) << key;
+    }
 }
