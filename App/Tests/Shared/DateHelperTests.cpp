@@ -52,3 +52,8 @@ TEST_F(DateHelperTests, CardExpiresOnTheSecondToLastDayOfItsMonth)
     for (const auto& c : cases)
         EXPECT_EQ(app::isCardExpired(c.expiry, c.at), c.expired) << c.expiry;
 }
+
+TEST_F(DateHelperTests, FormatterFromAPatternUsesTheDevicesRegion)
+{
+    EXPECT_EQ(foundation::DateFormatter("yyyy").string(local(2025, 3, 1)), "2025");
+}
