@@ -29,6 +29,12 @@ ListCell::ListCell(QWidget* parent) : View(parent), contentView_(new View(this))
     contentView_->pinEdgesToSuperview();
 }
 
+ListCell::~ListCell()
+{
+    // Subscriptions end before the subviews they feed are destroyed.
+    disposeBag_ = rx::DisposeBag();
+}
+
 void ListCell::setSelectionStyle(SelectionStyle style)
 {
     selectionStyle_ = style;
@@ -53,6 +59,7 @@ void ListCell::setSelected(bool selected, bool)
 
 void ListCell::prepareForReuse()
 {
+    disposeBag_ = rx::DisposeBag();
     Animation::cancel(this, "alpha");
     setHighlighted(false);
     setSelected(false);

@@ -2,6 +2,8 @@
 
 #include "PhoneUI/Views/View.h"
 
+#include "Rx/Disposables/DisposeBag.h"
+
 #include <string>
 
 namespace ui {
@@ -13,6 +15,7 @@ namespace ui {
 class ListCell : public View {
 public:
     explicit ListCell(QWidget* parent = nullptr);
+    ~ListCell() override;
 
     View* contentView() const { return contentView_; }
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
@@ -26,7 +29,11 @@ public:
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected, bool animated = false);
 
-    // Called before a used cell is handed out again; overrides call the base.
+    // The cell's own subscriptions, ended when it is reused or destroyed.
+    rx::DisposeBag& disposeBag() { return disposeBag_; }
+
+    // Called before a used cell is handed out again; ends the cell's
+    // subscriptions. Overrides call the base.
     virtual void prepareForReuse();
 
     // The height the cell needs at `width`: its content view's layout, when
@@ -38,6 +45,7 @@ protected:
 
 private:
     friend class ListView;
+    rx::DisposeBag disposeBag_;
     View* contentView_;
     std::string reuseIdentifier_;
     bool highlighted_ = false;

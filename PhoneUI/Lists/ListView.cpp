@@ -87,9 +87,15 @@ void ListView::setContentOffset(QPointF offset, bool animated)
                    [this, from, offset](double t) { applyOffset(from + (offset - from) * t); });
 }
 
-void ListView::addContentOffsetObserver(std::function<void(QPointF)> observer)
+int ListView::addContentOffsetObserver(std::function<void(QPointF)> observer)
 {
-    offsetObservers_.push_back(std::move(observer));
+    offsetObservers_[nextToken_] = std::move(observer);
+    return nextToken_++;
+}
+
+void ListView::removeContentOffsetObserver(int token)
+{
+    offsetObservers_.erase(token);
 }
 
 void ListView::applyOffset(QPointF offset)
@@ -99,8 +105,8 @@ void ListView::applyOffset(QPointF offset)
     offset_ = offset;
     layoutPass();
     const auto observers = offsetObservers_;
-    for (const auto& observer : observers)
-        observer(offset_);
+    for (const auto& entry : observers)
+        entry.second(offset_);
 }
 
 QPointF ListView::clamped(QPointF offset) const
@@ -127,9 +133,15 @@ void ListView::deselectItem(const IndexPath& indexPath, bool animated)
         cell->setSelected(false, animated);
 }
 
-void ListView::addSelectionObserver(std::function<void(const IndexPath&)> observer)
+int ListView::addSelectionObserver(std::function<void(const IndexPath&)> observer)
 {
-    selectionObservers_.push_back(std::move(observer));
+    selectionObservers_[nextToken_] = std::move(observer);
+    return nextToken_++;
+}
+
+void ListView::removeSelectionObserver(int token)
+{
+    selectionObservers_.erase(token);
 }
 
 void ListView::reloadData()
@@ -300,8 +312,8 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
             selectItem(pressed);
             didSelect(pressed);
             const auto observers = selectionObservers_;
-            for (const auto& observer : observers)
-                observer(pressed);
+            for (const auto& entry : observers)
+                entry.second(pressed);
         }
     }
     event->accept();

@@ -46,8 +46,9 @@ public:
     void setContentOffset(QPointF offset, bool animated = false);
     QSizeF contentSize() const { return contentSize_; }
     bool isDragging() const { return dragging_; }
-    // Called on every change of the content offset.
-    void addContentOffsetObserver(std::function<void(QPointF)> observer);
+    // Called on every change of the content offset. Returns a token for the removal.
+    int addContentOffsetObserver(std::function<void(QPointF)> observer);
+    void removeContentOffsetObserver(int token);
 
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
@@ -57,7 +58,9 @@ public:
     void selectItem(const IndexPath& indexPath, bool animated = false);
     void deselectItem(const IndexPath& indexPath, bool animated = false);
     // Called when the member selects an item (not when selectItem is called).
-    void addSelectionObserver(std::function<void(const IndexPath&)> observer);
+    // Returns a token for the removal.
+    int addSelectionObserver(std::function<void(const IndexPath&)> observer);
+    void removeSelectionObserver(int token);
 
     // Forgets every cell and lays the list out again from its data.
     void reloadData();
@@ -103,8 +106,9 @@ private:
     std::map<std::string, std::vector<ListCell*>> reusable_;
     std::map<IndexPath, ListCell*> visible_;
     std::map<IndexPath, QRectF> frames_;
-    std::vector<std::function<void(QPointF)>> offsetObservers_;
-    std::vector<std::function<void(const IndexPath&)>> selectionObservers_;
+    std::map<int, std::function<void(QPointF)>> offsetObservers_;
+    std::map<int, std::function<void(const IndexPath&)>> selectionObservers_;
+    int nextToken_ = 1;
     std::optional<IndexPath> selected_;
     std::optional<IndexPath> pressed_;
     QPointF offset_;

@@ -1,5 +1,7 @@
 #include "PhoneUI/Reactive/Bindings.h"
 
+#include "PhoneUI/Reactive/Sources.h"
+
 #include "PhoneUI/Views/ActivityIndicator.h"
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
@@ -10,46 +12,9 @@
 #include <QPointer>
 
 namespace ui::reactive {
-namespace {
 
-// A sink that does nothing once the view is gone.
-template <class T, class ViewType, class Apply>
-rx::Binder<T> sink(ViewType* view, Apply apply)
-{
-    QPointer<ViewType> guarded(view);
-    return rx::Binder<T>([guarded, apply](const T& value) {
-        if (guarded)
-            apply(*guarded, value);
-    });
-}
-
-// A source fed by `attach`, which registers a callback on the view and
-// returns how to unregister it. Ends when the view is destroyed.
-template <class T, class ViewType, class Attach>
-rx::Observable<T> source(ViewType* view, Attach attach)
-{
-    QPointer<ViewType> guarded(view);
-    return rx::Observable<T>::create([guarded, attach](rx::AnyObserver<T> observer) {
-        if (!guarded) {
-            observer.onCompleted();
-            return rx::Disposable::empty();
-        }
-        std::function<void()> detach = attach(*guarded, observer);
-        // While `destroyed` runs the view is half gone: from then on, leave it alone.
-        auto alive = std::make_shared<bool>(true);
-        auto ended = QObject::connect(guarded.data(), &QObject::destroyed, [observer, alive] {
-            *alive = false;
-            observer.onCompleted();
-        });
-        return rx::Disposable::create([guarded, detach, ended, alive] {
-            QObject::disconnect(ended);
-            if (*alive && guarded)
-                detach();
-        });
-    });
-}
-
-} // namespace
+using detail::sink;
+using detail::source;
 
 rx::Binder<bool> isHidden(View* view)
 {

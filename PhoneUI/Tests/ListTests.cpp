@@ -289,3 +289,157 @@ TEST_F(CollectionViewTest, GridPutsAFixedNumberOfEqualColumnsInARow)
 }
 
 } // namespace
+
+#include "PhoneUI/Reactive/ListBindings.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+#include "Rx/Subjects/BehaviorSubject.h"
+#include "Rx/Subjects/PublishSubject.h"
+
+namespace {
+
+class TextCell : public ui::TableViewCell {
+public:
+    std::string text;
+    int updates = 0;
+};
+
+class ListBindingTest : public ui::test::UITest {
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        table = std::make_unique<ui::TableView>();
+        table->resize(390, 440);
+        table->setRowHeight(44);
+        table->registerCell<TextCell>();
+        table->show();
+    }
+    void TearDown() override
+    {
+        ui::Animation::finishAll();
+        table.reset();
+        UITest::TearDown();
+    }
+    TextCell* cell(int row, int section = 0) const
+    {
+        return static_cast<TextCell*>(table->cellForRow(IndexPath{row, section}));
+    }
+    std::vector<std::string> shown(int rows) const
+    {
+        std::vector<std::string> texts;
+        for (int r = 0; r < rows; ++r)
+            texts.push_back(cell(r) ? cell(r)->text : "<none>");
+        return texts;
+    }
+    std::unique_ptr<ui::TableView> table;
+};
+
+TEST_F(ListBindingTest, EachListReplacesAllRowsUntilDisposed)
+{
+    rx::PublishSubject<std::vector<std::string>> lists;
+    auto binding = ui::reactive::items<std::string>(
+        table.get(), lists.asObservable(), [](ui::TableView& t, int row, const std::string& text) {
+            auto* c = t.dequeueReusableCell<TextCell>(IndexPath{row, 0});
+            c->text = text;
+            return c;
+        });
+    lists.onNext({"LHR", "LGW", "STN"});
+    EXPECT_EQ(shown(4), (std::vector<std::string>{"LHR", "LGW", "STN", "<none>"}));
+    lists.onNext({"ZRH"});
+    EXPECT_EQ(shown(2), (std::vector<std::string>{"ZRH", "<none>"}));
+    binding.dispose();
+    lists.onNext({"DXB", "AUH"});
+    table->reloadData();
+    EXPECT_EQ(shown(1), std::vector<std::string>{"<none>"});
+}
+
+TEST_F(ListBindingTest, ReuseEndsTheCellsOwnSubscriptions)
+{
+    rx::BehaviorSubject<int> ticks(0);
+    rx::PublishSubject<std::vector<int>> lists;
+    rx::DisposeBag bag;
+    ui::reactive::items<int>(table.get(), lists.asObservable(),
+                             [&](ui::TableView& t, int row, const int&) {
+                                 auto* c = t.dequeueReusableCell<TextCell>(IndexPath{row, 0});
+                                 c->updates = 0;
+                                 ticks.asObservable().subscribe([c](int) { ++c->updates; }).disposed(c->disposeBag());
+                                 return c;
+                             })
+        .disposed(bag);
+    std::vector<int> rows(100);
+    lists.onNext(rows);
+    TextCell* first = cell(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->updates, 1);
+    table->setContentOffset(QPointF(0, 44 * 50));
+    // The cell now shows a row far down, with one subscription: its new one.
+    ticks.onNext(1);
+    EXPECT_EQ(first->updates, 2);
+    int subscribed = 0;
+    for (int r = 50; r < 60; ++r)
+        subscribed += cell(r) ? cell(r)->updates : 0;
+    EXPECT_EQ(subscribed, 2 * 10);
+}
+
+TEST_F(ListBindingTest, AnimatedSectionsFadeInOnlyTheRowsThatAreNew)
+{
+    using Section = ui::reactive::AnimatableSection<std::string>;
+    rx::PublishSubject<std::vector<Section>> years;
+    rx::DisposeBag bag;
+    ui::reactive::animatedSections<std::string>(
+        table.get(), years.asObservable(), [](const std::string& s) { return s; },
+        [](ui::TableView& t, const IndexPath& p, const std::string& text) {
+            auto* c = t.dequeueReusableCell<TextCell>(p);
+            c->text = text;
+            return c;
+        })
+        .disposed(bag);
+    years.onNext({Section{"2026", {"visit a", "visit b"}}});
+    EXPECT_DOUBLE_EQ(cell(0)->alpha(), 1);
+    years.onNext({Section{"2026", {"visit c", "visit a", "visit b"}}});
+    EXPECT_EQ(shown(3), (std::vector<std::string>{"visit c", "visit a", "visit b"}));
+    EXPECT_DOUBLE_EQ(cell(0)->alpha(), 0);
+    EXPECT_DOUBLE_EQ(cell(1)->alpha(), 1);
+    EXPECT_DOUBLE_EQ(cell(2)->alpha(), 1);
+    ui::Animation::finishAll();
+    EXPECT_DOUBLE_EQ(cell(0)->alpha(), 1);
+}
+
+TEST_F(ListBindingTest, SelectionOffsetAndTapStreamsFollowTheViewAndEndWithIt)
+{
+    rx::PublishSubject<std::vector<int>> lists;
+    rx::DisposeBag bag;
+    ui::reactive::items<int>(table.get(), lists.asObservable(), [](ui::TableView& t, int row, const int&) {
+        return t.dequeueReusableCell<TextCell>(IndexPath{row, 0});
+    }).disposed(bag);
+    lists.onNext(std::vector<int>(30));
+
+    std::vector<IndexPath> selected;
+    std::vector<QPointF> offsets;
+    int taps = 0;
+    bool offsetsEnded = false;
+    ui::reactive::itemSelected(table.get()).subscribe([&](const IndexPath& p) { selected.push_back(p); }).disposed(bag);
+    ui::reactive::currentContentOffset(table.get())
+        .subscribe([&](QPointF p) { offsets.push_back(p); }, [](std::exception_ptr) {}, [&] { offsetsEnded = true; })
+        .disposed(bag);
+    auto* header = new ui::View;
+    header->resize(390, 60);
+    table->setTableHeaderView(header);
+    rx::Disposable tapping = ui::reactive::tapGesture(header).subscribe([&](rx::Unit) { ++taps; });
+
+    QTest::mouseClick(table.get(), Qt::LeftButton, {}, QPoint(100, 60 + 44 + 10));
+    table->setContentOffset(QPointF(0, 100));
+    EXPECT_EQ(selected, (std::vector<IndexPath>{IndexPath{1, 0}}));
+    EXPECT_EQ(offsets, (std::vector<QPointF>{QPointF(0, 0), QPointF(0, 100)}));
+    ui::test::tap(header);
+    EXPECT_EQ(taps, 1);
+    tapping.dispose();
+    ui::test::tap(header);
+    EXPECT_EQ(taps, 1);
+
+    table.reset();
+    EXPECT_TRUE(offsetsEnded);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "PhoneUI/Lists/CollectionView.h"
+#include "PhoneUI/Lists/TableView.h"
+
+#include "Rx/Disposables/Disposable.h"
+#include "Rx/Observable.h"
+#include "Rx/Unit.h"
+
+#include <QPointer>
+#include <QPointF>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The reactive side of tables, collections and gestures. Item streams are
+// to deliver on the main thread; the bindings do not move them there.
+namespace ui::reactive {
+
+// Every selection the member makes.
+rx::Observable<IndexPath> itemSelected(ListView* list);
+// The content offset now, then every change.
+rx::Observable<QPointF> currentContentOffset(ListView* list);
+// Every tap on the view, by a recogniser that lives as long as the subscription.
+rx::Observable<rx::Unit> tapGesture(QWidget* view);
+// Every swipe in one of `directions` (SwipeGestureRecognizer::Direction flags).
+rx::Observable<rx::Unit> swipeGesture(QWidget* view, int directions);
+
+namespace detail {
+
+// The list holds its data source weakly; the binding keeps it until disposed.
+template <class Source>
+[[nodiscard]] rx::Disposable keepWhileSubscribed(std::shared_ptr<Source> source, rx::Disposable subscription)
+{
+    return rx::Disposable::create([source, subscription] { subscription.dispose(); });
+}
+
+} // namespace detail
+
+// One section whose rows are the elements of each list: every list
+// replaces all rows and reloads the table.
+template <class Item>
+[[nodiscard]] rx::Disposable items(TableView* table, rx::Observable<std::vector<Item>> source,
+                                   std::function<TableViewCell*(TableView&, int, const Item&)> cellFor)
+{
+    struct Rows : TableViewDataSource {
+        std::vector<Item> items;
+        std::function<TableViewCell*(TableView&, int, const Item&)> cellFor;
+        int numberOfRows(TableView&, int) override { return static_cast<int>(items.size()); }
+        TableViewCell* cellForRow(TableView& t, const IndexPath& p) override { return cellFor(t, p.row, items[p.row]); }
+    };
+    auto rows = std::make_shared<Rows>();
+    rows->cellFor = std::move(cellFor);
+    table->setDataSource(rows);
+    QPointer<TableView> guarded(table);
+    auto subscription = source.subscribe([rows, guarded](const std::vector<Item>& items) {
+        rows->items = items;
+        if (guarded)
+            guarded->reloadData();
+    });
+    return detail::keepWhileSubscribed(rows, subscription);
+}
+
+// The same for a collection view.
+template <class Item>
+[[nodiscard]] rx::Disposable items(CollectionView* view, rx::Observable<std::vector<Item>> source,
+                                   std::function<CollectionViewCell*(CollectionView&, int, const Item&)> cellFor)
+{
+    struct Cells : CollectionViewDataSource {
+        std::vector<Item> items;
+        std::function<CollectionViewCell*(CollectionView&, int, const Item&)> cellFor;
+        int numberOfItems(CollectionView&, int) override { return static_cast<int>(items.size()); }
+        CollectionViewCell* cellForItem(CollectionView& v, const IndexPath& p) override
+        {
+            return cellFor(v, p.row, items[p.row]);
+        }
+    };
+    auto cells = std::make_shared<Cells>();
+    cells->cellFor = std::move(cellFor);
+    view->setDataSource(cells);
+    QPointer<CollectionView> guarded(view);
+    auto subscription = source.subscribe([cells, guarded](const std::vector<Item>& items) {
+        cells->items = items;
+        if (guarded)
+            guarded->reloadData();
+    });
+    return detail::keepWhileSubscribed(cells, subscription);
+}
+
+// A section with an identity, for animated updates.
+template <class Item>
+struct AnimatableSection {
+    std::string identity;
+    std::vector<Item> items;
+};
+
+// Sections whose rows are compared with the last list by identity (the
+// section's and the row's): rows that are new fade in, the rest simply
+// show their new content.
+template <class Item>
+[[nodiscard]] rx::Disposable animatedSections(TableView* table, rx::Observable<std::vector<AnimatableSection<Item>>> source,
+                                              std::function<std::string(const Item&)> identity,
+                                              std::function<TableViewCell*(TableView&, const IndexPath&, const Item&)> cellFor)
+{
+    struct Sections : TableViewDataSource {
+        std::vector<AnimatableSection<Item>> sections;
+        std::function<TableViewCell*(TableView&, const IndexPath&, const Item&)> cellFor;
+        int numberOfSections(TableView&) override { return static_cast<int>(sections.size()); }
+        int numberOfRows(TableView&, int s) override { return static_cast<int>(sections[s].items.size()); }
+        TableViewCell* cellForRow(TableView& t, const IndexPath& p) override
+        {
+            return cellFor(t, p, sections[p.section].items[p.row]);
+        }
+    };
+    auto data = std::make_shared<Sections>();
+    data->cellFor = std::move(cellFor);
+    table->setDataSource(data);
+    QPointer<TableView> guarded(table);
+    auto subscription = source.subscribe([data, guarded, identity](const std::vector<AnimatableSection<Item>>& sections) {
+        std::set<std::pair<std::string, std::string>> before;
+        for (const auto& section : data->sections)
+            for (const auto& item : section.items)
+                before.insert({section.identity, identity(item)});
+        const bool first = data->sections.empty();
+        std::vector<IndexPath> arriving;
+        for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+            for (int r = 0; r < static_cast<int>(sections[s].items.size()); ++r)
+                if (!first && !before.count({sections[s].identity, identity(sections[s].items[r])}))
+                    arriving.push_back(IndexPath{r, s});
+        data->sections = sections;
+        if (guarded)
+            guarded->reloadData(arriving);
+    });
+    return detail::keepWhileSubscribed(data, subscription);
+}
+
+} // namespace ui::reactive
