@@ -1,3 +1,4 @@
+#include "PhoneUI/App/Window.h"
 #include "PhoneUI/Web/WebView.h"
 
 #include <QApplication>
@@ -86,17 +87,22 @@ class WebViewTest : public testing::Test {
 };
 
 TEST_F(WebViewTest, EngineStartsOnFirstShowAndEachNavigationIsDecided) {
-  view->load(server.url("/terms"));
-  EXPECT_FALSE(view->isEngineCreated());
-  view->show();
-  ASSERT_TRUE(view->isEngineCreated());
+  auto screen = std::make_shared<ui::WebViewController>(server.url("/terms"));
+  ui::WebView* page = screen->webView();
+  page->setNavigationDelegate(recorder);
+  EXPECT_FALSE(page->isEngineCreated());
+  ui::Window window;
+  window.setRootViewController(screen);
+  EXPECT_FALSE(page->isEngineCreated());
+  window.makeKeyAndVisible();
+  ASSERT_TRUE(page->isEngineCreated());
   ASSERT_TRUE(QTest::qWaitFor([this] { return recorder->ended(); }, 30000));
   EXPECT_EQ(recorder->events,
             (std::vector<std::string>{"action /terms", "start", "response 200", "finish Terms of use"}));
 
   // A navigation the delegate cancels never reaches the server.
   recorder->events.clear();
-  view->engineView()->page()->runJavaScript(QStringLiteral("location.href = '/done?ok=1';"));
+  page->engineView()->page()->runJavaScript(QStringLiteral("location.href = '/done?ok=1';"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return !recorder->events.empty(); }, 30000));
   QTest::qWait(200);
   EXPECT_EQ(recorder->events, std::vector<std::string>{"action /done"});

@@ -50,7 +50,7 @@ class WebView::Page : public QWebEnginePage {
   WebView& owner_;
 };
 
-WebView::WebView(QWidget* parent) : QWidget(parent) {
+WebView::WebView(QWidget* parent) : View(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -80,7 +80,7 @@ void WebView::endEditing() {
 void WebView::setOnScrollPositionChanged(std::function<void(QPointF)> handler) { onScroll_ = std::move(handler); }
 
 void WebView::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  View::showEvent(event);
   if (!engine_) createEngine();
 }
 
@@ -136,6 +136,16 @@ void WebView::loadEnded(bool succeeded, bool httpStatusFailure, int code, const 
     return;
   }
   if (d) d->didFinishNavigation(*this);
+}
+
+WebViewController::WebViewController(QUrl url) : url_(std::move(url)) {}
+
+WebView* WebViewController::webView() { return static_cast<WebView*>(view()); }
+
+void WebViewController::loadView() {
+  auto* webView = new WebView;
+  setView(webView);
+  if (!url_.isEmpty()) webView->load(url_);
 }
 
 }  // namespace ui

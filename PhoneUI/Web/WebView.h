@@ -1,9 +1,11 @@
 #pragma once
 
+#include "PhoneUI/Controllers/ViewController.h"
+#include "PhoneUI/Views/View.h"
+
 #include <QPointF>
 #include <QString>
 #include <QUrl>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -49,7 +51,7 @@ class WebViewNavigationDelegate {
 // then. The engine gives no hook between a response and its display, so a
 // response is decided when its load ends, and a refused one is cleared
 // from the view and reported as a failed provisional navigation.
-class WebView : public QWidget {
+class WebView : public View {
  public:
   explicit WebView(QWidget* parent = nullptr);
   ~WebView() override;
@@ -79,6 +81,19 @@ class WebView : public QWidget {
   std::weak_ptr<WebViewNavigationDelegate> delegate_;
   std::function<void(QPointF)> onScroll_;
   QUrl pending_;
+};
+
+// A screen that is one web page. The page loads when the screen is first
+// shown; the screen's navigation delegate decides its navigations.
+class WebViewController : public ViewController {
+ public:
+  explicit WebViewController(QUrl url = {});
+
+  WebView* webView();
+  void loadView() override;
+
+ private:
+  QUrl url_;
 };
 
 }  // namespace ui
