@@ -11,42 +11,50 @@ namespace {
 
 constexpr int kQuietZone = 1;
 
-QRecLevel toLevel(QRErrorCorrection level) {
-  switch (level) {
-    case QRErrorCorrection::L: return QR_ECLEVEL_L;
-    case QRErrorCorrection::M: return QR_ECLEVEL_M;
-    case QRErrorCorrection::Q: return QR_ECLEVEL_Q;
-    case QRErrorCorrection::H: return QR_ECLEVEL_H;
-  }
-  return QR_ECLEVEL_H;
+QRecLevel toLevel(QRErrorCorrection level)
+{
+    switch (level) {
+    case QRErrorCorrection::L:
+        return QR_ECLEVEL_L;
+    case QRErrorCorrection::M:
+        return QR_ECLEVEL_M;
+    case QRErrorCorrection::Q:
+        return QR_ECLEVEL_Q;
+    case QRErrorCorrection::H:
+        return QR_ECLEVEL_H;
+    }
+    return QR_ECLEVEL_H;
 }
 
 struct CodeDeleter {
-  void operator()(QRcode* code) const { QRcode_free(code); }
+    void operator()(QRcode* code) const { QRcode_free(code); }
 };
 
-}  // namespace
+} // namespace
 
-std::optional<QImage> qrCodeImage(std::string_view text, double dimension, QRErrorCorrection level) {
-  const int side = static_cast<int>(std::lround(dimension));
-  if (!(dimension > 0) || side <= 0) return std::nullopt;
+std::optional<QImage> qrCodeImage(std::string_view text, double dimension, QRErrorCorrection level)
+{
+    const int side = static_cast<int>(std::lround(dimension));
+    if (!(dimension > 0) || side <= 0)
+        return std::nullopt;
 
-  // libqrencode refuses an empty message; that gives nothing, like text too long.
-  std::unique_ptr<QRcode, CodeDeleter> code(
-      QRcode_encodeData(static_cast<int>(text.size()),
-                        reinterpret_cast<const unsigned char*>(text.data()), 0, toLevel(level)));
-  if (!code || code->width <= 0) return std::nullopt;
+    // libqrencode refuses an empty message; that gives nothing, like text too long.
+    std::unique_ptr<QRcode, CodeDeleter> code(QRcode_encodeData(
+        static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0, toLevel(level)));
+    if (!code || code->width <= 0)
+        return std::nullopt;
 
-  const int modules = code->width + 2 * kQuietZone;
-  QImage symbol(modules, modules, QImage::Format_Grayscale8);
-  symbol.fill(255);
-  for (int y = 0; y < code->width; ++y) {
-    uchar* row = symbol.scanLine(y + kQuietZone);
-    for (int x = 0; x < code->width; ++x) {
-      if (code->data[y * code->width + x] & 1) row[x + kQuietZone] = 0;
+    const int modules = code->width + 2 * kQuietZone;
+    QImage symbol(modules, modules, QImage::Format_Grayscale8);
+    symbol.fill(255);
+    for (int y = 0; y < code->width; ++y) {
+        uchar* row = symbol.scanLine(y + kQuietZone);
+        for (int x = 0; x < code->width; ++x) {
+            if (code->data[y * code->width + x] & 1)
+                row[x + kQuietZone] = 0;
+        }
     }
-  }
-  return symbol.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return symbol.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-}  // namespace ui
+} // namespace ui

@@ -14,7 +14,7 @@ enum class QRErrorCorrection { L, M, Q, H };
 // quiet zone, scaled to dimension x dimension pixels without smoothing so
 // that module edges stay sharp. Nothing when the text is empty or does not
 // fit a symbol, or the dimension is not positive.
-std::optional<QImage> qrCodeImage(std::string_view text, double dimension,
-                                  QRErrorCorrection level = QRErrorCorrection::H);
+std::optional<QImage> qrCodeImage(
+    std::string_view text, double dimension, QRErrorCorrection level = QRErrorCorrection::H);
 
-}  // namespace ui
+} // namespace ui

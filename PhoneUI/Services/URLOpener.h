@@ -12,31 +12,31 @@ namespace ui {
 // addresses are handed on; anything else is refused quietly, so a page or a
 // data file cannot make the desktop run a file or an unknown handler.
 class URLOpener {
- public:
-  virtual ~URLOpener() = default;
+public:
+    virtual ~URLOpener() = default;
 
-  // The address as it would be handed on, or nothing when it may not leave
-  // the app. "tel://NUMBER" becomes "tel:NUMBER" (the number is no host name).
-  static std::optional<QUrl> allowedURL(std::string_view address);
-  // Whether open() would hand the address on.
-  static bool canOpen(std::string_view address);
-  // Hands an allowed address to the installed opener; true when it took it.
-  static bool open(std::string_view address);
+    // The address as it would be handed on, or nothing when it may not leave
+    // the app. "tel://NUMBER" becomes "tel:NUMBER" (the number is no host name).
+    static std::optional<QUrl> allowedURL(std::string_view address);
+    // Whether open() would hand the address on.
+    static bool canOpen(std::string_view address);
+    // Hands an allowed address to the installed opener; true when it took it.
+    static bool open(std::string_view address);
 
-  // Replaces the process-wide opener (tests install a recording one);
-  // nullptr restores the desktop opener. Returns the one it replaced.
-  static std::shared_ptr<URLOpener> install(std::shared_ptr<URLOpener> opener);
+    // Replaces the process-wide opener (tests install a recording one);
+    // nullptr restores the desktop opener. Returns the one it replaced.
+    static std::shared_ptr<URLOpener> install(std::shared_ptr<URLOpener> opener);
 
- protected:
-  // Called only with allowed addresses.
-  virtual bool canHandOn(const QUrl& url) const;
-  virtual bool handOn(const QUrl& url) = 0;
+protected:
+    // Called only with allowed addresses.
+    virtual bool canHandOn(const QUrl& url) const;
+    virtual bool handOn(const QUrl& url) = 0;
 };
 
 // Opens through Qt's desktop services.
 class DesktopURLOpener final : public URLOpener {
- protected:
-  bool handOn(const QUrl& url) override;
+protected:
+    bool handOn(const QUrl& url) override;
 };
 
-}  // namespace ui
+} // namespace ui

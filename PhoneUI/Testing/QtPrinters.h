@@ -6,5 +6,11 @@
 #include <ostream>
 
 // Readable Qt values in GoogleTest failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QUrl& url, std::ostream* os) { *os << url.toString(QUrl::FullyEncoded).toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QUrl& url, std::ostream* os)
+{
+    *os << url.toString(QUrl::FullyEncoded).toStdString();
+}

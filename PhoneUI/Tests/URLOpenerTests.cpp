@@ -8,68 +8,76 @@
 namespace {
 
 struct Address {
-  const char* text;
-  bool opens;
-  friend void PrintTo(const Address& a, std::ostream* os) { *os << '"' << a.text << '"'; }
+    const char* text;
+    bool opens;
+    friend void PrintTo(const Address& a, std::ostream* os) { *os << '"' << a.text << '"'; }
 };
 
-class URLOpenerSchemes : public testing::TestWithParam<Address> {};
+class URLOpenerSchemes : public testing::TestWithParam<Address> { };
 
-TEST_P(URLOpenerSchemes, HandsOnOnlyHttpsTelAndMailto) {
-  ui::test::RecordingURLOpener recorder;
-  EXPECT_EQ(ui::URLOpener::canOpen(GetParam().text), GetParam().opens);
-  EXPECT_EQ(ui::URLOpener::open(GetParam().text), GetParam().opens);
-  EXPECT_EQ(recorder.opened().size(), GetParam().opens ? 1u : 0u);
+TEST_P(URLOpenerSchemes, HandsOnOnlyHttpsTelAndMailto)
+{
+    ui::test::RecordingURLOpener recorder;
+    EXPECT_EQ(ui::URLOpener::canOpen(GetParam().text), GetParam().opens);
+    EXPECT_EQ(ui::URLOpener::open(GetParam().text), GetParam().opens);
+    EXPECT_EQ(recorder.opened().size(), GetParam().opens ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, URLOpenerSchemes,
-    testing::Values(Address{"https://example.org/terms", true}, Address{"HTTPS://example.org", true},
-                    Address{"tel://+44(0)20-7946;ext=12", true}, Address{"tel:+442079460000", true},
-                    Address{"tel://+44 20 7946", false}, Address{"tel://+44\xC2\xA0" "20", false},
-                    Address{"mailto:help@example.org", true}, Address{"http://example.org", false},
-                    Address{"file:///etc/passwd", false}, Address{"javascript:alert(1)", false},
-                    Address{"shoebox://card/1", false}, Address{"https:///nohost", false},
-                    Address{"tel://", false}, Address{"", false}, Address{"/usr/bin/xterm", false}));
+INSTANTIATE_TEST_SUITE_P(Addresses, URLOpenerSchemes,
+    testing::Values(Address {"https://example.org/terms", true}, Address {"HTTPS://example.org", true},
+        Address {"tel://+44(0)20-7946;ext=12", true}, Address {"tel:+442079460000", true},
+        Address {"tel://+44 20 7946", false},
+        Address {"tel://+44\xC2\xA0"
+                 "20",
+            false},
+        Address {"mailto:help@example.org", true}, Address {"http://example.org", false},
+        Address {"file:///etc/passwd", false}, Address {"javascript:alert(1)", false},
+        Address {"shoebox://card/1", false}, Address {"https:///nohost", false}, Address {"tel://", false},
+        Address {"", false}, Address {"/usr/bin/xterm", false}));
 
-TEST(URLOpener, HandsATelephoneNumberOnAsTheAddressPath) {
-  ui::test::RecordingURLOpener recorder;
-  ASSERT_TRUE(ui::URLOpener::open("tel://+442079460000"));
-  ASSERT_EQ(recorder.opened().size(), 1u);
-  EXPECT_EQ(recorder.opened().front().toString().toStdString(), "tel:+442079460000");
+TEST(URLOpener, HandsATelephoneNumberOnAsTheAddressPath)
+{
+    ui::test::RecordingURLOpener recorder;
+    ASSERT_TRUE(ui::URLOpener::open("tel://+442079460000"));
+    ASSERT_EQ(recorder.opened().size(), 1u);
+    EXPECT_EQ(recorder.opened().front().toString().toStdString(), "tel:+442079460000");
 }
 
-TEST(URLOpener, ReportsFalseWhenNothingTakesTheAddress) {
-  ui::test::RecordingURLOpener recorder(false);
-  EXPECT_FALSE(ui::URLOpener::canOpen("tel://123"));
-  EXPECT_FALSE(ui::URLOpener::open("tel://123"));
-  EXPECT_TRUE(recorder.opened().empty());
+TEST(URLOpener, ReportsFalseWhenNothingTakesTheAddress)
+{
+    ui::test::RecordingURLOpener recorder(false);
+    EXPECT_FALSE(ui::URLOpener::canOpen("tel://123"));
+    EXPECT_FALSE(ui::URLOpener::open("tel://123"));
+    EXPECT_TRUE(recorder.opened().empty());
 }
 
-TEST(MailComposer, EncodesEveryPartSoNoneCanAddFields) {
-  const std::string address = ui::MailComposer::mailtoAddress(
-      {{"help@example.org", "x@y.org?bcc=spy@evil.org"}, "Lounge & spa: 50% off?", "Line one\nLine two"});
-  EXPECT_EQ(address,
-            "mailto:help@example.org,x@y.org%3Fbcc%3Dspy@evil.org"
-            "?subject=Lounge%20%26%20spa%3A%2050%25%20off%3F&body=Line%20one%0D%0ALine%20two");
+TEST(MailComposer, EncodesEveryPartSoNoneCanAddFields)
+{
+    const std::string address = ui::MailComposer::mailtoAddress(
+        {{"help@example.org", "x@y.org?bcc=spy@evil.org"}, "Lounge & spa: 50% off?", "Line one\nLine two"});
+    EXPECT_EQ(address,
+        "mailto:help@example.org,x@y.org%3Fbcc%3Dspy@evil.org"
+        "?subject=Lounge%20%26%20spa%3A%2050%25%20off%3F&body=Line%20one%0D%0ALine%20two");
 }
 
-TEST(MailComposer, OneRecipientWithoutSubjectOrBodyIsABareAddress) {
-  EXPECT_EQ(ui::MailComposer::mailtoAddress({{"help@example.org"}, "", ""}),
-            "mailto:help@example.org");
+TEST(MailComposer, OneRecipientWithoutSubjectOrBodyIsABareAddress)
+{
+    EXPECT_EQ(ui::MailComposer::mailtoAddress({{"help@example.org"}, "", ""}), "mailto:help@example.org");
 }
 
-TEST(MailComposer, HandsTheMessageToTheOpenerOnlyWhenMailCanBeSent) {
-  ui::test::RecordingURLOpener recorder;
-  EXPECT_TRUE(ui::MailComposer::canSendMail());
-  EXPECT_TRUE(ui::MailComposer::compose({{"help@example.org"}, "Hi", ""}));
-  ASSERT_EQ(recorder.opened().size(), 1u);
-  EXPECT_EQ(recorder.opened().front().toString(QUrl::FullyEncoded).toStdString(), "mailto:help@example.org?subject=Hi");
+TEST(MailComposer, HandsTheMessageToTheOpenerOnlyWhenMailCanBeSent)
+{
+    ui::test::RecordingURLOpener recorder;
+    EXPECT_TRUE(ui::MailComposer::canSendMail());
+    EXPECT_TRUE(ui::MailComposer::compose({{"help@example.org"}, "Hi", ""}));
+    ASSERT_EQ(recorder.opened().size(), 1u);
+    EXPECT_EQ(
+        recorder.opened().front().toString(QUrl::FullyEncoded).toStdString(), "mailto:help@example.org?subject=Hi");
 
-  recorder.setAccepts(false);
-  EXPECT_FALSE(ui::MailComposer::canSendMail());
-  EXPECT_FALSE(ui::MailComposer::compose({{"help@example.org"}, "Hi", ""}));
-  EXPECT_EQ(recorder.opened().size(), 1u);
+    recorder.setAccepts(false);
+    EXPECT_FALSE(ui::MailComposer::canSendMail());
+    EXPECT_FALSE(ui::MailComposer::compose({{"help@example.org"}, "Hi", ""}));
+    EXPECT_EQ(recorder.opened().size(), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -15,182 +15,201 @@ namespace {
 using passpackage::Entries;
 using Kind = ui::PassError::Kind;
 
-TEST(Pass, ReadsKeysColoursFieldsBarcodeAndLogoFromAValidPackage) {
-  const QByteArray data = passpackage::package(passpackage::passFiles());
-  std::optional<ui::PassError> error;
-  const auto pass = ui::Pass::fromData(data, &error);
-  ASSERT_TRUE(pass) << error->what();
-  EXPECT_FALSE(error.has_value());
-  EXPECT_EQ(pass->passTypeIdentifier(), "pass.org.example.membership");
-  EXPECT_EQ(pass->serialNumber(), "00012345");
-  EXPECT_EQ(pass->organizationName(), "Lounge Club");
-  EXPECT_EQ(pass->backgroundColor(), QColor(20, 40, 80));
-  EXPECT_EQ(pass->foregroundColor(), QColor(255, 255, 255));
-  EXPECT_FALSE(pass->labelColor().has_value());
-  ASSERT_TRUE(pass->barcode());
-  EXPECT_EQ(pass->barcode()->format, ui::PassBarcode::Format::qr);
-  EXPECT_EQ(pass->barcode()->message, "VT-00012345");
-  ASSERT_EQ(pass->primaryFields().size(), 1u);
-  EXPECT_EQ(pass->primaryFields()[0].value, "Ms Ada Lovelace");
-  ASSERT_EQ(pass->secondaryFields().size(), 1u);
-  EXPECT_EQ(pass->secondaryFields()[0].value, "12345");
-  EXPECT_TRUE(pass->auxiliaryFields().empty());  // a field without a value is left out
-  EXPECT_EQ(pass->logo(), QByteArray("\x89PNG-logo", 9));
-  EXPECT_EQ(pass->data(), data);
+TEST(Pass, ReadsKeysColoursFieldsBarcodeAndLogoFromAValidPackage)
+{
+    const QByteArray data = passpackage::package(passpackage::passFiles());
+    std::optional<ui::PassError> error;
+    const auto pass = ui::Pass::fromData(data, &error);
+    ASSERT_TRUE(pass) << error->what();
+    EXPECT_FALSE(error.has_value());
+    EXPECT_EQ(pass->passTypeIdentifier(), "pass.org.example.membership");
+    EXPECT_EQ(pass->serialNumber(), "00012345");
+    EXPECT_EQ(pass->organizationName(), "Lounge Club");
+    EXPECT_EQ(pass->backgroundColor(), QColor(20, 40, 80));
+    EXPECT_EQ(pass->foregroundColor(), QColor(255, 255, 255));
+    EXPECT_FALSE(pass->labelColor().has_value());
+    ASSERT_TRUE(pass->barcode());
+    EXPECT_EQ(pass->barcode()->format, ui::PassBarcode::Format::qr);
+    EXPECT_EQ(pass->barcode()->message, "VT-00012345");
+    ASSERT_EQ(pass->primaryFields().size(), 1u);
+    EXPECT_EQ(pass->primaryFields()[0].value, "Ms Ada Lovelace");
+    ASSERT_EQ(pass->secondaryFields().size(), 1u);
+    EXPECT_EQ(pass->secondaryFields()[0].value, "12345");
+    EXPECT_TRUE(pass->auxiliaryFields().empty()); // a field without a value is left out
+    EXPECT_EQ(pass->logo(), QByteArray("\x89PNG-logo", 9));
+    EXPECT_EQ(pass->data(), data);
 }
 
-TEST(Pass, EncodesALatin1BarcodeMessageInLatin1) {
-  QJsonObject json = passpackage::passJSON();
-  json["barcodes"] = QJsonArray{QJsonObject{{"format", "PKBarcodeFormatQR"},
-                                            {"message", QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e")},
-                                            {"messageEncoding", "iso-8859-1"}}};
-  const auto pass = ui::Pass::fromData(passpackage::package(passpackage::passFiles(json)));
-  ASSERT_TRUE(pass && pass->barcode());
-  EXPECT_EQ(pass->barcode()->message, "Gr\xFC\xDF" "e");
+TEST(Pass, EncodesALatin1BarcodeMessageInLatin1)
+{
+    QJsonObject json = passpackage::passJSON();
+    json["barcodes"] = QJsonArray {QJsonObject {{"format", "PKBarcodeFormatQR"},
+        {"message",
+            QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                              "e")},
+        {"messageEncoding", "iso-8859-1"}}};
+    const auto pass = ui::Pass::fromData(passpackage::package(passpackage::passFiles(json)));
+    ASSERT_TRUE(pass && pass->barcode());
+    EXPECT_EQ(pass->barcode()->message,
+        "Gr\xFC\xDF"
+        "e");
 }
 
 struct Broken {
-  const char* name;
-  std::function<QByteArray()> bytes;
-  Kind kind;
-  ui::PassLimits limits = {};
-  friend void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
+    const char* name;
+    std::function<QByteArray()> bytes;
+    Kind kind;
+    ui::PassLimits limits = {};
+    friend void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
 };
 
-QJsonObject without(const char* key) {
-  QJsonObject json = passpackage::passJSON();
-  json.remove(key);
-  return json;
+QJsonObject without(const char* key)
+{
+    QJsonObject json = passpackage::passJSON();
+    json.remove(key);
+    return json;
 }
 
 const Broken kBroken[] = {
     {"NotAZip", [] { return QByteArray("this is not a zip archive"); }, Kind::notAPackage},
     {"Empty", [] { return QByteArray(); }, Kind::notAPackage},
     {"Truncated", [] { return passpackage::package(passpackage::passFiles()).left(200); }, Kind::notAPackage},
-    {"NoPassJSON", [] { return passpackage::package({{"logo.png", "x"}}); }, Kind::missingFile},
-    {"NoManifest",
-     [] { return passpackage::zipArchive(passpackage::passFiles()); }, Kind::missingFile},
-    {"PassJSONNotJSON", [] { return passpackage::package({{"pass.json", "{ nope"}}); }, Kind::malformed},
+    {"NoPassJSON",
+        [] {
+            return passpackage::package({{"logo.png", "x"}});
+        },
+        Kind::missingFile},
+    {"NoManifest", [] { return passpackage::zipArchive(passpackage::passFiles()); }, Kind::missingFile},
+    {"PassJSONNotJSON",
+        [] {
+            return passpackage::package({{"pass.json", "{ nope"}});
+        },
+        Kind::malformed},
     {"ManifestNotJSON",
-     [] {
-       Entries files = passpackage::passFiles();
-       files.emplace_back("manifest.json", "[1,2]");
-       return passpackage::zipArchive(files);
-     },
-     Kind::malformed},
+        [] {
+            Entries files = passpackage::passFiles();
+            files.emplace_back("manifest.json", "[1,2]");
+            return passpackage::zipArchive(files);
+        },
+        Kind::malformed},
     {"NoSerialNumber", [] { return passpackage::package(passpackage::passFiles(without("serialNumber"))); },
-     Kind::missingKey},
+        Kind::missingKey},
     {"NoPassType", [] { return passpackage::package(passpackage::passFiles(without("passTypeIdentifier"))); },
-     Kind::missingKey},
+        Kind::missingKey},
     {"NoFormatVersion", [] { return passpackage::package(passpackage::passFiles(without("formatVersion"))); },
-     Kind::missingKey},
+        Kind::missingKey},
     {"TamperedLogo",
-     [] {
-       Entries files = passpackage::passFiles();
-       Entries archive = files;
-       archive[1].second = "swapped logo";
-       archive.emplace_back("manifest.json", passpackage::manifestFor(files));
-       return passpackage::zipArchive(archive);
-     },
-     Kind::digestMismatch},
+        [] {
+            Entries files = passpackage::passFiles();
+            Entries archive = files;
+            archive[1].second = "swapped logo";
+            archive.emplace_back("manifest.json", passpackage::manifestFor(files));
+            return passpackage::zipArchive(archive);
+        },
+        Kind::digestMismatch},
     {"UnlistedFile",
-     [] {
-       Entries files = passpackage::passFiles();
-       Entries archive = files;
-       archive.emplace_back("manifest.json", passpackage::manifestFor(files));
-       archive.emplace_back("strip.png", "extra");
-       return passpackage::zipArchive(archive);
-     },
-     Kind::unlistedFile},
+        [] {
+            Entries files = passpackage::passFiles();
+            Entries archive = files;
+            archive.emplace_back("manifest.json", passpackage::manifestFor(files));
+            archive.emplace_back("strip.png", "extra");
+            return passpackage::zipArchive(archive);
+        },
+        Kind::unlistedFile},
     {"ListedFileMissing",
-     [] {
-       Entries files = passpackage::passFiles();
-       Entries listed = files;
-       listed.emplace_back("icon.png", "icon");
-       files.emplace_back("manifest.json", passpackage::manifestFor(listed));
-       return passpackage::zipArchive(files);
-     },
-     Kind::missingFile},
+        [] {
+            Entries files = passpackage::passFiles();
+            Entries listed = files;
+            listed.emplace_back("icon.png", "icon");
+            files.emplace_back("manifest.json", passpackage::manifestFor(listed));
+            return passpackage::zipArchive(files);
+        },
+        Kind::missingFile},
     {"TooManyEntries", [] { return passpackage::package(passpackage::passFiles()); }, Kind::tooLarge,
-     {.maxEntries = 3}},
+        {.maxEntries = 3}},
     {"EntryInflatesPastLimit",
-     [] {
-       Entries files = passpackage::passFiles();
-       files.emplace_back("strip.png", QByteArray(200000, '\0'));
-       return passpackage::package(files);
-     },
-     Kind::tooLarge, {.maxEntryBytes = 100000}},
+        [] {
+            Entries files = passpackage::passFiles();
+            files.emplace_back("strip.png", QByteArray(200000, '\0'));
+            return passpackage::package(files);
+        },
+        Kind::tooLarge, {.maxEntryBytes = 100000}},
     {"TotalPastLimit", [] { return passpackage::package(passpackage::passFiles()); }, Kind::tooLarge,
-     {.maxTotalBytes = 100}},
+        {.maxTotalBytes = 100}},
     {"PackagePastLimit", [] { return passpackage::package(passpackage::passFiles()); }, Kind::tooLarge,
-     {.maxPackageBytes = 64}},
+        {.maxPackageBytes = 64}},
 };
 
-class BrokenPackage : public testing::TestWithParam<Broken> {};
+class BrokenPackage : public testing::TestWithParam<Broken> { };
 
-TEST_P(BrokenPackage, IsAClearErrorAndNoPass) {
-  std::optional<ui::PassError> error;
-  EXPECT_EQ(ui::Pass::fromData(GetParam().bytes(), &error, GetParam().limits), nullptr);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->kind(), GetParam().kind) << error->what();
+TEST_P(BrokenPackage, IsAClearErrorAndNoPass)
+{
+    std::optional<ui::PassError> error;
+    EXPECT_EQ(ui::Pass::fromData(GetParam().bytes(), &error, GetParam().limits), nullptr);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), GetParam().kind) << error->what();
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, BrokenPackage, testing::ValuesIn(kBroken),
-                         [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 class PassLibraryTest : public testing::Test {
- protected:
-  QTemporaryDir home;
-  QString directory() const { return QDir(home.path()).filePath("data/Passes"); }
-  std::shared_ptr<const ui::Pass> pass(const char* serial) {
-    QJsonObject json = passpackage::passJSON();
-    json["serialNumber"] = serial;
-    return ui::Pass::fromData(passpackage::package(passpackage::passFiles(json)));
-  }
+protected:
+    QTemporaryDir home;
+    QString directory() const { return QDir(home.path()).filePath("data/Passes"); }
+    std::shared_ptr<const ui::Pass> pass(const char* serial)
+    {
+        QJsonObject json = passpackage::passJSON();
+        json["serialNumber"] = serial;
+        return ui::Pass::fromData(passpackage::package(passpackage::passFiles(json)));
+    }
 };
 
-TEST_F(PassLibraryTest, AddedPassIsContainedAcrossLibrariesAndKeptWhole) {
-  const auto card = pass("00012345");
-  ASSERT_TRUE(card);
-  ui::PassLibrary library(directory());
-  EXPECT_FALSE(library.containsPass(*card));
-  EXPECT_FALSE(library.passURL(*card).has_value());
+TEST_F(PassLibraryTest, AddedPassIsContainedAcrossLibrariesAndKeptWhole)
+{
+    const auto card = pass("00012345");
+    ASSERT_TRUE(card);
+    ui::PassLibrary library(directory());
+    EXPECT_FALSE(library.containsPass(*card));
+    EXPECT_FALSE(library.passURL(*card).has_value());
 
-  ASSERT_TRUE(library.addPass(*card));
-  EXPECT_TRUE(library.containsPass(*card));
-  EXPECT_FALSE(library.containsPass(*pass("00099999")));
+    ASSERT_TRUE(library.addPass(*card));
+    EXPECT_TRUE(library.containsPass(*card));
+    EXPECT_FALSE(library.containsPass(*pass("00099999")));
 
-  const ui::PassLibrary reopened(directory());
-  ASSERT_TRUE(reopened.containsPass(*card));
-  const auto url = reopened.passURL(*card);
-  ASSERT_TRUE(url && url->isLocalFile());
-  QFile stored(url->toLocalFile());
-  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-  EXPECT_EQ(stored.readAll(), card->data());
+    const ui::PassLibrary reopened(directory());
+    ASSERT_TRUE(reopened.containsPass(*card));
+    const auto url = reopened.passURL(*card);
+    ASSERT_TRUE(url && url->isLocalFile());
+    QFile stored(url->toLocalFile());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), card->data());
 }
 
-TEST_F(PassLibraryTest, SerialNumberNeverNamesAFile) {
-  const auto hostile = pass("../../../escaped");
-  ASSERT_TRUE(hostile);
-  ui::PassLibrary library(directory());
-  ASSERT_TRUE(library.addPass(*hostile));
-  const QStringList stored = QDir(directory()).entryList(QDir::Files);
-  ASSERT_EQ(stored.size(), 1);
-  EXPECT_FALSE(stored.front().contains("escaped"));
-  EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data"});
+TEST_F(PassLibraryTest, SerialNumberNeverNamesAFile)
+{
+    const auto hostile = pass("../../../escaped");
+    ASSERT_TRUE(hostile);
+    ui::PassLibrary library(directory());
+    ASSERT_TRUE(library.addPass(*hostile));
+    const QStringList stored = QDir(directory()).entryList(QDir::Files);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_FALSE(stored.front().contains("escaped"));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"data"});
 }
 
-TEST_F(PassLibraryTest, ReportsFailureWhenTheFolderCannotBeMade) {
-  QFile blocker(QDir(home.path()).filePath("data"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  ui::PassLibrary library(directory());
-  const auto card = pass("00012345");
-  EXPECT_FALSE(library.addPass(*card));
-  EXPECT_FALSE(library.containsPass(*card));
+TEST_F(PassLibraryTest, ReportsFailureWhenTheFolderCannotBeMade)
+{
+    QFile blocker(QDir(home.path()).filePath("data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ui::PassLibrary library(directory());
+    const auto card = pass("00012345");
+    EXPECT_FALSE(library.addPass(*card));
+    EXPECT_FALSE(library.containsPass(*card));
 }
 
-}  // namespace
+} // namespace
 
 #include "PhoneUI/Animation/Animation.h"
 #include "PhoneUI/App/Window.h"

@@ -13,26 +13,26 @@ namespace ui {
 // user's data directory. A file is named by a digest of the pass's type and
 // serial number, never by anything the package says.
 class PassLibrary {
- public:
-  // The folder "Passes" in the application's data directory.
-  static QString defaultDirectory();
+public:
+    // The folder "Passes" in the application's data directory.
+    static QString defaultDirectory();
 
-  explicit PassLibrary(QString directory = defaultDirectory());
+    explicit PassLibrary(QString directory = defaultDirectory());
 
-  // Whether a pass of the same type and serial number has been added.
-  bool containsPass(const Pass& pass) const;
-  // Stores the package, replacing an earlier one of the same pass; written
-  // whole or not at all. False when it could not be written.
-  bool addPass(const Pass& pass);
-  // Where the library keeps the pass (a file: address), when it holds it.
-  std::optional<QUrl> passURL(const Pass& pass) const;
+    // Whether a pass of the same type and serial number has been added.
+    bool containsPass(const Pass& pass) const;
+    // Stores the package, replacing an earlier one of the same pass; written
+    // whole or not at all. False when it could not be written.
+    bool addPass(const Pass& pass);
+    // Where the library keeps the pass (a file: address), when it holds it.
+    std::optional<QUrl> passURL(const Pass& pass) const;
 
-  const QString& directory() const { return directory_; }
+    const QString& directory() const { return directory_; }
 
- private:
-  QString pathFor(const std::string& passTypeIdentifier, const std::string& serialNumber) const;
+private:
+    QString pathFor(const std::string& passTypeIdentifier, const std::string& serialNumber) const;
 
-  QString directory_;
+    QString directory_;
 };
 
-}  // namespace ui
+} // namespace ui

@@ -19,31 +19,31 @@ class WebView;
 enum class NavigationPolicy { allow, cancel };
 
 struct NavigationAction {
-  QUrl url;
-  bool isMainFrame = true;
+    QUrl url;
+    bool isMainFrame = true;
 };
 
 struct NavigationResponse {
-  QUrl url;
-  bool isHTTP = false;
-  int statusCode = 0;
+    QUrl url;
+    bool isHTTP = false;
+    int statusCode = 0;
 };
 
 struct WebError {
-  int code = 0;
-  QString description;
+    int code = 0;
+    QString description;
 };
 
 // Told about and asked to decide every navigation of a web view.
 class WebViewNavigationDelegate {
- public:
-  virtual ~WebViewNavigationDelegate() = default;
-  virtual NavigationPolicy decidePolicy(WebView& webView, const NavigationAction& action);
-  virtual NavigationPolicy decidePolicy(WebView& webView, const NavigationResponse& response);
-  virtual void didStartProvisionalNavigation(WebView&) {}
-  virtual void didFinishNavigation(WebView&) {}
-  virtual void didFailNavigation(WebView&, const WebError&) {}
-  virtual void didFailProvisionalNavigation(WebView&, const WebError&) {}
+public:
+    virtual ~WebViewNavigationDelegate() = default;
+    virtual NavigationPolicy decidePolicy(WebView& webView, const NavigationAction& action);
+    virtual NavigationPolicy decidePolicy(WebView& webView, const NavigationResponse& response);
+    virtual void didStartProvisionalNavigation(WebView&) { }
+    virtual void didFinishNavigation(WebView&) { }
+    virtual void didFailNavigation(WebView&, const WebError&) { }
+    virtual void didFailProvisionalNavigation(WebView&, const WebError&) { }
 };
 
 // A web page in a view. The web engine, which is costly to start, is made
@@ -52,48 +52,48 @@ class WebViewNavigationDelegate {
 // response is decided when its load ends, and a refused one is cleared
 // from the view and reported as a failed provisional navigation.
 class WebView : public View {
- public:
-  explicit WebView(QWidget* parent = nullptr);
-  ~WebView() override;
+public:
+    explicit WebView(QWidget* parent = nullptr);
+    ~WebView() override;
 
-  void setNavigationDelegate(std::weak_ptr<WebViewNavigationDelegate> delegate);
-  void load(const QUrl& url);
-  QUrl url() const;
-  QString title() const;
-  // Closes an open on-page keyboard by taking focus from the page's field.
-  void endEditing();
-  void setOnScrollPositionChanged(std::function<void(QPointF)> handler);
+    void setNavigationDelegate(std::weak_ptr<WebViewNavigationDelegate> delegate);
+    void load(const QUrl& url);
+    QUrl url() const;
+    QString title() const;
+    // Closes an open on-page keyboard by taking focus from the page's field.
+    void endEditing();
+    void setOnScrollPositionChanged(std::function<void(QPointF)> handler);
 
-  bool isEngineCreated() const { return engine_ != nullptr; }
-  // The engine's view, for tests; null until shown.
-  QWebEngineView* engineView() const { return engine_; }
+    bool isEngineCreated() const { return engine_ != nullptr; }
+    // The engine's view, for tests; null until shown.
+    QWebEngineView* engineView() const { return engine_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
+protected:
+    void showEvent(QShowEvent* event) override;
 
- private:
-  class Page;
-  void createEngine();
-  void loadEnded(bool succeeded, bool httpStatusFailure, int code, const QString& message);
-  std::shared_ptr<WebViewNavigationDelegate> delegate() const { return delegate_.lock(); }
+private:
+    class Page;
+    void createEngine();
+    void loadEnded(bool succeeded, bool httpStatusFailure, int code, const QString& message);
+    std::shared_ptr<WebViewNavigationDelegate> delegate() const { return delegate_.lock(); }
 
-  QWebEngineView* engine_ = nullptr;
-  std::weak_ptr<WebViewNavigationDelegate> delegate_;
-  std::function<void(QPointF)> onScroll_;
-  QUrl pending_;
+    QWebEngineView* engine_ = nullptr;
+    std::weak_ptr<WebViewNavigationDelegate> delegate_;
+    std::function<void(QPointF)> onScroll_;
+    QUrl pending_;
 };
 
 // A screen that is one web page. The page loads when the screen is first
 // shown; the screen's navigation delegate decides its navigations.
 class WebViewController : public ViewController {
- public:
-  explicit WebViewController(QUrl url = {});
+public:
+    explicit WebViewController(QUrl url = {});
 
-  WebView* webView();
-  void loadView() override;
+    WebView* webView();
+    void loadView() override;
 
- private:
-  QUrl url_;
+private:
+    QUrl url_;
 };
 
-}  // namespace ui
+} // namespace ui
