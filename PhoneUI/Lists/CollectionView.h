@@ -110,12 +110,6 @@ public:
     const std::shared_ptr<CollectionViewDelegate> delegate() const { return delegate_.lock(); }
     CollectionViewLayout& collectionViewLayout() const { return *layout_; }
 
-    template <typename Cell>
-    Cell* dequeueReusableCell(const IndexPath& indexPath)
-    {
-        return static_cast<Cell*>(ListView::dequeueReusableCell(reuseIdentifier<Cell>(), indexPath));
-    }
-    using ListView::dequeueReusableCell;
     CollectionViewCell* cellForItem(const IndexPath& indexPath) const
     {
         return static_cast<CollectionViewCell*>(ListView::cellForItem(indexPath));

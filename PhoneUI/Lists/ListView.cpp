@@ -50,6 +50,11 @@ ListCell* ListView::dequeueReusableCell(const std::string& identifier, const Ind
     return cell;
 }
 
+void ListView::wrongCellType(const std::string& identifier)
+{
+    qFatal("the cell dequeued for %s is not of that type", identifier.c_str());
+}
+
 ListCell* ListView::cellForItem(const IndexPath& indexPath) const
 {
     const auto it = visible_.find(indexPath);

@@ -36,6 +36,17 @@ public:
     // A cell waiting for reuse (cleared by prepareForReuse), or a new one.
     // Stops the program when nothing is registered under `identifier`.
     ListCell* dequeueReusableCell(const std::string& identifier, const IndexPath& indexPath);
+    // The same under Cell's type name; stops the program when what is
+    // registered under that name makes cells of another type.
+    template <typename Cell>
+    Cell* dequeueReusableCell(const IndexPath& indexPath)
+    {
+        const std::string identifier = reuseIdentifier<Cell>();
+        auto* cell = dynamic_cast<Cell*>(dequeueReusableCell(identifier, indexPath));
+        if (!cell)
+            wrongCellType(identifier);
+        return cell;
+    }
 
     // The cell shown for an item, or null when the item is off screen.
     ListCell* cellForItem(const IndexPath& indexPath) const;
@@ -96,6 +107,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    [[noreturn]] static void wrongCellType(const std::string& identifier);
     void layoutPass();
     void enqueue(ListCell* cell);
     QPointF clamped(QPointF offset) const;

@@ -48,12 +48,6 @@ public:
     void setDataSource(std::weak_ptr<TableViewDataSource> dataSource);
     void setDelegate(std::weak_ptr<TableViewDelegate> delegate);
 
-    template <typename Cell>
-    Cell* dequeueReusableCell(const IndexPath& indexPath)
-    {
-        return static_cast<Cell*>(ListView::dequeueReusableCell(reuseIdentifier<Cell>(), indexPath));
-    }
-    using ListView::dequeueReusableCell;
     TableViewCell* cellForRow(const IndexPath& indexPath) const;
 
     // Rows of this height when set; self-sizing when automaticDimension.

@@ -443,3 +443,18 @@ TEST_F(ListBindingTest, SelectionOffsetAndTapStreamsFollowTheViewAndEndWithIt)
 }
 
 } // namespace
+
+namespace {
+
+using ListDeathTest = TableViewTest;
+
+TEST_F(ListDeathTest, DequeuingACellOfAnotherTypeStopsTheProgram)
+{
+    class OtherCell : public ui::TableViewCell {};
+    table->registerCell(ui::reuseIdentifier<NumberCell>(), [] { return new OtherCell; });
+    table->reloadData();
+    EXPECT_DEATH(table->dequeueReusableCell<NumberCell>(IndexPath{0, 0}), "not of that type");
+    EXPECT_DEATH(table->dequeueReusableCell("Unregistered", IndexPath{0, 0}), "Unregistered");
+}
+
+} // namespace
