@@ -1,10 +1,12 @@
 // Renders the toolkit's pieces into PNGs under the build folder for a person to look at.
 #include "App/Shared/UI/Styles/ButtonStyles.h"
+#include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/TextType.h"
 #include "App/Shared/UI/Views/BorderedMessageView.h"
 #include "App/Shared/UI/Views/ErrorView.h"
+#include "App/Shared/UI/Views/HorizontalList/HorizontalListView.h"
 #include "App/Shared/UI/Views/IconButtons.h"
 #include "App/Shared/UI/Views/MultipleBulletedLabel.h"
 #include "App/Shared/UI/Views/SearchTextFieldView.h"
@@ -12,6 +14,8 @@
 #include "App/Shared/UI/Views/TitledParagraphView.h"
 
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/CarouselModels.h"
+#include "App/Tests/Support/ViewTesting.h"
 
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ImageView.h"
@@ -194,4 +198,42 @@ TEST(ToolkitGallery, ErrorViewAndIcons)
     }
     page.page.resize(390, page.y + 16);
     page.render(QStringLiteral("toolkit_error_view_and_icons.png"));
+}
+
+TEST(ToolkitGallery, HorizontalLists)
+{
+    app::testing::AppTables tables;
+    namespace Assets = app::NSDataAsset::VT;
+    Page page;
+    page.y = 0;
+    struct Section {
+        std::string title;
+        app::HorizontalListViewDisplayMode mode;
+        float widthRatio;
+        std::vector<std::pair<std::string, std::string>> items;
+        const std::optional<foundation::Data>& picture;
+    };
+    const Section sections[] = {
+        {"Lounges", app::HorizontalListViewDisplayMode::multiple, 0.8f,
+         {{"Aspire Lounge", "Terminal 5, airside"}, {"Club Lounge", "Terminal 3, gate B"}},
+         Assets::loungePlaceholderImageData()},
+        {"Dining", app::HorizontalListViewDisplayMode::single, 1.0f,
+         {{"Two courses for one", "The Grill, Terminal 5"}}, Assets::diningOfferPlaceholderImageData()},
+    };
+    std::vector<std::shared_ptr<app::testing::TestCarousel>> models;
+    for (const Section& section : sections) {
+        auto model = std::make_shared<app::testing::TestCarousel>(section.mode, section.widthRatio);
+        models.push_back(model);
+        auto* list = new app::HorizontalListView(model);
+        list->bindToViewModel();
+        model->titles.onNext(section.title);
+        model->hidden.onNext(section.items.size() < 2);
+        app::HorizontalListItems items;
+        for (const auto& [title, subtitle] : section.items)
+            items.push_back(std::make_shared<app::testing::TestCarouselItem>(title, subtitle, section.picture));
+        model->items.onNext(items);
+        app::testing::settle();
+        page.add(list, list->heightForWidth(390), 0, 0);
+    }
+    page.render(QStringLiteral("toolkit_horizontal_lists.png"));
 }

@@ -1,6 +1,8 @@
 // One offscreen QApplication for the whole test executable, with the app's fonts registered.
 #include "App/Shared/UI/Styles/FontRegistry.h"
 
+#include "PhoneUI/App/QtMainLoop.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@ public:
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
         app::registerApplicationFonts();
+        // Main-thread work posted by the reactive layer runs as Qt events are processed.
+        ui::installQtMainLoop();
     }
     void TearDown() override { app_.reset(); }
 

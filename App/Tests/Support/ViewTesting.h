@@ -14,6 +14,16 @@ inline void layOut(QWidget& view, QSize size)
     QCoreApplication::processEvents();
 }
 
+// Runs queued main-thread work until none is left, including work that queued work posts (the
+// main scheduler posts what is scheduled while other main-thread work runs).
+inline void settle()
+{
+    for (int round = 0; round < 8; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The first descendant of `view` of type T. (Views carry no meta-object of their own, so
 // QObject::findChild cannot tell them apart.)
 template <class T>

@@ -6,6 +6,7 @@
 
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/ListBindings.h"
 #include "PhoneUI/Views/View.h"
 
 #include "Rx/Operators/Map.h"
@@ -35,6 +36,12 @@ void animateNavigationBar(ui::ViewController& controller, const rx::Observable<Q
 }
 
 void animateNavigationBar(ui::ViewController& controller, ui::ScrollView* tracking, rx::DisposeBag& disposedBy,
+                          double from, double over)
+{
+    animateNavigationBar(controller, ui::reactive::currentContentOffset(tracking), disposedBy, from, over);
+}
+
+void animateNavigationBar(ui::ViewController& controller, ui::ListView* tracking, rx::DisposeBag& disposedBy,
                           double from, double over)
 {
     animateNavigationBar(controller, ui::reactive::currentContentOffset(tracking), disposedBy, from, over);

@@ -8,6 +8,7 @@
 #include <QPointF>
 
 namespace ui {
+class ListView;
 class ScrollView;
 }
 
@@ -29,6 +30,8 @@ void animateNavigationBar(ui::ViewController& controller, const rx::Observable<Q
                           rx::DisposeBag& disposedBy, double from = NavigationBarAnimation::startY,
                           double over = NavigationBarAnimation::range);
 void animateNavigationBar(ui::ViewController& controller, ui::ScrollView* tracking, rx::DisposeBag& disposedBy,
+                          double from = NavigationBarAnimation::startY, double over = NavigationBarAnimation::range);
+void animateNavigationBar(ui::ViewController& controller, ui::ListView* tracking, rx::DisposeBag& disposedBy,
                           double from = NavigationBarAnimation::startY, double over = NavigationBarAnimation::range);
 
 // The app's background behind the screen.
