@@ -298,8 +298,9 @@ TEST_F(ServicesProviderTest, SignInAcceptsOnlyTheRightCredentialsAndFinishesInTw
         try {
             std::rethrow_exception(login->error);
         } catch (const std::exception& error) {
-            if (*c.password)
+            if (*c.password) {
                 EXPECT_EQ(std::string(error.what()).find(c.password), std::string::npos);
+            }
         }
     }
 
