@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Domain/Services/AllServiceProviders.h"
+#include "Domain/UseCase/UseCaseType.h"
+#include "Foundation/UserDefaults.h"
+
+namespace domain {
+
+class OnFirstRunUseCaseType : public virtual UseCaseType {};
+
+// Puts a fresh installation into a known state, once: the language follows the device's
+// preferences and nobody is signed in. Whether that has happened is kept in the user defaults.
+class OnFirstRunUseCase final : public OnFirstRunUseCaseType {
+public:
+    using Providers = ProviderComposition<AuthenticationServiceProviderType, LocalizationServiceProviderType>;
+
+    explicit OnFirstRunUseCase(const Providers& services,
+                               std::shared_ptr<foundation::UserDefaults> userDefaults = foundation::UserDefaults::standard());
+
+    // Does nothing on every run after the first.
+    void prepareSystemForUse();
+
+private:
+    // True while the defaults hold nothing under the key; any value there ends the first run.
+    bool isFirstRun() const;
+    void setIsFirstRun(bool isFirstRun);
+    void selectDefaultLanguage();
+    void clearUserInfo();
+
+    Providers services_;
+    std::shared_ptr<foundation::UserDefaults> userDefaults_;
+    const std::string firstRunKey_ = "isFirstRun";
+};
+
+}  // namespace domain
