@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "Domain/Services/RemoveFAQUseCase.h"
@@ -13,9 +11,8 @@ namespace domain {
 namespace {
 
 using test::record;
+using test::serviceFailure;
 using Strings = std::vector<std::string>;
-
-std::exception_ptr serviceFailure() { return std::make_exception_ptr(std::runtime_error("offline")); }
 
 TEST(RemoveFAQUseCaseTests, RemovesForTheCurrentLanguageAndEveryDifferentOneAfter) {
     struct Case {

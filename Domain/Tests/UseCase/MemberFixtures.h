@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "Domain/Entity/AuthenticationState.h"
 #include "Domain/Testing/FakeServices.h"
@@ -9,6 +10,9 @@
 #include "Foundation/Clock.h"
 
 namespace domain::test {
+
+// A service's failure that no use case knows of.
+inline std::exception_ptr serviceFailure() { return std::make_exception_ptr(std::runtime_error("offline")); }
 
 inline UserProfile profileWithCard(bool isDMCAvailable, std::optional<foundation::Date> membershipCreationDate) {
     return UserProfile(isDMCAvailable, "SRC", "Mr", "B", "Ben", "Ng", "ben@example.com", "+4400", "M-2",

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "Domain/Tests/Recorder.h"
@@ -12,9 +10,8 @@ namespace {
 
 using test::errorAs;
 using test::record;
+using test::serviceFailure;
 using Strings = std::vector<std::string>;
-
-std::exception_ptr serviceFailure() { return std::make_exception_ptr(std::runtime_error("offline")); }
 
 struct TokenRig : test::ServicesRig {
     TokenRig() {

@@ -14,10 +14,9 @@ namespace {
 
 using test::errorAs;
 using test::record;
+using test::serviceFailure;
 
 const auto benefitsComputed = UpdateState::didComplete(UpdateTask::computeBenefits);
-
-std::exception_ptr serviceFailure() { return std::make_exception_ptr(std::runtime_error("offline")); }
 
 struct PeriodicRig : test::ServicesRig {
     explicit PeriodicRig(bool permitFirstUpdateOnly = false) : useCase(services, permitFirstUpdateOnly) {

@@ -1,6 +1,4 @@
 #include <map>
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "Domain/Tests/Recorder.h"
@@ -13,9 +11,8 @@ namespace {
 
 using test::errorAs;
 using test::record;
+using test::serviceFailure;
 using Strings = std::vector<std::string>;
-
-std::exception_ptr serviceFailure() { return std::make_exception_ptr(std::runtime_error("offline")); }
 
 const auto morning = foundation::Date::fromTimeIntervalSinceReferenceDate(800000000);  // a 09:00
 const auto evening = morning + 9 * 3600.0;
