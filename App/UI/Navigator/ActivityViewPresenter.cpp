@@ -1,0 +1,60 @@
+#include "App/UI/Navigator/ActivityViewPresenter.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Views/FullScreenActivityIndicatorView.h"
+
+#include "PhoneUI/Animation/ViewAnimations.h"
+#include "PhoneUI/App/Window.h"
+
+namespace app {
+
+ui::Color ActivityViewPresenterStyle::backgroundColor() const
+{
+    if (value_ == dmc)
+        return UIColor::with(UIColor::VT::dmcCardBackground(), UIColor::Alpha::sixty);
+    return UIColor::VT::appBackground();
+}
+
+ui::Color ActivityViewPresenterStyle::indicatorColor() const
+{
+    return value_ == dmc ? UIColor::VT::dmcActivityIndicator() : UIColor::VT::primaryText();
+}
+
+FullScreenActivityPresenter::FullScreenActivityPresenter(ui::Window& window) : window_(&window) {}
+
+namespace {
+void remove(FullScreenActivityIndicatorView& view)
+{
+    view.stopAnimating();
+    view.removeFromSuperview();
+}
+}  // namespace
+
+void FullScreenActivityPresenter::showActivityIndicator(ActivityViewPresenterStyle style)
+{
+    if (!window_)
+        return;
+    if (fullScreenActivityView_)
+        remove(*fullScreenActivityView_);
+
+    auto* view = new FullScreenActivityIndicatorView(style.backgroundColor(), style.indicatorColor());
+    view->setAlpha(0);
+    fullScreenActivityView_ = view;
+    window_->addSubview(view);
+    view->pinEdgesToSuperview();
+    view->startAnimating();
+    ui::animateAlpha(*view, 1, Constants::animationDuration);
+}
+
+void FullScreenActivityPresenter::hideActivityIndicator()
+{
+    if (!fullScreenActivityView_)
+        return;
+    QPointer<FullScreenActivityIndicatorView> view = fullScreenActivityView_;
+    ui::animateAlpha(*view, 0, Constants::animationDuration, [view](bool) {
+        if (view)
+            remove(*view);
+    });
+}
+
+}  // namespace app
