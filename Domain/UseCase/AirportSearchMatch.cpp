@@ -1,5 +1,6 @@
 #include "Domain/UseCase/AirportSearchMatch.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace domain {
@@ -14,14 +15,19 @@ std::optional<MatchingField> MatchingField::make(Field field, std::string text, 
     return MatchingField(field, std::move(text), match->range, match->isExact);
 }
 
+MatchingField::RankKey MatchingField::rankKey() const {
+    return {isExact_ ? 0 : 1, isExact_ ? static_cast<std::size_t>(field_) : range_.start, &text_};
+}
+
+bool MatchingField::rankedBefore(const RankKey& lhs, const RankKey& rhs) {
+    if (lhs.group != rhs.group) return lhs.group < rhs.group;
+    if (lhs.position != rhs.position) return lhs.position < rhs.position;
+    if (!lhs.name || !rhs.name) return false;
+    return *lhs.name < *rhs.name;
+}
+
 bool MatchingField::areInIncreasingOrder(const MatchingField& lhs, const MatchingField& rhs) {
-    if (lhs.isExact_ != rhs.isExact_) return lhs.isExact_;
-    if (lhs.isExact_) {
-        if (lhs.field_ != rhs.field_) return lhs.field_ < rhs.field_;
-    } else if (lhs.range_.start != rhs.range_.start) {
-        return lhs.range_.start < rhs.range_.start;
-    }
-    return lhs.text_ < rhs.text_;
+    return rankedBefore(lhs.rankKey(), rhs.rankKey());
 }
 
 AirportSearchMatch::AirportSearchMatch(Airport airport, std::vector<MatchingField> matchingFields)
@@ -49,11 +55,18 @@ std::vector<MatchingField> AirportSearchMatch::matchingFields(const SearchQuery&
         {Field::name, &airport.name()},
         {Field::iata, &airport.code()},
     };
+    std::optional<TextMatch> found[std::size(searched)];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < std::size(searched); ++i) {
+        found[i] = searchTerm.match(*searched[i].second);
+        if (found[i]) ++count;
+    }
+    // Most airports match nothing: only a match costs an allocation and a copy of the name.
     std::vector<MatchingField> fields;
-    for (const auto& [field, text] : searched) {
-        if (auto matched = MatchingField::make(field, airport.name(), searchTerm.match(*text))) {
-            fields.push_back(std::move(*matched));
-        }
+    if (count == 0) return fields;
+    fields.reserve(count);
+    for (std::size_t i = 0; i < std::size(searched); ++i) {
+        if (found[i]) fields.push_back(*MatchingField::make(searched[i].first, airport.name(), found[i]));
     }
     return fields;
 }
@@ -70,10 +83,29 @@ std::optional<MatchingField> AirportSearchMatch::bestMatch() const {
     return matchingFields_[best_];
 }
 
+MatchingField::RankKey AirportSearchMatch::rankKey() const {
+    if (matchingFields_.empty()) return {2, 0, nullptr};
+    return matchingFields_[best_].rankKey();
+}
+
 bool AirportSearchMatch::areInIncreasingOrder(const AirportSearchMatch& lhs, const AirportSearchMatch& rhs) {
-    if (lhs.matchingFields_.empty()) return false;
-    if (rhs.matchingFields_.empty()) return true;
-    return MatchingField::areInIncreasingOrder(lhs.matchingFields_[lhs.best_], rhs.matchingFields_[rhs.best_]);
+    return MatchingField::rankedBefore(lhs.rankKey(), rhs.rankKey());
+}
+
+void AirportSearchMatch::sortInShownOrder(std::vector<AirportSearchMatch>& matches) {
+    struct Entry {
+        MatchingField::RankKey key;
+        std::size_t index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(matches.size());
+    for (std::size_t i = 0; i < matches.size(); ++i) entries.push_back({matches[i].rankKey(), i});
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& lhs, const Entry& rhs) { return MatchingField::rankedBefore(lhs.key, rhs.key); });
+    std::vector<AirportSearchMatch> sorted;
+    sorted.reserve(matches.size());
+    for (const auto& entry : entries) sorted.push_back(std::move(matches[entry.index]));
+    matches = std::move(sorted);
 }
 
 }  // namespace domain

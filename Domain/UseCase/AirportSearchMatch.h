@@ -40,6 +40,14 @@ private:
     // then name. A lexicographic key, so it is a strict weak ordering.
     static bool areInIncreasingOrder(const MatchingField& lhs, const MatchingField& rhs);
 
+    struct RankKey {
+        int group;              // 0 exact, 1 inexact, 2 no field at all
+        std::size_t position;   // the field when exact, the occurrence's start when inexact
+        const std::string* name;
+    };
+    RankKey rankKey() const;
+    static bool rankedBefore(const RankKey& lhs, const RankKey& rhs);
+
     Field field_;
     std::string text_;
     MatchRange range_;
@@ -63,11 +71,14 @@ public:
 
     // The order in which results are shown.
     static bool areInIncreasingOrder(const AirportSearchMatch& lhs, const AirportSearchMatch& rhs);
+    // Sorts by areInIncreasingOrder, comparing small keys instead of moving whole matches about.
+    static void sortInShownOrder(std::vector<AirportSearchMatch>& matches);
 
 private:
     AirportSearchMatch(Airport airport, std::vector<MatchingField> matchingFields);
 
     static std::vector<MatchingField> matchingFields(const SearchQuery& searchTerm, const Airport& airport);
+    MatchingField::RankKey rankKey() const;
 
     Airport airport_;
     std::vector<MatchingField> matchingFields_;

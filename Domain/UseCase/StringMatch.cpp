@@ -8,11 +8,11 @@ namespace domain {
 namespace {
 
 // Brackets and parentheses are dropped from a searched text before matching.
-bool isRemovedFromText(char c) {
+constexpr bool isRemovedFromText(char c) {
     return c == '(' || c == ')' || c == '[' || c == ']';
 }
 
-bool isWordSeparator(char c) {
+constexpr bool isWordSeparator(char c) {
     return c == ' ' || c == '-' || c == '/';
 }
 
@@ -29,7 +29,7 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
-char lowered(char c) {
+constexpr char lowered(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
@@ -44,6 +44,40 @@ bool followsWordSeparator(std::string_view cleaned, std::size_t begin) {
     // A separator may carry combining marks; the character's first scalar decides.
     const auto clusters = foundation::unicode::graphemeClusters(cleaned.substr(0, begin));
     return !clusters.empty() && isWordSeparator(clusters.back().front());
+}
+
+enum class ByteClass : unsigned char { plain, removed, separator, nonAscii };
+
+constexpr std::array<ByteClass, 256> byteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const char byte = static_cast<char>(c);
+        classes[c] = c >= 0x80                 ? ByteClass::nonAscii
+                     : isRemovedFromText(byte) ? ByteClass::removed
+                     : isWordSeparator(byte)   ? ByteClass::separator
+                                               : ByteClass::plain;
+    }
+    return classes;
+}();
+
+constexpr std::array<unsigned char, 256> loweredBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (int c = 0; c < 256; ++c) bytes[c] = static_cast<unsigned char>(lowered(static_cast<char>(c)));
+    return bytes;
+}();
+
+// Whether an ASCII query may occur at byte `at` of `text`, brackets skipped. A non-ASCII
+// character could fold to anything, so it leaves the question open.
+bool mayOccurAt(std::string_view text, std::size_t at, std::string_view query) {
+    std::size_t matched = 0;
+    for (std::size_t i = at; i < text.size() && matched < query.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+        if (isRemovedFromText(c)) continue;
+        if (lowered(c) != query[matched]) return false;
+        ++matched;
+    }
+    return matched == query.size();
 }
 
 }  // namespace
@@ -63,13 +97,14 @@ SearchQuery::SearchQuery(std::string_view typed) {
 
 std::optional<TextMatch> SearchQuery::match(std::string_view text) const {
     if (folded_.empty()) return std::nullopt;
-    if (isAscii(text)) {
+    if (!isAscii_) {
         // An ASCII text folds to ASCII only.
-        return isAscii_ ? matchAscii(text) : std::nullopt;
+        return isAscii(text) ? std::nullopt : matchUnicode(text);
     }
-    // Folding a text is costly; most texts can be ruled out by the characters at word starts.
-    if (isAscii_ && !mayStartAWord(text)) return std::nullopt;
-    return matchUnicode(text);
+    // Most texts are ruled out by the characters at their word starts, before any copying or
+    // folding.
+    if (!mayStartAWord(text)) return std::nullopt;
+    return isAscii(text) ? matchAscii(text) : matchUnicode(text);
 }
 
 std::optional<TextMatch> SearchQuery::matchAscii(std::string_view text) const {
@@ -125,12 +160,18 @@ std::optional<TextMatch> SearchQuery::matchUnicode(std::string_view text) const 
 }
 
 bool SearchQuery::mayStartAWord(std::string_view text) const {
-    const char first = folded_.front();
+    // This runs over every field of every candidate, so it classifies bytes by table and looks
+    // closer only where a word starts with the query's first byte or a non-ASCII character.
+    const auto first = static_cast<unsigned char>(folded_.front());
     bool atWordStart = true;
-    for (const char c : text) {
-        if (isRemovedFromText(c)) continue;
-        if (atWordStart && (static_cast<unsigned char>(c) >= 0x80 || lowered(c) == first)) return true;
-        atWordStart = isWordSeparator(c);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const ByteClass kind = byteClasses[c];
+        if (kind == ByteClass::removed) continue;
+        if (atWordStart && (kind == ByteClass::nonAscii || loweredBytes[c] == first) && mayOccurAt(text, i, folded_)) {
+            return true;
+        }
+        atWordStart = kind == ByteClass::separator;
     }
     return false;
 }

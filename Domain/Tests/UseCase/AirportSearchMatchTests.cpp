@@ -119,15 +119,23 @@ TEST(AirportSearchMatchTests, BestInexactFieldIsTheEarliestOccurrence) {
     EXPECT_EQ(result->bestMatch()->range(), (MatchRange{0, 4}));
 }
 
+std::vector<std::string> codesOf(const std::vector<AirportSearchMatch>& matches) {
+    std::vector<std::string> codes;
+    for (const auto& m : matches) codes.push_back(m.airport().code());
+    return codes;
+}
+
+// Sorted by the predicate and by the keyed sort the search uses; both must agree.
 std::vector<std::string> rankedCodes(const std::vector<Airport>& airports, const std::string& term) {
     std::vector<AirportSearchMatch> matches;
     for (const auto& a : airports) {
         if (auto m = AirportSearchMatch::make(a, term)) matches.push_back(*m);
     }
+    auto keyed = matches;
     std::sort(matches.begin(), matches.end(), AirportSearchMatch::areInIncreasingOrder);
-    std::vector<std::string> codes;
-    for (const auto& m : matches) codes.push_back(m.airport().code());
-    return codes;
+    AirportSearchMatch::sortInShownOrder(keyed);
+    EXPECT_EQ(codesOf(keyed), codesOf(matches));
+    return codesOf(matches);
 }
 
 TEST(AirportSearchMatchTests, RanksExactFieldsByFieldThenNameThenInexactByPositionThenName) {
