@@ -13,6 +13,7 @@
 #include "Domain/Entity/OfferImage.h"
 #include "Domain/Entity/Terminal.h"
 #include "Domain/Entity/UserProfile.h"
+#include "Domain/Testing/FakeServices.h"
 #include "Rx/Testing/TestScheduler.h"
 
 // Small values and helpers shared by the use-case tests.
@@ -57,6 +58,14 @@ inline UserProfile profile(bool isDMCAvailable, std::optional<foundation::Date> 
 }
 
 inline foundation::URL url(const std::string& address) { return *foundation::URL::fromString(address); }
+
+// The image service answers each address with its own text as the bytes, so that a test sees
+// which picture was fetched.
+inline void answerBytesWithTheAddress(testing::FakeDataService& images) {
+    images.onData = [](const foundation::URL& address) {
+        return rx::Observable<foundation::Data>::just(foundation::Data::fromString(address.absoluteString()));
+    };
+}
 
 // A recorded stream as texts, "210 next(a,b)", "300 error", "300 completed", so that a test can
 // compare the whole sequence at once.
