@@ -15,15 +15,23 @@ std::optional<MatchingField> MatchingField::make(Field field, std::string text, 
     return MatchingField(field, std::move(text), match->range, match->isExact);
 }
 
-MatchingField::RankKey MatchingField::rankKey() const {
-    return {isExact_ ? 0 : 1, isExact_ ? static_cast<std::size_t>(field_) : range_.start, &text_};
+namespace {
+
+// Up to eight leading bytes as an unsigned number that orders like the bytes themselves; names
+// that share them are told apart by a full comparison.
+std::uint64_t prefixOf(const std::string& name) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto byte = i < name.size() ? static_cast<unsigned char>(name[i]) : 0u;
+        prefix = (prefix << 8) | byte;
+    }
+    return prefix;
 }
 
-bool MatchingField::rankedBefore(const RankKey& lhs, const RankKey& rhs) {
-    if (lhs.group != rhs.group) return lhs.group < rhs.group;
-    if (lhs.position != rhs.position) return lhs.position < rhs.position;
-    if (!lhs.name || !rhs.name) return false;
-    return *lhs.name < *rhs.name;
+}  // namespace
+
+MatchingField::RankKey MatchingField::rankKey() const {
+    return {isExact_ ? 0 : 1, isExact_ ? static_cast<std::size_t>(field_) : range_.start, prefixOf(text_), &text_};
 }
 
 bool MatchingField::areInIncreasingOrder(const MatchingField& lhs, const MatchingField& rhs) {
@@ -84,7 +92,7 @@ std::optional<MatchingField> AirportSearchMatch::bestMatch() const {
 }
 
 MatchingField::RankKey AirportSearchMatch::rankKey() const {
-    if (matchingFields_.empty()) return {2, 0, nullptr};
+    if (matchingFields_.empty()) return {2, 0, 0, nullptr};
     return matchingFields_[best_].rankKey();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,10 +44,18 @@ private:
     struct RankKey {
         int group;              // 0 exact, 1 inexact, 2 no field at all
         std::size_t position;   // the field when exact, the occurrence's start when inexact
+        std::uint64_t namePrefix;  // the name's first bytes, most significant first
         const std::string* name;
     };
     RankKey rankKey() const;
-    static bool rankedBefore(const RankKey& lhs, const RankKey& rhs);
+    // Names are compared as byte strings; the prefix settles most comparisons without them.
+    static bool rankedBefore(const RankKey& lhs, const RankKey& rhs) {
+        if (lhs.group != rhs.group) return lhs.group < rhs.group;
+        if (lhs.position != rhs.position) return lhs.position < rhs.position;
+        if (lhs.namePrefix != rhs.namePrefix) return lhs.namePrefix < rhs.namePrefix;
+        if (!lhs.name || !rhs.name) return false;
+        return *lhs.name < *rhs.name;
+    }
 
     Field field_;
     std::string text_;
