@@ -12,8 +12,8 @@
 #include "Domain/Entity/OfferData.h"
 #include "Domain/Entity/OfferImage.h"
 #include "Domain/Entity/Terminal.h"
-#include "Domain/Entity/UserProfile.h"
 #include "Domain/Testing/FakeServices.h"
+#include "Domain/Tests/UseCase/MemberFixtures.h"
 #include "Rx/Testing/TestScheduler.h"
 
 // Small values and helpers shared by the use-case tests.
@@ -50,14 +50,6 @@ inline OfferData offerData(std::string offerId, OfferCategory category = OfferCa
                      Outlet(outletId, "1", "Outlet", std::nullopt, "LHR", "", "", ""),
                      Offer(std::move(offerId), "Title", "", {}, "1", {}, "", 10, category, date, date, true));
 }
-
-inline UserProfile profile(bool isDMCAvailable, std::optional<foundation::Date> membershipCreationDate = std::nullopt) {
-    return UserProfile(isDMCAvailable, "SRC", "Ms", "A", "Ada", "Lovelace", "ada@example.com", "+441234", "M-1",
-                       membershipCreationDate, std::nullopt, std::nullopt, std::nullopt, true, false,
-                       ConsumerType::full);
-}
-
-inline foundation::URL url(const std::string& address) { return *foundation::URL::fromString(address); }
 
 // The image service answers each address with its own text as the bytes, so that a test sees
 // which picture was fetched.

@@ -1,6 +1,4 @@
 #include <map>
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "Domain/Tests/Recorder.h"
@@ -12,7 +10,7 @@ namespace {
 
 using test::lounge;
 using test::offerData;
-using test::profile;
+using test::signedIn;
 using Lounges = std::vector<Lounge>;
 using Offers = std::vector<OfferData>;
 using Strings = std::vector<std::string>;
@@ -41,7 +39,7 @@ struct BenefitsRig {
         };
     }
 
-    void signIn() { services->authentication->state.onNext(AuthenticationState::authenticated(profile(false))); }
+    void signIn() { services->authentication->state.onNext(signedIn); }
     FetchAirportBenefitsUseCase useCase() const { return FetchAirportBenefitsUseCase(services); }
 
     std::shared_ptr<testing::FakeServicesProvider> services = std::make_shared<testing::FakeServicesProvider>();
@@ -223,7 +221,7 @@ TEST(FetchAirportBenefitsUseCaseTests, NewPairOfOneTerminalGivesNewAirportBenefi
     EXPECT_EQ(described(benefits->elements),
               (Strings{"LHR terminals=T1 lounges= offers=", "LHR terminals=T1,T2 lounges= offers="}));
 
-    const auto failure = std::make_exception_ptr(std::runtime_error("offers failed"));
+    const auto failure = test::serviceFailure();
     offers["T1"].onError(failure);
     EXPECT_EQ(benefits->error, failure);
 }

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "Domain/Testing/FakeServices.h"
@@ -11,7 +9,8 @@ namespace domain {
 namespace {
 
 using test::airport;
-using test::profile;
+using test::profileWithCard;
+using test::signedIn;
 using Strings = std::vector<std::string>;
 using Matches = std::vector<AirportSearchMatch>;
 
@@ -48,8 +47,8 @@ TEST(FetchAirportsListForSearchUseCaseTests, AsksWithTheTermAsTypedAndTheMembers
         std::string expected;
     };
     const std::vector<FlagCase> cases = {
-        {"member with a card", AuthenticationState::authenticated(profile(true)), "airports.airports( lon,true)"},
-        {"member without a card", AuthenticationState::authenticated(profile(false)), "airports.airports( lon,false)"},
+        {"member with a card", AuthenticationState::authenticated(profileWithCard(true, std::nullopt)), "airports.airports( lon,true)"},
+        {"member without a card", signedIn, "airports.airports( lon,false)"},
         {"signed out", AuthenticationState::inauthenticated(), "airports.airports( lon,false)"},
         {"session expired", AuthenticationState::sessionExpired(), "airports.airports( lon,false)"},
     };
@@ -111,10 +110,10 @@ TEST(FetchAirportsListForSearchUseCaseTests, TermAssignedWhileSubscribedWaitsFor
     useCase.searchTerm().setValue("ber");
     EXPECT_EQ(rig.searches(), Strings{"airports.airports(lon,false)"});
 
-    rig.services->authentication->state.onNext(AuthenticationState::authenticated(profile(true)));
+    rig.services->authentication->state.onNext(AuthenticationState::authenticated(profileWithCard(true, std::nullopt)));
     EXPECT_EQ(rig.searches(), (Strings{"airports.airports(lon,false)", "airports.airports(par,true)"}));
     rig.services->authentication->state.onNext(AuthenticationState::inauthenticated());
-    rig.services->authentication->state.onNext(AuthenticationState::authenticated(profile(true)));
+    rig.services->authentication->state.onNext(AuthenticationState::authenticated(profileWithCard(true, std::nullopt)));
     // A state with no term waiting is held for the next term.
     useCase.searchTerm().setValue("ams");
     EXPECT_EQ(rig.searches(), (Strings{"airports.airports(lon,false)", "airports.airports(par,true)",
@@ -142,7 +141,7 @@ TEST(FetchAirportsListForSearchUseCaseTests, EarlierRequestsKeepDeliveringAfterA
 
 TEST(FetchAirportsListForSearchUseCaseTests, FailingRequestFailsTheResultsWithTheSameError) {
     SearchRig rig;
-    const auto failure = std::make_exception_ptr(std::runtime_error("offline"));
+    const auto failure = test::serviceFailure();
     rig.answers = [&](const std::string&) { return rx::Observable<std::vector<Airport>>::error(failure); };
     FetchAirportsListForSearchUseCase useCase(rig.services->airports, rig.services->authentication);
     useCase.searchTerm().setValue("lon");

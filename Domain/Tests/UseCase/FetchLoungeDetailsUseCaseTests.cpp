@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "Domain/Tests/Recorder.h"
@@ -11,7 +9,7 @@ namespace {
 
 using test::lounge;
 using test::loungeImage;
-using test::profile;
+using test::profileWithCard;
 using Strings = std::vector<std::string>;
 using UseCase = FetchLoungeDetailsUseCase;
 
@@ -52,7 +50,7 @@ TEST(FetchLoungeDetailsUseCaseTests, AsksForEverythingOnceAtConstruction) {
 
 TEST(FetchLoungeDetailsUseCaseTests, FailingTerminalFailsTheTerminalStream) {
     DetailsRig rig;
-    const auto failure = std::make_exception_ptr(std::runtime_error("no terminal"));
+    const auto failure = test::serviceFailure();
     rig.services->airports->onTerminal = [&](const std::string&) { return rx::Observable<Terminal>::error(failure); };
     const UseCase useCase(lounge("L1", "LHR", "T5"), rig.services);
     EXPECT_EQ(test::record(useCase.terminal())->error, failure);
@@ -69,12 +67,12 @@ TEST(FetchLoungeDetailsUseCaseTests, SignInAndCardFlagsFollowEveryState) {
     const std::vector<StateCase> cases = {
         {"signed out", AuthenticationState::inauthenticated(), false, false},
         {"session expired", AuthenticationState::sessionExpired(), false, false},
-        {"card issued, flag off", AuthenticationState::authenticated(profile(false, created)), true, true},
-        {"no card, flag on", AuthenticationState::authenticated(profile(true)), true, false},
+        {"card issued, flag off", AuthenticationState::authenticated(profileWithCard(false, created)), true, true},
+        {"no card, flag on", AuthenticationState::authenticated(profileWithCard(true, std::nullopt)), true, false},
     };
     DetailsRig rig;
     const UseCase useCase(lounge("L1"), rig.services);
-    const auto signedIn = test::record(useCase.isUserAuthenticated());
+    const auto signedInFlags = test::record(useCase.isUserAuthenticated());
     const auto hasCard = test::record(useCase.userHasDMC());
     std::vector<bool> expectedSignedIn{false}, expectedCard{false};  // the state at subscription
     for (const auto& c : cases) {
@@ -82,7 +80,7 @@ TEST(FetchLoungeDetailsUseCaseTests, SignInAndCardFlagsFollowEveryState) {
         expectedSignedIn.push_back(c.isAuthenticated);
         expectedCard.push_back(c.hasCard);
     }
-    EXPECT_EQ(signedIn->elements, expectedSignedIn);
+    EXPECT_EQ(signedInFlags->elements, expectedSignedIn);
     EXPECT_EQ(hasCard->elements, expectedCard);
 }
 

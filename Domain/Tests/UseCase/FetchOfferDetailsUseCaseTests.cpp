@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include "Domain/Tests/Recorder.h"
@@ -94,7 +92,7 @@ TEST(FetchOfferDetailsUseCaseTests, OfferAndOutletShareOneRecordSubscription) {
 
 TEST(FetchOfferDetailsUseCaseTests, FailingRecordFailsOfferAndOutlet) {
     DetailsRig rig;
-    const auto failure = std::make_exception_ptr(std::runtime_error("gone"));
+    const auto failure = test::serviceFailure();
     rig.services->offers->onOfferData = [&](const OutletOffer&) { return rx::Observable<OfferData>::error(failure); };
     const auto useCase = rig.makeUseCase();
     EXPECT_EQ(test::record(useCase.offer())->error, failure);

@@ -10,7 +10,7 @@ namespace {
 using test::airport;
 using test::offerData;
 using test::offerImage;
-using test::profile;
+using test::signedIn;
 using Offers = std::vector<OfferData>;
 using Strings = std::vector<std::string>;
 using UseCase = FetchOffersForAirportOrTerminalUseCase;
@@ -22,7 +22,7 @@ struct OffersRig {
         test::answerBytesWithTheAddress(*services->images);
     }
 
-    void signIn() { services->authentication->state.onNext(AuthenticationState::authenticated(profile(false))); }
+    void signIn() { services->authentication->state.onNext(signedIn); }
     void signOut() { services->authentication->state.onNext(AuthenticationState::inauthenticated()); }
 
     std::shared_ptr<testing::FakeServicesProvider> services = std::make_shared<testing::FakeServicesProvider>();
