@@ -39,10 +39,14 @@ bool MatchingField::areInIncreasingOrder(const MatchingField& lhs, const Matchin
 }
 
 AirportSearchMatch::AirportSearchMatch(Airport airport, std::vector<MatchingField> matchingFields)
-    : airport_(std::move(airport)), matchingFields_(std::move(matchingFields)) {
-    for (std::size_t i = 1; i < matchingFields_.size(); ++i) {
-        if (MatchingField::areInIncreasingOrder(matchingFields_[i], matchingFields_[best_])) best_ = i;
+    : airport_(std::move(airport)), matchingFields_(std::move(matchingFields)), best_(bestIndex(matchingFields_)) {}
+
+std::size_t AirportSearchMatch::bestIndex(const std::vector<MatchingField>& fields) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (MatchingField::areInIncreasingOrder(fields[i], fields[best])) best = i;
     }
+    return best;
 }
 
 std::optional<AirportSearchMatch> AirportSearchMatch::make(const Airport& airport, std::string_view searchTerm) {
@@ -100,20 +104,26 @@ bool AirportSearchMatch::areInIncreasingOrder(const AirportSearchMatch& lhs, con
     return MatchingField::rankedBefore(lhs.rankKey(), rhs.rankKey());
 }
 
-void AirportSearchMatch::sortInShownOrder(std::vector<AirportSearchMatch>& matches) {
-    struct Entry {
-        MatchingField::RankKey key;
-        std::size_t index;
+std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vector<Airport>& candidates,
+                                                                  const SearchQuery& searchTerm) {
+    struct Found {
+        MatchingField::RankKey key;  // points into `fields`, whose buffer moves with it
+        std::size_t candidate;
+        std::vector<MatchingField> fields;
     };
-    std::vector<Entry> entries;
-    entries.reserve(matches.size());
-    for (std::size_t i = 0; i < matches.size(); ++i) entries.push_back({matches[i].rankKey(), i});
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& lhs, const Entry& rhs) { return MatchingField::rankedBefore(lhs.key, rhs.key); });
-    std::vector<AirportSearchMatch> sorted;
-    sorted.reserve(matches.size());
-    for (const auto& entry : entries) sorted.push_back(std::move(matches[entry.index]));
-    matches = std::move(sorted);
+    std::vector<Found> found;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        auto fields = matchingFields(searchTerm, candidates[i]);
+        if (fields.empty()) continue;
+        const auto key = fields[bestIndex(fields)].rankKey();
+        found.push_back({key, i, std::move(fields)});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Found& lhs, const Found& rhs) { return MatchingField::rankedBefore(lhs.key, rhs.key); });
+    std::vector<AirportSearchMatch> ranked;
+    ranked.reserve(found.size());
+    for (auto& match : found) ranked.push_back(AirportSearchMatch(candidates[match.candidate], std::move(match.fields)));
+    return ranked;
 }
 
 }  // namespace domain

@@ -80,13 +80,16 @@ public:
 
     // The order in which results are shown.
     static bool areInIncreasingOrder(const AirportSearchMatch& lhs, const AirportSearchMatch& rhs);
-    // Sorts by areInIncreasingOrder, comparing small keys instead of moving whole matches about.
-    static void sortInShownOrder(std::vector<AirportSearchMatch>& matches);
+    // The candidates that match, sorted by areInIncreasingOrder. Ranks small keys first and builds
+    // each match once, in place, since a short term can match thousands of airports.
+    static std::vector<AirportSearchMatch> rankedMatches(const std::vector<Airport>& candidates,
+                                                         const SearchQuery& searchTerm);
 
 private:
     AirportSearchMatch(Airport airport, std::vector<MatchingField> matchingFields);
 
     static std::vector<MatchingField> matchingFields(const SearchQuery& searchTerm, const Airport& airport);
+    static std::size_t bestIndex(const std::vector<MatchingField>& fields);
     MatchingField::RankKey rankKey() const;
 
     Airport airport_;

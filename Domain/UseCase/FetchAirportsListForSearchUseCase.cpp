@@ -2,7 +2,9 @@
 
 #include <tuple>
 
-#include "Rx/Rx.h"
+#include "Rx/Operators/FlatMap.h"
+#include "Rx/Operators/Map.h"
+#include "Rx/Operators/Zip.h"
 
 namespace domain {
 namespace {
@@ -15,9 +17,11 @@ rx::Observable<std::vector<AirportSearchMatch>> makeSearch(
         const auto& [state, term] = pair;
         const auto profile = state.userProfile();
         const bool isDMCAvailable = profile && profile->isDMCAvailable();
-        return airportsService->airports(term, isDMCAvailable).map([term](const std::vector<Airport>& candidates) {
-            return rankedAirportMatches(candidates, term);
-        });
+        // The term as typed goes to the service; it is prepared for matching once per request.
+        return airportsService->airports(term, isDMCAvailable)
+            .map([query = SearchQuery(term)](const std::vector<Airport>& candidates) {
+                return AirportSearchMatch::rankedMatches(candidates, query);
+            });
     });
 }
 
@@ -31,15 +35,5 @@ FetchAirportsListForSearchUseCase::FetchAirportsListForSearchUseCase(
       // Only the variable's stream is captured, so that the variable ends with the last copy.
       airports_(makeSearch(airportsService_, authenticationService->authenticationStateUpdates(),
                            searchTerm_->asObservable())) {}
-
-std::vector<AirportSearchMatch> rankedAirportMatches(const std::vector<Airport>& candidates, const std::string& searchTerm) {
-    const SearchQuery query(searchTerm);
-    std::vector<AirportSearchMatch> matches;
-    for (const auto& airport : candidates) {
-        if (auto matched = AirportSearchMatch::make(airport, query)) matches.push_back(std::move(*matched));
-    }
-    AirportSearchMatch::sortInShownOrder(matches);
-    return matches;
-}
 
 }  // namespace domain

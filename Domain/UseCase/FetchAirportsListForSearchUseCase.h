@@ -38,7 +38,4 @@ private:
     rx::Observable<std::vector<AirportSearchMatch>> airports_;
 };
 
-// The candidates that match `searchTerm`, best first.
-std::vector<AirportSearchMatch> rankedAirportMatches(const std::vector<Airport>& candidates, const std::string& searchTerm);
-
 }  // namespace domain

@@ -125,16 +125,14 @@ std::vector<std::string> codesOf(const std::vector<AirportSearchMatch>& matches)
     return codes;
 }
 
-// Sorted by the predicate and by the keyed sort the search uses; both must agree.
+// Sorted by the predicate and by the keyed ranking the search uses; both must agree.
 std::vector<std::string> rankedCodes(const std::vector<Airport>& airports, const std::string& term) {
     std::vector<AirportSearchMatch> matches;
     for (const auto& a : airports) {
         if (auto m = AirportSearchMatch::make(a, term)) matches.push_back(*m);
     }
-    auto keyed = matches;
     std::sort(matches.begin(), matches.end(), AirportSearchMatch::areInIncreasingOrder);
-    AirportSearchMatch::sortInShownOrder(keyed);
-    EXPECT_EQ(codesOf(keyed), codesOf(matches));
+    EXPECT_EQ(codesOf(AirportSearchMatch::rankedMatches(airports, SearchQuery(term))), codesOf(matches));
     return codesOf(matches);
 }
 
