@@ -149,6 +149,23 @@ TEST(FetchAirportsListForSearchUseCaseTests, FailingRequestFailsTheResultsWithTh
     EXPECT_EQ(recording->error, failure);
 }
 
+// The results do not keep the search term alive: once the last copy goes, no term can be paired
+// with a later state, and the results end when their requests have.
+TEST(FetchAirportsListForSearchUseCaseTests, ResultsEndWhenTheLastCopyIsGone) {
+    SearchRig rig;
+    rig.answers = [](const std::string&) { return rx::Observable<std::vector<Airport>>::just({}); };
+    std::shared_ptr<test::Recording<Matches>> recording;
+    {
+        const FetchAirportsListForSearchUseCase original(rig.services->airports, rig.services->authentication);
+        const auto copy = original;
+        recording = test::record(copy.airports());
+    }
+    EXPECT_FALSE(recording->completed);
+    rig.services->authentication->state.onNext(AuthenticationState::sessionExpired());
+    EXPECT_TRUE(recording->completed);
+    EXPECT_EQ(rig.searches(), Strings{"airports.airports(,false)"});
+}
+
 TEST(FetchAirportsListForSearchUseCaseTests, CopiesShareOneSearchTerm) {
     SearchRig rig;
     FetchAirportsListForSearchUseCase original(rig.services->airports, rig.services->authentication);
