@@ -37,11 +37,9 @@ std::size_t utf16Offset(std::string_view text, std::size_t byteOffset) {
     return foundation::unicode::utf16Length(text.substr(0, byteOffset));
 }
 
-// Whether the user-perceived character that ends at `begin` starts with a word separator.
+// Whether the user-perceived character that ends at `begin` starts with a word separator. The
+// character's first scalar decides, so a separator carrying combining marks still counts.
 bool followsWordSeparator(std::string_view cleaned, std::size_t begin) {
-    const char before = cleaned[begin - 1];
-    if (static_cast<unsigned char>(before) < 0x80) return isWordSeparator(before);
-    // A separator may carry combining marks; the character's first scalar decides.
     const auto clusters = foundation::unicode::graphemeClusters(cleaned.substr(0, begin));
     return !clusters.empty() && isWordSeparator(clusters.back().front());
 }

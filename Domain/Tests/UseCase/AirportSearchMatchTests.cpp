@@ -60,6 +60,7 @@ TEST(StringMatchTests, FindsTheQueryAtWordStartsIgnoringCaseAndMarks) {
         {"\xF0\x9F\x9B\xAB Jet", "jet", inexact(3, 6)},  // a plane sign takes two UTF-16 units
         {"A \xCC\x81" "B", "b", inexact(3, 4)},  // a space carrying a mark still separates words
         {"A.\xCC\x81" "B", "b", std::nullopt},
+        {"A\xD8\x80-B", "b", std::nullopt},  // a prepended sign makes "-" part of a character it starts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text '" + c.text + "', query '" + c.query + "'");
