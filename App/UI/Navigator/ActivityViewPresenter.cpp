@@ -46,6 +46,11 @@ void FullScreenActivityPresenter::showActivityIndicator(ActivityViewPresenterSty
     ui::animateAlpha(*view, 1, Constants::animationDuration);
 }
 
+FullScreenActivityIndicatorView* FullScreenActivityPresenter::fullScreenActivityView() const
+{
+    return fullScreenActivityView_;
+}
+
 void FullScreenActivityPresenter::hideActivityIndicator()
 {
     if (!fullScreenActivityView_)

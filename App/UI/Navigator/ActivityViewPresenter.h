@@ -50,7 +50,7 @@ public:
     void hideActivityIndicator() override;
 
     // The view shown last, while it exists.
-    FullScreenActivityIndicatorView* fullScreenActivityView() const { return fullScreenActivityView_; }
+    FullScreenActivityIndicatorView* fullScreenActivityView() const;
 
     struct Constants {
         static constexpr double animationDuration = 0.2;

@@ -1,0 +1,223 @@
+// The application navigator: the window's root, the selected tab, and where each scene is shown.
+#include "App/Tests/Navigator/NavigatorFixture.h"
+
+#include "App/Shared/Extensions/SystemLocalizedString.h"
+#include "App/UI/Card/MembershipPass.h"
+#include "App/UI/Navigator/SceneError.h"
+
+#include "PhoneUI/Controllers/AlertController.h"
+#include "PhoneUI/Tests/PassPackage.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <typeinfo>
+
+namespace {
+
+using app::Scene;
+using app::Tab;
+using namespace app::testing;
+
+std::shared_ptr<const app::MembershipPass> membershipPass()
+{
+    return app::MembershipPass::fromData(passpackage::package(passpackage::passFiles()));
+}
+
+domain::VisitHistoryItem visitHistoryItem()
+{
+    return domain::VisitHistoryItem(rx::Observable<foundation::Data>::never(), "Sky Lounge", "Terminal 5", "Heathrow",
+                                    domain::Visit("V-1", foundation::Date(), foundation::Date(), "L1", 1, "GBP", 0));
+}
+
+enum class Shown { pushedOnSelectedTab, pushedOnAccountTab, presentedInNewStack, presentedAlone, alert };
+
+struct SceneCase {
+    const char* label;
+    std::function<Scene()> scene;
+    Shown shown;
+    std::string name;  // the screen's title, or the alert's message
+};
+
+}  // namespace
+
+TEST_F(NavigatorTest, ConstructionShowsTheRootInTheKeyWindowAndPublishesHomeUntilATabIsSelected)
+{
+    auto& navigator = makeNavigator();
+    EXPECT_EQ(window->rootViewController(), navigator.rootViewController());
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_TRUE(window->isVisible());
+
+    rx::DisposeBag bag;
+    std::vector<Tab> tabs;
+    navigator.currentlySelectedTab().subscribe([&tabs](const Tab& tab) { tabs.push_back(tab); }).disposed(bag);
+    navigator.updateSelectedTabObservable(2);
+    navigator.updateSelectedTabObservable(4);
+    navigator.updateSelectedTabObservable(-1);
+    navigator.updateSelectedTabObservable(2);
+    EXPECT_EQ(tabs, (std::vector<Tab>{Tab::home, Tab::help, Tab::help}));
+}
+
+// With the card tab shown and the help tab selected.
+TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
+{
+    const SceneCase cases[] = {
+        {"error", [] { return Scene::error(std::make_exception_ptr(app::SceneError(app::SceneError::Case::unavailable)), false); },
+         Shown::alert, "Unavailble Scene"},
+        {"initialDataSyncError", [] { return Scene::initialDataSyncError(); }, Shown::alert,
+         app::systemLocalizedString("datasync.initial.alert.message")},
+        {"terminalsList", [] { return Scene::terminalsList(airport()); }, Shown::pushedOnSelectedTab,
+         "Terminals list: Heathrow"},
+        {"loungeDetails", [] { return Scene::loungeDetails(lounge("L1")); }, Shown::pushedOnSelectedTab,
+         "Lounge details: Sky Lounge"},
+        {"offerCode",
+         [] {
+             return Scene::offerCode(domain::OfferCode("ABC", foundation::Date(), false, "F1", "O-F1", 7),
+                                     offer("F1", domain::OfferCategory::spa), "Shop");
+         },
+         Shown::presentedAlone, "Offer code: Shop"},
+        {"offerDetails", [] { return Scene::offerDetails(outletOffer("F1")); }, Shown::pushedOnSelectedTab,
+         "Offer details"},
+        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "Sign in"},
+        {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "Sign in: session expired"},
+        {"webView",
+         [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
+         Shown::presentedInNewStack, "Web page: https://example.com/terms"},
+        {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "Membership card"},
+        {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "Membership card"},
+        {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab,
+         "Visit details: Sky Lounge"},
+        {"addMembershipPass", [] { return Scene::addMembershipPass(membershipPass()); }, Shown::presentedAlone, ""},
+        {"faqCategories", [] { return Scene::faqCategories(domain::FAQCategory("C1", "Cards", 1)); },
+         Shown::pushedOnSelectedTab, "Questions: Cards"},
+        {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "Diagnostics"},
+        {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "Search"},
+        {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
+        {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "Visit history"},
+        {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "Profile details"},
+    };
+    signIn(true);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        auto& navigator = makeNavigator();
+        tapTab(2);
+        const auto help = stack(Tab::help);
+        const auto account = stack(Tab::account);
+        ASSERT_TRUE(help && account);
+        ASSERT_EQ(navigator.navigationControllerForSelectedTab(), help);
+
+        navigator.navigate(row.scene());
+        ui::test::processEvents();
+        const auto presented = navigator.rootViewController()->presentedViewController();
+        switch (row.shown) {
+        case Shown::pushedOnSelectedTab:
+        case Shown::pushedOnAccountTab: {
+            const auto target = row.shown == Shown::pushedOnAccountTab ? account : help;
+            const auto other = row.shown == Shown::pushedOnAccountTab ? help : account;
+            ASSERT_EQ(target->viewControllers().size(), 2u);
+            EXPECT_EQ(target->topViewController()->title(), row.name);
+            EXPECT_EQ(other->viewControllers().size(), 1u);
+            EXPECT_EQ(presented, nullptr);
+            break;
+        }
+        case Shown::presentedInNewStack: {
+            ASSERT_TRUE(presented);
+            EXPECT_EQ(typeid(*presented), typeid(ui::NavigationController));  // a plain stack
+            auto newStack = std::static_pointer_cast<ui::NavigationController>(presented);
+            ASSERT_EQ(newStack->viewControllers().size(), 1u);
+            EXPECT_EQ(newStack->topViewController()->title(), row.name);
+            EXPECT_EQ(help->viewControllers().size(), 1u);
+            break;
+        }
+        case Shown::presentedAlone:
+            ASSERT_TRUE(presented);
+            EXPECT_EQ(std::dynamic_pointer_cast<ui::NavigationController>(presented), nullptr);
+            if (row.name.empty())
+                EXPECT_TRUE(std::dynamic_pointer_cast<app::AddMembershipPassViewController>(presented));
+            else
+                EXPECT_EQ(presented->title(), row.name);
+            break;
+        case Shown::alert: {
+            auto alert = std::dynamic_pointer_cast<ui::AlertController>(presented);
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->message(), row.name);
+            ASSERT_EQ(alert->actions().size(), 1u);
+            EXPECT_EQ(alert->actions().front().title(), "OK");
+            break;
+        }
+        }
+    }
+}
+
+TEST_F(NavigatorTest, SignInReplacesWhateverTheSelectedStackPresents)
+{
+    auto& navigator = makeNavigator();
+    navigator.navigate(Scene::offerCode(domain::OfferCode("ABC", foundation::Date(), false, "F1", "O-F1", 7),
+                                        offer("F1", domain::OfferCategory::retail), "Shop"));
+    ASSERT_TRUE(navigator.rootViewController()->presentedViewController());
+
+    auto titleOfPresented = [&] {
+        auto presented = std::dynamic_pointer_cast<ui::NavigationController>(
+            navigator.rootViewController()->presentedViewController());
+        return presented ? presented->topViewController()->title() : std::string();
+    };
+    navigator.navigate(Scene::login(true));
+    ui::test::processEvents();
+    EXPECT_EQ(titleOfPresented(), "Sign in: session expired");
+
+    const auto first = navigator.rootViewController()->presentedViewController();
+    navigator.navigate(Scene::login(false));
+    ui::test::processEvents();
+    EXPECT_NE(navigator.rootViewController()->presentedViewController(), first);
+    EXPECT_EQ(titleOfPresented(), "Sign in");
+}
+
+TEST_F(NavigatorTest, WebPageGoesOverThePresentedSignInAndAddPassOverTheModalCard)
+{
+    auto& navigator = makeNavigator();
+    navigator.navigate(Scene::login(false));
+    const auto login = navigator.rootViewController()->presentedViewController();
+    navigator.navigate(Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/join"), std::nullopt)));
+    auto webPage = std::dynamic_pointer_cast<ui::NavigationController>(login->presentedViewController());
+    ASSERT_TRUE(webPage);
+    EXPECT_EQ(webPage->topViewController()->title(), "Web page: https://example.com/join");
+    EXPECT_EQ(navigator.rootViewController()->presentedViewController(), login);
+
+    webPage->dismiss(false);
+    login->dismiss(false);
+    navigator.navigate(Scene::dmc(true));
+    const auto card = navigator.rootViewController()->presentedViewController();
+    ASSERT_TRUE(card);
+    navigator.navigate(Scene::addMembershipPass(membershipPass()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<app::AddMembershipPassViewController>(card->presentedViewController()));
+}
+
+TEST_F(NavigatorTest, AccountScenesFindTheAccountStackWhetherOrNotTheCardTabIsShown)
+{
+    for (const bool withCard : {false, true}) {
+        SCOPED_TRACE(withCard);
+        signIn(withCard);
+        auto& navigator = makeNavigator();
+        ASSERT_EQ(navigator.tabBarController()->viewControllers().size(), withCard ? 4u : 3u);
+        const auto account = navigator.tabBarController()->viewControllers().back();
+        EXPECT_EQ(stack(Tab::account), account);
+        navigator.navigate(Scene::visitHistory());
+        navigator.navigate(Scene::visitDetails(visitHistoryItem()));
+        EXPECT_EQ(stack(Tab::account)->viewControllers().size(), 3u);
+        EXPECT_EQ(stack(Tab::home)->viewControllers().size(), 1u);
+    }
+}
+
+TEST_F(NavigatorTest, ScenesWithoutTheirStackAreDropped)
+{
+    auto& navigator = makeNavigator();
+    // Before the tab bar controller has any stack, nothing is found.
+    navigator.tabBarController()->setViewControllers({});
+    navigator.navigate(Scene::search());
+    navigator.navigate(Scene::visitHistory());
+    navigator.navigate(Scene::login(false));
+    EXPECT_EQ(navigator.rootViewController()->presentedViewController(), nullptr);
+    EXPECT_EQ(navigator.navigationControllerForSelectedTab(), nullptr);
+}
