@@ -21,6 +21,8 @@ using app::Scene;
 using app::Tab;
 using namespace app::testing;
 
+domain::EitherAirportOrTerminal place() { return domain::EitherAirportOrTerminal::airport(airport()); }
+
 std::shared_ptr<const app::MembershipPass> membershipPass()
 {
     return app::MembershipPass::fromData(passpackage::package(passpackage::passFiles()));
@@ -70,8 +72,12 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          app::systemLocalizedString("datasync.initial.alert.message")},
         {"terminalsList", [] { return Scene::terminalsList(airport()); }, Shown::pushedOnSelectedTab,
          "Terminals list: Heathrow"},
+        {"loungesAndOffers", [] { return Scene::loungesAndOffers(place()); }, Shown::pushedOnSelectedTab,
+         "Lounges and offers: Heathrow"},
         {"loungeDetails", [] { return Scene::loungeDetails(lounge("L1")); }, Shown::pushedOnSelectedTab,
          "Lounge details: Sky Lounge"},
+        {"loungesList", [] { return Scene::loungesList(domain::EitherAirportOrTerminal::terminal(terminal())); },
+         Shown::pushedOnSelectedTab, "Lounges list: Terminal 5"},
         {"offerCode",
          [] {
              return Scene::offerCode(domain::OfferCode("ABC", foundation::Date(), false, "F1", "O-F1", 7),
@@ -80,6 +86,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          Shown::presentedAlone, "Offer code: Shop"},
         {"offerDetails", [] { return Scene::offerDetails(outletOffer("F1")); }, Shown::pushedOnSelectedTab,
          "Offer details"},
+        {"offersList", [] { return Scene::offersList(place(), domain::OfferCategory::spa); },
+         Shown::pushedOnSelectedTab, "Offers list: Spa, Heathrow"},
         {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "Sign in"},
         {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "Sign in: session expired"},
         {"webView",

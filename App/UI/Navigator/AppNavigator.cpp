@@ -62,6 +62,15 @@ std::shared_ptr<ui::ViewController> contentViewController(const ui::NavigationCo
     return visible;
 }
 
+std::string placeName(const domain::EitherAirportOrTerminal& place)
+{
+    if (const auto* airport = place.asAirport())
+        return airport->name();
+    if (const auto* terminal = place.asTerminal())
+        return terminal->name();
+    return {};
+}
+
 }  // namespace
 
 std::shared_ptr<AppNavigator> AppNavigator::make(ui::Window& window, Services services,
@@ -131,12 +140,18 @@ void AppNavigator::navigate(const Scene& to)
                 navigateToError(scene.error, scene.isFatal);
             else if constexpr (std::is_same_v<S, Scene::TerminalsList>)
                 navigateToTerminalsList(scene.airport);
+            else if constexpr (std::is_same_v<S, Scene::LoungesAndOffers>)
+                navigateToLoungesAndOffers(scene.teriminalOrAirport);
             else if constexpr (std::is_same_v<S, Scene::LoungeDetails>)
                 navigateToLoungeDetails(scene.lounge);
+            else if constexpr (std::is_same_v<S, Scene::LoungesList>)
+                navigateToLoungesList(scene.terminalOrAirport);
             else if constexpr (std::is_same_v<S, Scene::OfferCode>)
                 navigateToOfferCode(scene.offerCode, scene.offer, scene.merchantName);
             else if constexpr (std::is_same_v<S, Scene::OfferDetails>)
                 navigateToOfferDetails(scene.outletOffer);
+            else if constexpr (std::is_same_v<S, Scene::OffersList>)
+                navigateToOffersList(scene.terminalOrAirport, scene.category);
             else if constexpr (std::is_same_v<S, Scene::Login>)
                 navigateToLogin(scene.isSessionExpired);
             else if constexpr (std::is_same_v<S, Scene::WebView>)
@@ -246,6 +261,13 @@ void AppNavigator::navigateToLoungeDetails(const domain::Lounge& lounge)
     pushOnSelectedTab(navigator);
 }
 
+void AppNavigator::navigateToLoungesList(const domain::EitherAirportOrTerminal& terminalOrAirport)
+{
+    PlaceholderNavigator navigator("Lounges list: " + placeName(terminalOrAirport),
+                                   PlaceholderNavigator::Shown::pushed);
+    pushOnSelectedTab(navigator);
+}
+
 void AppNavigator::navigateToOfferCode(const domain::OfferCode&, const domain::Offer&,
                                        const std::string& merchantName)
 {
@@ -259,6 +281,22 @@ void AppNavigator::navigateToOfferCode(const domain::OfferCode&, const domain::O
 void AppNavigator::navigateToOfferDetails(const domain::OutletOffer&)
 {
     PlaceholderNavigator navigator("Offer details", PlaceholderNavigator::Shown::pushed);
+    pushOnSelectedTab(navigator);
+}
+
+void AppNavigator::navigateToOffersList(const domain::EitherAirportOrTerminal& terminalOrAirport,
+                                        domain::OfferCategory category)
+{
+    PlaceholderNavigator navigator("Offers list: " + std::string(category.rawValue()) + ", " +
+                                       placeName(terminalOrAirport),
+                                   PlaceholderNavigator::Shown::pushed);
+    pushOnSelectedTab(navigator);
+}
+
+void AppNavigator::navigateToLoungesAndOffers(const domain::EitherAirportOrTerminal& terminalOrAirport)
+{
+    PlaceholderNavigator navigator("Lounges and offers: " + placeName(terminalOrAirport),
+                                   PlaceholderNavigator::Shown::pushed);
     pushOnSelectedTab(navigator);
 }
 
@@ -295,7 +333,8 @@ void AppNavigator::navigateToDMC(bool modally)
 
 void AppNavigator::navigateToVisitDetails(const domain::VisitHistoryItem& visitHistoryItem)
 {
-    PlaceholderNavigator navigator("Visit details: " + visitHistoryItem.loungeName(), PlaceholderNavigator::Shown::pushed);
+    PlaceholderNavigator navigator("Visit details: " + visitHistoryItem.loungeName(),
+                                   PlaceholderNavigator::Shown::pushed);
     pushOnAccountTab(navigator);
 }
 

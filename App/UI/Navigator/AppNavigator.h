@@ -85,7 +85,8 @@ private:
     std::shared_ptr<ui::NavigationController> helpNavigationTab(const Services& services);
     std::shared_ptr<ui::NavigationController> accountNavigationTab(const Services& services);
     std::shared_ptr<ui::NavigationController> tabStack(std::shared_ptr<ui::ViewController> root,
-                                                       const std::optional<ui::Image>& image, const std::string& titleKey);
+                                                       const std::optional<ui::Image>& image,
+                                                       const std::string& titleKey);
     std::shared_ptr<ui::TabBarItem> tabBarItem(const std::optional<ui::Image>& image, const std::string& titleKey);
 
     // The ways a scene is shown.
@@ -102,9 +103,12 @@ private:
     void navigateToSearch();
     void navigateToTerminalsList(const domain::Airport& airport);
     void navigateToLoungeDetails(const domain::Lounge& lounge);
+    void navigateToLoungesList(const domain::EitherAirportOrTerminal& terminalOrAirport);
     void navigateToOfferCode(const domain::OfferCode& offerCode, const domain::Offer& offer,
                              const std::string& merchantName);
     void navigateToOfferDetails(const domain::OutletOffer& outletOffer);
+    void navigateToOffersList(const domain::EitherAirportOrTerminal& terminalOrAirport, domain::OfferCategory category);
+    void navigateToLoungesAndOffers(const domain::EitherAirportOrTerminal& terminalOrAirport);
     void navigateToLanguageSettings();
     void navigateToWebView(const WebViewConfigs& configs);
     void navigateToDMC(bool modally);

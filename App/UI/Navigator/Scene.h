@@ -10,6 +10,7 @@
 #include "Domain/Entity/OfferCategory.h"
 #include "Domain/Entity/OfferCode.h"
 #include "Domain/Entity/OutletOffer.h"
+#include "Domain/Entity/EitherAirportOrTerminal.h"
 #include "Domain/UseCase/VisitHistoryItem.h"
 
 #include <exception>
@@ -30,8 +31,14 @@ public:
     struct TerminalsList {
         domain::Airport airport;
     };
+    struct LoungesAndOffers {
+        domain::EitherAirportOrTerminal teriminalOrAirport;
+    };
     struct LoungeDetails {
         domain::Lounge lounge;
+    };
+    struct LoungesList {
+        domain::EitherAirportOrTerminal terminalOrAirport;
     };
     struct OfferCode {
         domain::OfferCode offerCode;
@@ -40,6 +47,10 @@ public:
     };
     struct OfferDetails {
         domain::OutletOffer outletOffer;
+    };
+    struct OffersList {
+        domain::EitherAirportOrTerminal terminalOrAirport;
+        domain::OfferCategory category;
     };
     struct Login {
         bool isSessionExpired = false;
@@ -66,18 +77,31 @@ public:
     struct VisitHistory {};
     struct ProfileDetails {};
 
-    using Value = std::variant<Error, TerminalsList, LoungeDetails, OfferCode, OfferDetails, Login, WebView, DMC,
-                               VisitDetails, AddMembershipPass, FAQCategories, Diagnostics, InitialDataSyncError,
-                               Search, LanguageSettings, VisitHistory, ProfileDetails>;
+    using Value = std::variant<Error, TerminalsList, LoungesAndOffers, LoungeDetails, LoungesList, OfferCode,
+                               OfferDetails, OffersList, Login, WebView, DMC, VisitDetails, AddMembershipPass,
+                               FAQCategories, Diagnostics, InitialDataSyncError, Search, LanguageSettings, VisitHistory,
+                               ProfileDetails>;
 
     static Scene error(std::exception_ptr error, bool isFatal) { return Scene(Error{std::move(error), isFatal}); }
     static Scene terminalsList(domain::Airport airport) { return Scene(TerminalsList{std::move(airport)}); }
+    static Scene loungesAndOffers(domain::EitherAirportOrTerminal teriminalOrAirport)
+    {
+        return Scene(LoungesAndOffers{std::move(teriminalOrAirport)});
+    }
     static Scene loungeDetails(domain::Lounge lounge) { return Scene(LoungeDetails{std::move(lounge)}); }
+    static Scene loungesList(domain::EitherAirportOrTerminal terminalOrAirport)
+    {
+        return Scene(LoungesList{std::move(terminalOrAirport)});
+    }
     static Scene offerCode(domain::OfferCode offerCode, domain::Offer offer, std::string merchantName)
     {
         return Scene(OfferCode{std::move(offerCode), std::move(offer), std::move(merchantName)});
     }
     static Scene offerDetails(domain::OutletOffer outletOffer) { return Scene(OfferDetails{std::move(outletOffer)}); }
+    static Scene offersList(domain::EitherAirportOrTerminal terminalOrAirport, domain::OfferCategory category)
+    {
+        return Scene(OffersList{std::move(terminalOrAirport), category});
+    }
     static Scene login(bool isSessionExpired) { return Scene(Login{isSessionExpired}); }
     static Scene webView(WebViewConfigs configs) { return Scene(WebView{std::move(configs)}); }
     static Scene dmc(bool modally) { return Scene(DMC{modally}); }
