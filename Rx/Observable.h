@@ -63,11 +63,11 @@ enum class SubjectLifetimeScope {
 
 template <class T>
 struct DoCallbacks {
-    std::function<void(const T&)> onNext;
-    std::function<void(std::exception_ptr)> onError;
-    std::function<void()> onCompleted;
-    std::function<void()> onSubscribe;
-    std::function<void()> onDispose;
+    std::function<void(const T&)> onNext = {};
+    std::function<void(std::exception_ptr)> onError = {};
+    std::function<void()> onCompleted = {};
+    std::function<void()> onSubscribe = {};
+    std::function<void()> onDispose = {};
 };
 
 // A stream of T: zero or more elements, then at most one error or completion. Nothing runs until

@@ -22,10 +22,10 @@ private:
 
 template <class T>
 struct SingleDoCallbacks {
-    std::function<void(const T&)> onSuccess;
-    std::function<void(std::exception_ptr)> onError;
-    std::function<void()> onSubscribe;
-    std::function<void()> onDispose;
+    std::function<void(const T&)> onSuccess = {};
+    std::function<void(std::exception_ptr)> onError = {};
+    std::function<void()> onSubscribe = {};
+    std::function<void()> onDispose = {};
 };
 
 // A one-shot result: exactly one element, or an error.
