@@ -254,8 +254,12 @@ Disposable MainScheduler::schedule(std::function<void()> action) {
     auto current = currentInstallation();
     int previouslyQueued = current.queued->fetch_add(1);
     if (previouslyQueued == 0 && current.loop->isMainThread()) {
+        // Counted down even if the action throws, or the scheduler would post everything after.
+        struct CountDown {
+            std::atomic<int>& queued;
+            ~CountDown() { queued.fetch_sub(1); }
+        } countDown{*current.queued};
         action();
-        current.queued->fetch_sub(1);
         return Disposable();
     }
     auto work = std::make_shared<detail::CancellableAction>(std::move(action));

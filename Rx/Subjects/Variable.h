@@ -15,16 +15,12 @@ public:
     ~Variable() { subject_.onCompleted(); }
 
     T value() const { return subject_.value(); }
-    void setValue(const T& value) {
-        std::lock_guard lock(m_);
-        subject_.onNext(value);
-    }
+    void setValue(const T& value) { subject_.onNext(value); }
 
     Observable<T> asObservable() const { return subject_.asObservable(); }
     Driver<T> asDriver() const;
 
 private:
-    std::mutex m_;
     BehaviorSubject<T> subject_;
 };
 

@@ -117,3 +117,19 @@ TEST(SubjectTests, BindFeedsRelaysAndObservers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SubjectTests, VariableMayBeSetFromItsOwnSubscriber) {
+    rx::Variable<int> variable(0);
+    std::vector<int> seen;
+    auto d = variable.asObservable().subscribe([&](int v) {
+        seen.push_back(v);
+        if (v == 1) variable.setValue(2);
+    });
+    variable.setValue(1);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(variable.value(), 2);
+}
+
+}  // namespace
