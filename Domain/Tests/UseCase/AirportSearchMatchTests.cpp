@@ -51,6 +51,8 @@ TEST(StringMatchTests, FindsTheQueryAtWordStartsIgnoringCaseAndMarks) {
         {"London", "on", std::nullopt},
         {"xa-a-a", "a-a", std::nullopt},
         {"London ", "london", inexact(0, 6)},
+        {"North(Lon)", "lon", std::nullopt},  // without its parenthesis the word is "NorthLon"
+        {"North (Lon)", "lon", inexact(6, 9)},
         {"S\xC3\xA3o Paulo", "paulo", inexact(4, 9)},
         {"\xC3\x89vora Bergam", "berg", inexact(6, 10)},
         {"\xC3\x85lesund", "ale", inexact(0, 3)},
