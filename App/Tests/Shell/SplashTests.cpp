@@ -154,5 +154,16 @@ TEST_F(SplashTests, IndicatorFadesInOnlyAfterFourSecondsOfLoading)
     EXPECT_TRUE(recorded.empty());
 }
 
+TEST_F(SplashTests, AnIndicatorWaitThatOutlivesTheRootTouchesNothingOfIt)
+{
+    showWindow();
+    set(10, LoadingState::loading); // the wait holds the splash until 50
+    window.reset();
+    root.reset(); // the splash's views go with the root's
+    scheduler->advanceTo(100);
+    ui::Animation::finishAll();
+    EXPECT_TRUE(recorded.empty());
+}
+
 } // namespace
 } // namespace app

@@ -127,18 +127,25 @@ void LoadingViewController::setupSubviews()
 
 void LoadingViewController::showActivityIndicator()
 {
-    activityIndicator().startAnimating();
+    if (!activityIndicator_) {
+        return; // the splash's view is gone
+    }
+    activityIndicator_->startAnimating();
     auto self = std::static_pointer_cast<LoadingViewController>(shared_from_this());
     // Never cancelled: a fade-out in between is undone when the wait ends.
     [[maybe_unused]] const auto delayed =
         scheduler_->scheduleRelative(Metrics::activityIndicatorPresentationWaitTime, [self] {
-            ui::animateAlpha(self->activityIndicator(), 1, Metrics::fadeDuration);
+            if (self->activityIndicator_) {
+                ui::animateAlpha(*self->activityIndicator_, 1, Metrics::fadeDuration);
+            }
         });
 }
 
 void LoadingViewController::hideActivityIndicator()
 {
-    ui::animateAlpha(activityIndicator(), 0, Metrics::fadeDuration);
+    if (activityIndicator_) {
+        ui::animateAlpha(*activityIndicator_, 0, Metrics::fadeDuration);
+    }
 }
 
 } // namespace app

@@ -4,16 +4,15 @@
 #include "App/UI/Loading/LoadingState.h"
 
 #include "PhoneUI/Graphics/Color.h"
+#include "PhoneUI/Views/ActivityIndicator.h"
+#include "PhoneUI/Views/ImageView.h"
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Observable.h"
 #include "Rx/Schedulers/Scheduler.h"
 
-#include <memory>
+#include <QPointer>
 
-namespace ui {
-class ActivityIndicator;
-class ImageView;
-} // namespace ui
+#include <memory>
 
 namespace app {
 
@@ -51,8 +50,9 @@ private:
     ui::ActivityIndicator& activityIndicator();
     void setupSubviews();
 
-    ui::ImageView* appLogoImageView_ = nullptr;
-    ui::ActivityIndicator* activityIndicator_ = nullptr;
+    // Guarded: the views go with the window, while a pending fade may still hold the controller.
+    QPointer<ui::ImageView> appLogoImageView_;
+    QPointer<ui::ActivityIndicator> activityIndicator_;
     rx::DisposeBag disposeBag_;
     rx::Observable<LoadingState> loadingState_;
     rx::SchedulerPtr scheduler_;

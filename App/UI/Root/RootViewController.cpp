@@ -115,17 +115,19 @@ void RootViewController::closeLoadingViewController()
             if (!root) {
                 return;
             }
-            if (root->loadingViewController_) {
+            if (root->loadingViewController_ && root->loadingViewController_->isViewLoaded()) {
                 root->loadingViewController_->view()->removeFromSuperview();
             }
             root->loadingViewController_.reset();
             root->loadingViewStateVariable_.setValue(LoadingViewState::didDisappear);
         };
-        if (self->loadingViewController_) {
+        if (self->loadingViewController_ && self->loadingViewController_->isViewLoaded()) {
             ui::animateAlpha(*self->loadingViewController_->view(), 0, fadeDuration, finish);
-        } else {
+        } else if (self->isViewLoaded()) {
             // Nothing to fade: the close still takes the fade's time.
             ui::Animation::run(self->view(), "closeLoadingViewController", fadeDuration, {}, finish);
+        } else {
+            finish(false); // the window and its views are gone
         }
     });
 }
