@@ -1,0 +1,94 @@
+// The real app launched on Qt's offscreen platform with the bundled data, in its own process:
+// it uses the process-wide configuration, user defaults and data folders.
+#include "App/App/AppDelegate.h"
+#include "App/Analytics/StandInPackages.h"
+#include "App/Config/ConfigurationProvider.h"
+#include "App/Delegate/NewRelicInitializer.h"
+#include "App/UI/Root/RootViewController.h"
+
+#include "Foundation/Bundle.h"
+#include "Foundation/UserDefaults.h"
+#include "PhoneUI/App/Application.h"
+#include "PhoneUI/App/Window.h"
+#include "PhoneUI/Controllers/TabBarController.h"
+#include "PhoneUI/Testing/UITest.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <filesystem>
+#include <sstream>
+
+namespace app {
+namespace {
+
+class LaunchTests : public ui::test::UITest {
+protected:
+    static void SetUpTestSuite()
+    {
+        foundation::Bundle::setMain(std::make_shared<foundation::Bundle>(VELTORA_APP_BUNDLE));
+        foundation::UserDefaults::setStandard(
+            std::make_shared<foundation::UserDefaults>(std::filesystem::path(VELTORA_TEST_HOME) / "defaults.plist"));
+    }
+
+    // Runs the event loop until `done` or a generous limit for a sanitizer build.
+    static bool runUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > 180'000) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return true;
+    }
+};
+
+TEST_F(LaunchTests, MonitoringStartsWithoutTheTokenReachingTheConsole)
+{
+    std::ostringstream console;
+    NewRelicInitializer(console).didFinishLaunching();
+    EXPECT_EQ(console.str(), "\"Monitoring started\"\n");
+    EXPECT_TRUE(MonitoringPackage::shared().isStarted());
+    EXPECT_FALSE(ConfigurationProvider::shared().configuration().newRelicAPIKey.empty());
+}
+
+TEST_F(LaunchTests, LaunchesBehindTheSplashAndShowsTheHomeTab)
+{
+    // A first run: nothing stored yet.
+    std::filesystem::remove_all(VELTORA_TEST_HOME);
+    std::filesystem::create_directories(VELTORA_TEST_HOME);
+    auto delegate = std::make_shared<AppDelegate>();
+    auto& application = ui::Application::shared();
+    application.setDelegate(delegate);
+    ASSERT_TRUE(application.launch());
+
+    auto* window = delegate->window();
+    ASSERT_NE(window, nullptr);
+    const auto root = std::dynamic_pointer_cast<RootViewController>(window->rootViewController());
+    ASSERT_NE(root, nullptr) << "the coordinator was built";
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_NE(ui::test::findView("splashScreenView", window), nullptr) << "the splash covers the start";
+    std::filesystem::create_directories(VELTORA_SCREENSHOT_DIR);
+    EXPECT_TRUE(ui::test::writePNG(window, std::string(VELTORA_SCREENSHOT_DIR) + "/launch-splash.png"));
+
+    ASSERT_TRUE(runUntil([&] { return ui::test::findView("splashScreenView", window) == nullptr; }))
+        << "the bundled data was imported and the splash closed";
+    auto* tabs = dynamic_cast<ui::TabBarController*>(root->children().front().get());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->selectedIndex(), std::optional<std::size_t>(0)) << "the home tab";
+    EXPECT_TRUE(tabs->selectedViewController()->isAppeared());
+
+    EXPECT_TRUE(ui::test::writePNG(window, std::string(VELTORA_SCREENSHOT_DIR) + "/launch-home.png"));
+
+    application.setDelegate(nullptr);
+    delegate.reset();
+    ui::Application::reset();
+}
+
+} // namespace
+} // namespace app
