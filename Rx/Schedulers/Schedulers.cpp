@@ -223,25 +223,33 @@ struct Installation {
     std::shared_ptr<std::atomic<int>> queued = std::make_shared<std::atomic<int>>(0);
 };
 
-std::mutex installationMutex;
-Installation installation;
+// Never destroyed: background threads may still schedule on the main thread while the process exits.
+std::mutex& installationMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+
+Installation& installation() {
+    static auto* i = new Installation;
+    return *i;
+}
 
 Installation currentInstallation() {
-    std::lock_guard lock(installationMutex);
-    if (!installation.loop) installation.loop = std::make_shared<ManualMainLoop>();
-    return installation;
+    std::lock_guard lock(installationMutex());
+    if (!installation().loop) installation().loop = std::make_shared<ManualMainLoop>();
+    return installation();
 }
 
 }  // namespace
 
 std::shared_ptr<MainScheduler> MainScheduler::instance() {
-    static auto scheduler = std::make_shared<MainScheduler>();
-    return scheduler;
+    static auto* scheduler = new std::shared_ptr<MainScheduler>(std::make_shared<MainScheduler>());
+    return *scheduler;
 }
 
 void MainScheduler::installLoop(std::shared_ptr<MainLoop> loop) {
-    std::lock_guard lock(installationMutex);
-    installation = Installation{std::move(loop)};
+    std::lock_guard lock(installationMutex());
+    installation() = Installation{std::move(loop)};
 }
 
 std::shared_ptr<MainLoop> MainScheduler::loop() { return currentInstallation().loop; }
