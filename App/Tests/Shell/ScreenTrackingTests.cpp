@@ -1,4 +1,5 @@
 #include "App/Analytics/AnalyticsService.h"
+#include "App/Analytics/ScreenAnalyticsViewModelType.h"
 #include "App/App/Assembly.h"
 #include "App/App/BaseViewController.h"
 
@@ -69,6 +70,15 @@ TEST_F(ScreenTrackingTests, EachStrategyDecidesWhatAScreenReports)
 
     const std::vector<std::string> expected = {"screenView:PRIVACY POLICY"};
     EXPECT_EQ(recorder->screens, expected);
+}
+
+TEST_F(ScreenTrackingTests, AViewModelReportsItsOwnScreenWhenToldItAppeared)
+{
+    struct HelpViewModel final : ScreenAnalyticsViewModelType {
+        ScreenEvent::Screen screen() const override { return ScreenEvent::Screen::faq; }
+    };
+    HelpViewModel().screenDidAppear();
+    EXPECT_EQ(recorder->screens, std::vector<std::string>{"screenView:FAQs"});
 }
 
 } // namespace
