@@ -60,6 +60,9 @@ enum class URLType {
     expiredCard, dashboard
 };
 
+// The page's name as the data services and logs spell it ("register" for register_).
+const char* pageName(URLType type) noexcept;
+
 class LocalizedURLServiceType {
 public:
     virtual ~LocalizedURLServiceType() = default;

@@ -6,6 +6,21 @@
 
 namespace domain {
 
+const char* pageName(URLType type) noexcept {
+    switch (type) {
+        case URLType::privacyPolicy: return "privacyPolicy";
+        case URLType::termsOfUse: return "termsOfUse";
+        case URLType::conditionOfUse: return "conditionOfUse";
+        case URLType::join: return "join";
+        case URLType::register_: return "register";
+        case URLType::forgotLoginDetials: return "forgotLoginDetials";
+        case URLType::expiredDMC: return "expiredDMC";
+        case URLType::expiredCard: return "expiredCard";
+        case URLType::dashboard: return "dashboard";
+    }
+    return "";
+}
+
 const char* describe(AuthenticationServiceErrorCase errorCase) noexcept {
     switch (errorCase) {
         case AuthenticationServiceErrorCase::invalidCredentials: return "The user name or password was not accepted.";

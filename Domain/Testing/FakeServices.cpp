@@ -34,21 +34,6 @@ std::string describe(UpdateMode mode) {
     return "?";
 }
 
-std::string describe(URLType type) {
-    switch (type) {
-        case URLType::privacyPolicy: return "privacyPolicy";
-        case URLType::termsOfUse: return "termsOfUse";
-        case URLType::conditionOfUse: return "conditionOfUse";
-        case URLType::join: return "join";
-        case URLType::register_: return "register";
-        case URLType::forgotLoginDetials: return "forgotLoginDetials";
-        case URLType::expiredDMC: return "expiredDMC";
-        case URLType::expiredCard: return "expiredCard";
-        case URLType::dashboard: return "dashboard";
-    }
-    return "?";
-}
-
 // Authentication
 
 FakeAuthenticationService::FakeAuthenticationService(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
@@ -320,7 +305,7 @@ void FakeFAQService::removeAllFAQs() { log_->record("faq.removeAllFAQs"); }
 FakeLocalizedURLService::FakeLocalizedURLService(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
 
 rx::Observable<foundation::URL> FakeLocalizedURLService::url(URLType type) {
-    log_->record("localizedURL.url(" + describe(type) + ")");
+    log_->record(std::string("localizedURL.url(") + pageName(type) + ")");
     return answer<rx::Observable<foundation::URL>>(onURL, type);
 }
 

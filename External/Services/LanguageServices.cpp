@@ -28,23 +28,6 @@ bool isLanguageCode(const std::string& code)
            std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
 }
 
-const char* pageName(domain::URLType type)
-{
-    using domain::URLType;
-    switch (type) {
-    case URLType::privacyPolicy: return "privacyPolicy";
-    case URLType::termsOfUse: return "termsOfUse";
-    case URLType::conditionOfUse: return "conditionOfUse";
-    case URLType::join: return "join";
-    case URLType::register_: return "register";
-    case URLType::forgotLoginDetials: return "forgotLoginDetials";
-    case URLType::expiredDMC: return "expiredDMC";
-    case URLType::expiredCard: return "expiredCard";
-    case URLType::dashboard: return "dashboard";
-    }
-    return "";
-}
-
 } // namespace
 
 rx::Observable<domain::Language> LocalizationService::currentLanguage() const
@@ -188,7 +171,7 @@ void FAQService::removeAllFAQs()
 rx::Observable<foundation::URL> LocalizedURLService::url(domain::URLType type)
 {
     auto context = context_;
-    const std::string page = pageName(type);
+    const std::string page = domain::pageName(type);
     return rx::Observable<foundation::URL>::deferred([context, page] {
         try {
             const auto entry = context->store->read([&](Database& db) { return catalogue::webPage(db, page); });
