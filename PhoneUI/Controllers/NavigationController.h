@@ -2,6 +2,8 @@
 
 #include "PhoneUI/Controllers/ViewController.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,7 +72,8 @@ private:
     void layoutContent();
 
     std::vector<std::shared_ptr<ViewController>> stack_;
-    NavigationBar* bar_ = nullptr;
+    // A child of the view: gone with it when a window deletes the view first.
+    QPointer<NavigationBar> bar_;
     bool barHidden_ = false;
     bool swipeBackEnabled_ = true;
     std::function<bool()> swipeBackRule_;

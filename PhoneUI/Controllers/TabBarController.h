@@ -2,6 +2,8 @@
 
 #include "PhoneUI/Controllers/ViewController.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,7 +64,8 @@ private:
 
     std::vector<std::shared_ptr<ViewController>> tabs_;
     std::optional<std::size_t> selected_;
-    TabBar* bar_ = nullptr;
+    // A child of the view: gone with it when a window deletes the view first.
+    QPointer<TabBar> bar_;
     std::weak_ptr<TabBarControllerDelegate> delegate_;
 };
 

@@ -115,6 +115,27 @@ TEST_F(LifecycleTest, TabSwitchDisappearsTheOldTabAndAppearsTheNew)
     EXPECT_EQ(tabs->selectedIndex(), 1u);
 }
 
+TEST_F(LifecycleTest, ContainersOutliveAWindowDeletedUnderThem)
+{
+    // Deleting the window deletes the presented views with it; the
+    // containers go later, with their bars already gone.
+    auto root = make("R");
+    show(root);
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({make("A"), std::make_shared<NavigationController>(make("B"))});
+    ASSERT_TRUE(root->present(tabs, false));
+    tabs->setSelectedIndex(1);
+    auto navigation = std::make_shared<NavigationController>(make("C"));
+    ASSERT_TRUE(tabs->present(navigation, false));
+
+    window.reset();
+    EXPECT_FALSE(tabs->isViewLoaded());
+    EXPECT_FALSE(navigation->isViewLoaded());
+    root.reset();
+    tabs.reset();
+    navigation.reset();
+}
+
 TEST_F(LifecycleTest, PresentAndDismissCoverAndUncoverThePresenter)
 {
     auto a = make("A");
