@@ -37,6 +37,13 @@ void watchInputMethod()
     QObject::connect(method, &QInputMethod::keyboardRectangleChanged, method, report);
 }
 
+// A keyboard slides in from, and out to, just below the bottom of the
+// screen, where its frame keeps its full size.
+QRectF offScreen(const QRectF& frame)
+{
+    return frame.translated(0, frame.height());
+}
+
 } // namespace
 
 rx::Observable<KeyboardNotification> Keyboard::willShow()
@@ -59,10 +66,10 @@ void Keyboard::inputMethodChanged(bool visible, const QRectF& frame)
         if (frame == previous)
             return;
         s.shown = frame;
-        s.willShow.onNext(KeyboardNotification{previous, frame});
+        s.willShow.onNext(KeyboardNotification{previous.isEmpty() ? offScreen(frame) : previous, frame});
     } else if (!previous.isEmpty()) {
         s.shown = QRectF();
-        s.willHide.onNext(KeyboardNotification{previous, QRectF()});
+        s.willHide.onNext(KeyboardNotification{previous, offScreen(previous)});
     }
 }
 

@@ -7,8 +7,9 @@
 namespace ui {
 
 struct KeyboardNotification {
-    // The keyboard's frame before and after its move, in window points;
-    // empty where there is no keyboard.
+    // The keyboard's frame before and after its move, in window points. A
+    // keyboard coming or going is just below the screen at that end, at its
+    // full size, so either frame gives its height.
     QRectF frameBegin;
     QRectF frameEnd;
     friend bool operator==(const KeyboardNotification&, const KeyboardNotification&) = default;

@@ -24,8 +24,10 @@ TEST(Keyboard, InputMethodChangesBecomeShowAndHideNotifications)
         ui::Keyboard::inputMethodChanged(true, taller);    // another keyboard
         ui::Keyboard::inputMethodChanged(false, taller);
         ui::Keyboard::inputMethodChanged(false, QRectF());  // already hidden
-        EXPECT_EQ(shown, (std::vector<KeyboardNotification>{{QRectF(), keyboard}, {keyboard, taller}}));
-        EXPECT_EQ(hidden, (std::vector<KeyboardNotification>{{taller, QRectF()}}));
+        // Coming and going, the keyboard is just below the screen, at its size.
+        const QRectF below(0, 844, 390, 216), tallerBelow(0, 844, 390, 266);
+        EXPECT_EQ(shown, (std::vector<KeyboardNotification>{{below, keyboard}, {keyboard, taller}}));
+        EXPECT_EQ(hidden, (std::vector<KeyboardNotification>{{taller, tallerBelow}}));
     }
     // Nothing reaches ended subscriptions.
     ui::Keyboard::inputMethodChanged(true, QRectF(0, 0, 10, 10));

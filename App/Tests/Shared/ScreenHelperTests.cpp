@@ -362,5 +362,6 @@ TEST(DeviceHelperTests, IdentifierAndKeyboardHeights)
     ui::Keyboard::inputMethodChanged(true, QRectF(0, 628, 320, 216));
     ui::Keyboard::inputMethodChanged(true, QRectF(0, 590, 320, 254));  // another keyboard
     ui::Keyboard::inputMethodChanged(false, QRectF());
-    EXPECT_EQ(heights, (std::vector<double>{0, 216, 0}));  // from each begin frame
+    // From each begin frame: the first comes from below the screen at its full height.
+    EXPECT_EQ(heights, (std::vector<double>{216, 216, 0}));
 }
