@@ -75,14 +75,14 @@ double ListCell::heightForWidth(double width) const
     return contentView_->sizeHint().height();
 }
 
-void ListCell::paintEvent(QPaintEvent* event)
+void ListCell::paintEvent(QPaintEvent*)
 {
-    View::paintEvent(event);
-    if (selectionStyle_ == SelectionStyle::none || !(highlighted_ || selected_))
-        return;
-    // Drawn under the content view, which paints its own background if any.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(209, 209, 214));
+    paintBackground(painter);
+    // Drawn under the content view, which paints its own background if any.
+    if (selectionStyle_ != SelectionStyle::none && (highlighted_ || selected_))
+        painter.fillRect(rect(), QColor(209, 209, 214));
+    paintBorder(painter);
 }
 
 } // namespace ui

@@ -86,6 +86,26 @@ TEST_F(ViewsTest, TemplateImagesTakeTheTint)
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(0x00, 0x7D, 0xBA));
 }
 
+TEST_F(ViewsTest, ALayerBorderLiesAboveWhatTheViewDraws)
+{
+    // A button's background image, an image view's image and a highlighted
+    // cell all fill the whole view; the border still shows on top.
+    Button button(Button::Type::custom);
+    button.setBackgroundImage(Image::filled(Color::white()), ControlState::normal);
+    ImageView image;
+    image.setImage(Image::filled(Color::white(), QSizeF(40, 20)));
+    image.setContentMode(ContentMode::scaleToFill);
+    for (View* view : std::initializer_list<View*>{&button, &image}) {
+        view->resize(40, 20);
+        view->layer().setCornerRadius(4);
+        view->layer().setBorderWidth(2);
+        view->layer().setBorderColor(Color::fromRGB(0xFF0000));
+        const QImage shown = view->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(1, 10), QColor(0xFF, 0, 0)) << view->metaObject()->className();
+        EXPECT_EQ(shown.pixelColor(20, 10), QColor(0xFF, 0xFF, 0xFF)) << view->metaObject()->className();
+    }
+}
+
 struct FieldEvents : TextFieldDelegate {
     std::vector<std::string> events;
     void didBeginEditing(TextField&) override { events.push_back("begin"); }

@@ -88,6 +88,7 @@ void ActivityIndicator::paintEvent(QPaintEvent*)
         painter.drawLine(QPointF(std::cos(angle) * inner, std::sin(angle) * inner),
                          QPointF(std::cos(angle) * (outer - thickness / 2), std::sin(angle) * (outer - thickness / 2)));
     }
+    paintBorder(painter);
 }
 
 } // namespace ui

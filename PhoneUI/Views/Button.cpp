@@ -189,6 +189,7 @@ void Button::paintEvent(QPaintEvent*)
                             titleSize.width() + 1, content.height());
         layout.draw(painter, target);
     }
+    paintBorder(painter);
 }
 
 } // namespace ui

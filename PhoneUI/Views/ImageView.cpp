@@ -103,6 +103,7 @@ void ImageView::paintEvent(QPaintEvent*)
         drawImage(painter, *fadingOut_, 1 - fade_);
     if (image_)
         drawImage(painter, *image_, fadingOut_ ? fade_ : 1);
+    paintBorder(painter);
 }
 
 } // namespace ui

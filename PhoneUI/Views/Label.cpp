@@ -108,10 +108,11 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintBackground(painter);
-    if (!attributedText_ || attributedText_->empty())
-        return;
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    layout().draw(painter, QRectF(rect()));
+    if (attributedText_ && !attributedText_->empty()) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        layout().draw(painter, QRectF(rect()));
+    }
+    paintBorder(painter);
 }
 
 } // namespace ui

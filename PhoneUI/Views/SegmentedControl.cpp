@@ -121,6 +121,7 @@ void SegmentedControl::paintEvent(QPaintEvent*)
         painter.setPen(QPen(tint.toQColor(), 1));
         painter.drawRoundedRect(bounds, 6, 6);
     }
+    paintBorder(painter);
 }
 
 } // namespace ui

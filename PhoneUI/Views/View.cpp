@@ -179,30 +179,37 @@ void View::paintBackground(QPainter& painter)
         // Nothing was drawn under an opaque view: start from black as a screen would.
         painter.fillRect(rect(), Qt::black);
     }
-    const bool hasBorder = layer_.borderWidth_ > 0;
-    if (!backgroundColor_ && !hasBorder)
+    if (!backgroundColor_ || backgroundColor_->alpha() <= 0)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, layer_.cornerRadius_ > 0);
-    QRectF bounds = QRectF(rect());
-    if (backgroundColor_ && backgroundColor_->alpha() > 0) {
-        if (layer_.cornerRadius_ > 0) {
-            QPainterPath path;
-            path.addRoundedRect(bounds, layer_.cornerRadius_, layer_.cornerRadius_);
-            painter.fillPath(path, backgroundColor_->toQColor());
-        } else {
-            painter.fillRect(bounds, backgroundColor_->toQColor());
-        }
+    const QRectF bounds = QRectF(rect());
+    if (layer_.cornerRadius_ > 0) {
+        QPainterPath path;
+        path.addRoundedRect(bounds, layer_.cornerRadius_, layer_.cornerRadius_);
+        painter.fillPath(path, backgroundColor_->toQColor());
+    } else {
+        painter.fillRect(bounds, backgroundColor_->toQColor());
     }
-    if (hasBorder) {
-        const double inset = layer_.borderWidth_ / 2;
-        QPen pen(layer_.borderColor_.toQColor(), layer_.borderWidth_);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const QRectF edge = bounds.adjusted(inset, inset, -inset, -inset);
-        const double radius = std::max(0.0, layer_.cornerRadius_ - inset);
-        painter.drawRoundedRect(edge, radius, radius);
-    }
+    painter.restore();
+}
+
+void View::paintBorder(QPainter& painter)
+{
+    if (layer_.borderWidth_ <= 0)
+        return;
+    // The border lies above the content, whatever the content left behind.
+    painter.save();
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setOpacity(1);
+    painter.setRenderHint(QPainter::Antialiasing, layer_.cornerRadius_ > 0);
+    const double inset = layer_.borderWidth_ / 2;
+    painter.setPen(QPen(layer_.borderColor_.toQColor(), layer_.borderWidth_));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF edge = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const double radius = std::max(0.0, layer_.cornerRadius_ - inset);
+    painter.drawRoundedRect(edge, radius, radius);
     painter.restore();
 }
 
@@ -210,6 +217,7 @@ void View::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintBackground(painter);
+    paintBorder(painter);
 }
 
 void View::fitPinnedChildren()

@@ -111,8 +111,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Fills the background and border in the layer's shape.
+    // Fills the background in the layer's shape; the first thing painted.
     void paintBackground(QPainter& painter);
+    // Strokes the layer's border; the last thing painted, above the content.
+    void paintBorder(QPainter& painter);
     void propagateTintChange();
 
 private:
