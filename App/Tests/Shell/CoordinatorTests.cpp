@@ -5,6 +5,7 @@
 
 #include "PhoneUI/App/Window.h"
 #include "PhoneUI/Testing/UITest.h"
+#include "Rx/Subjects/PublishSubject.h"
 
 #include <gtest/gtest.h>
 
@@ -79,9 +80,15 @@ TEST_F(CoordinatorTests, MonitorsReactInOrderToSessionExpiryLanguageAndSignOut)
               (Steps{"services", "trackers", "navigator", "login(expired)", "pop(0,1,2)", "pop(0,1,2,3)"}));
 
     fakes.steps.clear();
+    const auto& log = *fakes.services->log;
+    const auto removedFAQs = log.count("faq.removeAllFAQs");
     fakes.services->authentication->state.onNext(AuthenticationState::inauthenticated());
     fakes.services->localization->language.onNext(domain::Language("de"));
+    ui::test::processEvents();
     EXPECT_EQ(fakes.steps, (Steps{"pop(0,1,2,3)", "pop(0,1,2)"}));
+    // The removal monitors run alongside.
+    EXPECT_EQ(log.count("offerCode.removeAllOfferCodes"), 1u) << "on sign-out";
+    EXPECT_EQ(log.count("faq.removeAllFAQs"), removedFAQs + 1) << "on a language change";
 }
 
 TEST_F(CoordinatorTests, ASignedOutStateAtLaunchPopsNothing)
@@ -101,6 +108,34 @@ TEST_F(CoordinatorTests, LoadingStateFollowsTheUpdateAndTheMovesToAndFromTheBack
     EXPECT_EQ(fakes.loadingStates,
               (std::vector<L>{L::pending, L::loading, L::completed, L::pending, L::loading, L::completed}));
     EXPECT_EQ(count("pop(0,1,2,3)"), 1);
+}
+
+TEST_F(CoordinatorTests, LoadingStateGivesANewSubscriberTheCurrentStateAndEveryAssignment)
+{
+    coordinator = AppCoordinator::make(*window, AppOptions{}, fakes.make());
+    std::vector<L> early;
+    coordinator->loadingState().subscribe([&early](L state) { early.push_back(state); }).disposed(fakes.bag);
+    EXPECT_EQ(early, std::vector<L>{L::pending}) << "before the first update";
+
+    coordinator->begin();
+    ui::test::processEvents();
+    std::vector<L> late;
+    coordinator->loadingState().subscribe([&late](L state) { late.push_back(state); }).disposed(fakes.bag);
+    coordinator->suspend();
+    coordinator->suspend();
+    EXPECT_EQ(late, (std::vector<L>{L::completed, L::pending, L::pending})) << "equal assignments too";
+}
+
+TEST_F(CoordinatorTests, AnUpdateEndingInTheBackgroundStillAppliesItsResult)
+{
+    rx::PublishSubject<domain::UpdateState> running;
+    fakes.services->update->onUpdate = [&running](const domain::UpdateDetails&) { return running.asObservable(); };
+    launch();
+    coordinator->suspend();
+    running.onNext(domain::UpdateState::didComplete(domain::UpdateTask::computeBenefits));
+    running.onCompleted();
+    ui::test::processEvents();
+    EXPECT_EQ(fakes.loadingStates, (std::vector<L>{L::pending, L::loading, L::pending, L::completed}));
 }
 
 TEST_F(CoordinatorTests, AFailedFirstImportLeavesTheSplashWithTheSyncAlert)

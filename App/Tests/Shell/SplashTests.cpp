@@ -128,6 +128,28 @@ TEST_F(SplashTests, RepeatedAndOverlappingStatesFollowTheCloseRules)
     EXPECT_EQ(recorded, expected);
 }
 
+TEST_F(SplashTests, ALateSubscriberIsGivenOnlyLaterChangesNotTheHeldState)
+{
+    showWindow();
+    std::vector<S> late;
+    const auto subscribe = [&] {
+        root->loadingViewState().subscribe([&late](LoadingViewState s) { late.push_back(s); }).disposed(bag);
+    };
+    subscribe(); // while the launch splash is up (held: didAppear)
+    EXPECT_TRUE(late.empty());
+
+    set(10, LoadingState::completed);
+    scheduler->advanceTo(20);
+    ui::Animation::finishAll();
+    late.clear();
+    subscribe(); // after the close (held: didDisappear)
+    EXPECT_TRUE(late.empty());
+
+    set(30, LoadingState::pending);
+    EXPECT_EQ(late, (std::vector<S>{S::willAppear, S::willAppear, S::didAppear, S::didAppear}))
+        << "both subscribers see the new splash";
+}
+
 TEST_F(SplashTests, IndicatorFadesInOnlyAfterFourSecondsOfLoading)
 {
     showWindow();
