@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Tests/Navigator/Entities.h"
+#include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/UI/Navigator/AppNavigator.h"
 #include "App/UI/Root/RootViewController.h"
@@ -55,6 +56,8 @@ protected:
     std::shared_ptr<domain::testing::FakeServicesProvider> services =
         std::make_shared<domain::testing::FakeServicesProvider>();
     std::unique_ptr<AppTables> tables;
+    // Screens report their appearances.
+    AnalyticsRecorder analytics;
     std::unique_ptr<ui::Window> window;
     std::shared_ptr<AppNavigator> navigator;
 };

@@ -4,6 +4,7 @@
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/Search/SearchViewController.h"
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Tests/PassPackage.h"
@@ -41,6 +42,7 @@ struct SceneCase {
     std::function<Scene()> scene;
     Shown shown;
     std::string name;  // the screen's title, or the alert's message
+    const std::type_info* screen = nullptr;  // a pushed screen of its own, in place of a title
 };
 
 }  // namespace
@@ -101,7 +103,7 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         {"faqCategories", [] { return Scene::faqCategories(domain::FAQCategory("C1", "Cards", 1)); },
          Shown::pushedOnSelectedTab, "Questions: Cards"},
         {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "Diagnostics"},
-        {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "Search"},
+        {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "", &typeid(app::SearchViewController)},
         {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
         {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "Visit history"},
         {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "Profile details"},
@@ -125,7 +127,10 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
             const auto target = row.shown == Shown::pushedOnAccountTab ? account : help;
             const auto other = row.shown == Shown::pushedOnAccountTab ? help : account;
             ASSERT_EQ(target->viewControllers().size(), 2u);
-            EXPECT_EQ(target->topViewController()->title(), row.name);
+            if (row.screen)
+                EXPECT_EQ(typeid(*target->topViewController()), *row.screen);
+            else
+                EXPECT_EQ(target->topViewController()->title(), row.name);
             EXPECT_EQ(other->viewControllers().size(), 1u);
             EXPECT_EQ(presented, nullptr);
             break;

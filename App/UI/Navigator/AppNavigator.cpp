@@ -3,6 +3,7 @@
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
+#include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/Root/RootViewController.h"
 
 #include "PhoneUI/App/Window.h"
@@ -245,8 +246,8 @@ void AppNavigator::navigateToError(const std::exception_ptr& error, bool isFatal
 
 void AppNavigator::navigateToSearch()
 {
-    PlaceholderNavigator navigator("Search", PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
+    auto navigator = std::make_shared<SearchNavigator>(services_, appNavigator(), loadingViewStateStream());
+    pushOnSelectedTab(*navigator);
 }
 
 void AppNavigator::navigateToTerminalsList(const domain::Airport& airport)

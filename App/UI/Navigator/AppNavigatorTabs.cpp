@@ -4,6 +4,7 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/Shared/UI/Styles/Images.h"
+#include "App/UI/Home/HomeNavigator.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
 
 #include "Domain/Services/SignedInStateUseCases.h"
@@ -37,10 +38,10 @@ std::shared_ptr<TabBarController> AppNavigator::setupTabBarController(const Serv
     return tabBarController;
 }
 
-std::shared_ptr<ui::ViewController> AppNavigator::initialViewController(const Services&)
+std::shared_ptr<ui::ViewController> AppNavigator::initialViewController(const Services& services)
 {
-    PlaceholderNavigator navigator("Home", PlaceholderNavigator::Shown::pushed);
-    return navigator.start();
+    auto navigator = std::make_shared<HomeNavigator>(services, appNavigator());
+    return navigator->start();
 }
 
 std::shared_ptr<ui::NavigationController> AppNavigator::cardNavigationTab(const Services&)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "App/Analytics/AnalyticsService.h"
+#include "App/Analytics/AnalyticsTracker.h"
+#include "App/App/Assembly.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app::testing {
+
+// Records every analytics event as "name" or "name:param=value,..." while it lives, as the only
+// tracker of the process-wide analytics service.
+class AnalyticsRecorder {
+public:
+    AnalyticsRecorder() : previous_(Assembly::analyticsService().analyticsTracers)
+    {
+        Assembly::analyticsService().analyticsTracers = {tracker_};
+    }
+    ~AnalyticsRecorder() { Assembly::analyticsService().analyticsTracers = previous_; }
+    AnalyticsRecorder(const AnalyticsRecorder&) = delete;
+    AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
+
+    const std::vector<std::string>& events() const { return tracker_->events; }
+    void clear() { tracker_->events.clear(); }
+
+private:
+    struct Tracker final : AnalyticsTracker {
+        std::vector<std::string> events;
+        void track(const AnalyticsEvent& event) override
+        {
+            std::string line = event.name();
+            const auto params = event.params();
+            std::string separator = ":";
+            for (const auto& [key, value] : params) {
+                line += separator + key + "=" + value;
+                separator = ",";
+            }
+            events.push_back(line);
+        }
+    };
+
+    std::shared_ptr<Tracker> tracker_ = std::make_shared<Tracker>();
+    std::vector<std::shared_ptr<AnalyticsTracker>> previous_;
+};
+
+}  // namespace app::testing

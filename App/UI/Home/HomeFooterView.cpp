@@ -1,0 +1,51 @@
+#include "App/UI/Home/HomeFooterView.h"
+
+#include "App/Shared/UI/Styles/ButtonStyles.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "Rx/Operators/CatchError.h"
+#include "Rx/Traits/SharedSequence.h"
+
+#include <QPointer>
+
+namespace app {
+
+HomeFooterView::HomeFooterView(std::shared_ptr<HomeFooterViewModelType> viewModel) : viewModel_(std::move(viewModel))
+{
+    setBackgroundColor(ui::Color::clear());
+    setupSubviews();
+}
+
+HomeFooterView::~HomeFooterView() { disposeBag_ = rx::DisposeBag(); }
+
+void HomeFooterView::bindToViewModel()
+{
+    ui::reactive::bindAction(&loginButton(), viewModel_->openLoginAction()).disposed(disposeBag_);
+}
+
+ui::Button& HomeFooterView::loginButton()
+{
+    if (!loginButton_)
+        loginButton_ = new ui::Button(ui::Button::Type::custom);
+    return *loginButton_;
+}
+
+void HomeFooterView::setupSubviews()
+{
+    addSubview(&loginButton());
+    QPointer<HomeFooterView> weakSelf(this);
+    viewModel_->logInTitle()
+        .asDriverOnErrorJustReturn(std::string())
+        .drive([weakSelf](const std::string& title) {
+            if (weakSelf)
+                applyPrimaryButtonStyle(weakSelf->loginButton(), title);
+        })
+        .disposed(disposeBag_);
+}
+
+QSize HomeFooterView::sizeHint() const { return QSize(0, int(LayoutMetrics::buttonHeight)); }
+
+void HomeFooterView::layoutSubviews() { loginButton().setGeometry(rect()); }
+
+}  // namespace app

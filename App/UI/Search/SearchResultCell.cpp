@@ -1,0 +1,50 @@
+#include "App/UI/Search/SearchResultCell.h"
+
+#include "App/Shared/UI/Styles/Images.h"
+#include "App/Shared/UI/Styles/TextType.h"
+
+#include <QGridLayout>
+
+namespace app {
+
+using Metrics = SearchResultCell::SearchResultsCellLayoutMetrics;
+
+SearchResultCell::SearchResultCell(QWidget* parent)
+    : ui::TableViewCell(parent), titleLabel_(new ui::Label), subtitleLabel_(new ui::Label),
+      arrowImageView_(new ui::ImageView)
+{
+    setBackgroundColor(ui::Color::clear());
+    for (auto* label : {titleLabel_, subtitleLabel_}) {
+        label->setNumberOfLines(0);
+        label->setBackgroundColor(ui::Color::clear());
+    }
+    arrowImageView_->setImage(UIImage::VT::tintedArrow());
+    arrowImageView_->setTintColor(UIColor::VT::primary());
+    setupSubviews();
+}
+
+void SearchResultCell::setupSubviews()
+{
+    setSeparatorInset(ui::EdgeInsets{0, Metrics::horizontalMargin, 0, Metrics::horizontalMargin});
+    auto* layout = new QGridLayout(contentView());
+    layout->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::topMargin), int(Metrics::horizontalMargin),
+                               int(Metrics::bottomMargin));
+    layout->setHorizontalSpacing(int(Metrics::labelDividerMargin));
+    layout->setVerticalSpacing(int(Metrics::labelDividerMargin));
+    arrowImageView_->setFixedSize(int(Metrics::arrowImageViewSize), int(Metrics::arrowImageViewSize));
+    layout->addWidget(titleLabel_, 0, 0);
+    layout->addWidget(subtitleLabel_, 1, 0);
+    layout->addWidget(arrowImageView_, 0, 1, 2, 1, Qt::AlignVCenter);
+    layout->setColumnStretch(0, 1);
+}
+
+void SearchResultCell::setSearchResult(std::optional<SearchResult> searchResult)
+{
+    searchResult_ = std::move(searchResult);
+    if (!searchResult_)
+        return;
+    titleLabel_->setAttributedText(styled(searchResult_->title, TextType::titleRegular));
+    subtitleLabel_->setAttributedText(styled(searchResult_->subtitle, TextType::bodySmall));
+}
+
+}  // namespace app

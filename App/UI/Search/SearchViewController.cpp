@@ -1,0 +1,281 @@
+#include "App/UI/Search/SearchViewController.h"
+
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/Extensions/Text.h"
+#include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
+#include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Shared/UI/Extensions/NavigationBarShadow.h"
+#include "App/Shared/UI/Helpers/LayoutView.h"
+#include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/VTFont.h"
+#include "App/UI/Search/SearchResultCell.h"
+#include "App/UI/Search/SearchResultsTableHeader.h"
+
+#include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/ListBindings.h"
+
+#include "Rx/Operators/CatchError.h"
+#include "Rx/Operators/Debounce.h"
+#include "Rx/Operators/Filter.h"
+#include "Rx/Operators/ObserveOn.h"
+#include "Rx/Operators/Skip.h"
+#include "Rx/Schedulers/MainScheduler.h"
+#include "Rx/Traits/SharedSequence.h"
+
+#include <QHBoxLayout>
+
+namespace app {
+
+using Metrics = SearchViewController::LayoutMetrics;
+using Results = std::vector<SearchResult>;
+
+std::shared_ptr<SearchViewController> SearchViewController::make(std::shared_ptr<SearchViewModelType> viewModel,
+                                                                 rx::SchedulerPtr scheduler)
+{
+    return std::shared_ptr<SearchViewController>(new SearchViewController(
+        std::move(viewModel), scheduler ? std::move(scheduler) : rx::MainScheduler::instance()));
+}
+
+SearchViewController::SearchViewController(std::shared_ptr<SearchViewModelType> viewModel, rx::SchedulerPtr scheduler)
+    : BaseViewController(ScreenEvent::Screen::search), viewModel_(std::move(viewModel)), scheduler_(std::move(scheduler))
+{
+}
+
+// The subscriptions end before the views they touch.
+SearchViewController::~SearchViewController() { disposeBag_ = rx::DisposeBag(); }
+
+void SearchViewController::loadView()
+{
+    auto* view = new LayoutView;
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    view->layout = [weakSelf] {
+        if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
+            self->layoutSubviews();
+    };
+    setView(view);
+}
+
+void SearchViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(false, false);
+    applyAppStyle(*this);
+    setupNavigationBar();
+    setupSubviews();
+    bindToViewModel();
+    bindToViews();
+    if (auto* header = tableView().tableHeaderView()) {
+        QPointer<SearchTextFieldView> field(&searchTextFieldView());
+        ui::reactive::tapGesture(header)
+            .subscribe([field](const rx::Unit&) {
+                if (field)
+                    field->resignFirstResponder();
+            })
+            .disposed(disposeBag_);
+    }
+}
+
+void SearchViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    showKeyboard(true);
+    // Searches the current text again once the pause has passed.
+    searchTextFieldView().textField().sendActions(ui::ControlEvent::editingChanged);
+}
+
+void SearchViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    showKeyboard(false);
+}
+
+void SearchViewController::viewDidDisappear(bool animated)
+{
+    BaseViewController::viewDidDisappear(animated);
+    if (auto* navigation = navigationController())
+        setShadowAlpha(*navigation->navigationBar(), 0);
+}
+
+SearchTextFieldView& SearchViewController::searchTextFieldView()
+{
+    if (!searchTextFieldView_) {
+        searchTextFieldView_ = new SearchTextFieldView;
+        searchTextFieldView_->resize(int(Metrics::searchFieldWidth), int(Metrics::searchFieldHeight));
+    }
+    return *searchTextFieldView_;
+}
+
+ui::Label& SearchViewController::errorLabel()
+{
+    if (!errorLabel_) {
+        errorLabel_ = new ui::Label;
+        errorLabel_->setNumberOfLines(0);
+        errorLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, Metrics::errorFontSize));
+        errorLabel_->setTextColor(UIColor::VT::secondaryText());
+        errorLabel_->setHidden(true);
+        errorLabel_->setAccessibilityIdentifier("SearchResultsErrorLabel");
+    }
+    return *errorLabel_;
+}
+
+ui::TableView& SearchViewController::tableView()
+{
+    if (!tableView_) {
+        tableView_ = new ui::TableView;
+        tableView_->setKeyboardDismissMode(ui::ListView::KeyboardDismissMode::onDrag);
+        tableView_->setEstimatedRowHeight(Metrics::estimatedRowHeight);
+        tableView_->setBackgroundColor(UIColor::VT::appBackground());
+        tableView_->setHidden(true);
+        registerCell<SearchResultCell>(*tableView_);
+        // Sized once, to what its content asks for.
+        auto* header = new SearchResultsTableHeader(SearchResultsTableHeader::resueIdentifier);
+        header->resize(header->width(), header->sizeHint().height());
+        tableView_->setTableHeaderView(header);
+        tableView_->setTableFooterView(new ui::View);
+    }
+    return *tableView_;
+}
+
+void SearchViewController::setupNavigationBar()
+{
+    app::setupNavigationBar(*this, false);
+    animateNavigationBar(*this, &tableView(), disposeBag_, 0, tableView().estimatedRowHeight());
+}
+
+void SearchViewController::setupSubviews()
+{
+    if (auto* content = navigationBarContent(*this)) {
+        auto& field = searchTextFieldView();
+        auto* layout = new QHBoxLayout(&content->contentView());
+        layout->setContentsMargins(0, 0, int(Metrics::searchFieldRightInset), 0);
+        field.setFixedHeight(field.height());
+        layout->addWidget(&field, 1, Qt::AlignVCenter);
+    }
+    view()->addSubview(&errorLabel());
+    view()->addSubview(&tableView());
+    layoutSubviews();
+}
+
+void SearchViewController::layoutSubviews()
+{
+    if (!tableView_ || !errorLabel_)
+        return;
+    const int w = view()->width();
+    tableView_->setGeometry(0, 0, w, view()->height());
+    const int labelWidth = std::max(0, w - 2 * int(Metrics::errorLabelHorizontalMargin));
+    errorLabel_->setGeometry(int(Metrics::errorLabelHorizontalMargin), int(Metrics::errorLabelTop), labelWidth,
+                             errorLabel_->heightForWidth(labelWidth));
+}
+
+void SearchViewController::bindToViewModel()
+{
+    bindTableViewDisplay();
+    bindToTableViewResultCells();
+    if (auto showKeyboardStream = viewModel_->showKeyboard()) {
+        std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+        showKeyboardStream->asDriverOnErrorJustReturn(false)
+            .drive([weakSelf](bool show) {
+                if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
+                    self->showKeyboard(show);
+            })
+            .disposed(disposeBag_);
+    }
+}
+
+void SearchViewController::bindTableViewDisplay()
+{
+    const auto results = viewModel_->listAirportsMatchingStringAction().elements();
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    auto displayFor = [weakSelf](bool isEmpty) {
+        return [weakSelf, isEmpty](const Results&) {
+            if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
+                self->display(isEmpty);
+        };
+    };
+    results.observeOn(rx::MainScheduler::instance())
+        .filter([](const Results& list) { return list.empty(); })
+        .subscribe(displayFor(true))
+        .disposed(disposeBag_);
+    results.observeOn(rx::MainScheduler::instance())
+        .filter([](const Results& list) { return !list.empty(); })
+        .subscribe(displayFor(false))
+        .disposed(disposeBag_);
+}
+
+void SearchViewController::bindToTableViewResultCells()
+{
+    ui::reactive::items<SearchResult>(tableView_, viewModel_->listAirportsMatchingStringAction().elements(),
+                                      [](ui::TableView& table, int row, const SearchResult& result) -> ui::TableViewCell* {
+                                          auto& cell = dequeue<SearchResultCell>(table, ui::IndexPath{row, 0});
+                                          cell.setSearchResult(result);
+                                          return &cell;
+                                      })
+        .disposed(disposeBag_);
+}
+
+// The message reads the field when the list arrives, which may be newer than the text searched.
+void SearchViewController::display(bool isEmpty)
+{
+    if (!isEmpty) {
+        tableView().setHidden(false);
+        errorLabel().setHidden(true);
+        return;
+    }
+    const std::string text = searchTextFieldView().textField().text();
+    tableView().setHidden(true);
+    errorLabel().setHidden(text.empty());
+    errorLabel().setText(formatted(localized("SearchResultsErrorMessage"), {text}));
+    layoutSubviews();
+}
+
+void SearchViewController::bindToViews()
+{
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    auto searchInput = viewModel_->listAirportsMatchingStringAction().inputs();
+    // The text present when the binding is made is never searched.
+    ui::reactive::currentText(&searchTextFieldView().textField())
+        .skip(1)
+        .debounce(Constants::debounceInterval, scheduler_)
+        .subscribe([weakSelf, searchInput](const std::string& text) {
+            auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock());
+            if (!self)
+                return;
+            self->scrollToTopOfTableView();
+            searchInput.onNext(text);
+        })
+        .disposed(disposeBag_);
+
+    ui::reactive::itemSelected(tableView_)
+        .subscribe([weakSelf](const ui::IndexPath& indexPath) {
+            if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
+                self->didSelectRow(indexPath);
+        })
+        .disposed(disposeBag_);
+}
+
+void SearchViewController::didSelectRow(const ui::IndexPath& indexPath)
+{
+    tableView().deselectRow(indexPath, true);
+    auto* cell = dynamic_cast<SearchResultCell*>(tableView().cellForRow(indexPath));
+    if (!cell || !cell->searchResult())
+        return;
+    const SearchResult result = *cell->searchResult();
+    // The execution's outcome is the navigator's; nothing waits for it.
+    (void)viewModel_->openAirportDetailsAction().execute(result.identifier);
+    viewModel_->didSelect(result);
+}
+
+void SearchViewController::showKeyboard(bool show)
+{
+    if (show)
+        searchTextFieldView().becomeFirstResponder();
+    else
+        searchTextFieldView().resignFirstResponder();
+}
+
+void SearchViewController::scrollToTopOfTableView() { tableView().setContentOffset(QPointF(0, 0), false); }
+
+}  // namespace app

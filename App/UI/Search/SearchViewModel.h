@@ -1,0 +1,58 @@
+#pragma once
+
+#include "App/UI/Root/LoadingViewStateType.h"
+#include "App/UI/Search/SearchNavigator.h"
+#include "App/UI/Search/SearchResult.h"
+
+#include "Domain/UseCase/FetchAirportsListForSearchUseCase.h"
+
+#include "Rx/Action.h"
+#include "Rx/Observable.h"
+#include "Rx/Unit.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class SearchViewModelType {
+public:
+    virtual ~SearchViewModelType() = default;
+    // A text to the rows of the airports that match it, in the search's ranking.
+    virtual rx::Action<std::string, std::vector<SearchResult>> listAirportsMatchingStringAction() = 0;
+    // An airport code to the screen the airport calls for.
+    virtual rx::Action<std::string, rx::Unit> openAirportDetailsAction() = 0;
+    // True while the keyboard may be shown; none when the screen does not wait for the splash.
+    virtual std::optional<rx::Observable<bool>> showKeyboard() const = 0;
+    // Records the chosen row.
+    virtual void didSelect(const SearchResult& result) = 0;
+};
+
+class SearchViewModel final : public SearchViewModelType, public std::enable_shared_from_this<SearchViewModel> {
+public:
+    SearchViewModel(std::shared_ptr<domain::FetchAirportsListForSearchUseCaseType> searchUseCase,
+                    std::shared_ptr<SearchNavigatorType> navigator,
+                    std::optional<rx::Observable<LoadingViewState>> loadingViewState);
+
+    // Both actions are made on first read and kept.
+    rx::Action<std::string, std::vector<SearchResult>> listAirportsMatchingStringAction() override;
+    rx::Action<std::string, rx::Unit> openAirportDetailsAction() override;
+    std::optional<rx::Observable<bool>> showKeyboard() const override { return showKeyboard_; }
+    void didSelect(const SearchResult& result) override;
+
+    // The phrase recorded for a chosen row.
+    static std::string searchPhrase(const SearchResult& result);
+
+private:
+    rx::Observable<std::vector<SearchResult>> airportsMatching(const std::string& string);
+
+    std::optional<rx::Action<std::string, std::vector<SearchResult>>> listAirportsMatchingStringAction_;
+    std::optional<rx::Action<std::string, rx::Unit>> openAirportDetailsAction_;
+    std::optional<rx::Observable<bool>> showKeyboard_;
+    std::shared_ptr<domain::FetchAirportsListForSearchUseCaseType> searchUseCase_;
+    std::shared_ptr<SearchNavigatorType> navigator_;
+};
+
+}  // namespace app
