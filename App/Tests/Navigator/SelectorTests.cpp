@@ -1,6 +1,7 @@
 // The airport and terminal scene selectors: their ordered rules, case by case, over a fake of the
 // benefits use case, and once over the real use case for the signed-in rule on offers.
 #include "App/Tests/Navigator/Entities.h"
+#include "App/Tests/Support/SceneRecorder.h"
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/Navigator/SceneSelectors.h"
 
@@ -38,40 +39,6 @@ struct FakeBenefits final : domain::FetchAirportBenefitsUseCaseType {
 };
 
 struct Selector : app::AirportSceneSelectorType, app::TerminalSceneSelectorType {};
-
-std::string describe(const domain::EitherAirportOrTerminal& place)
-{
-    if (const auto* airport = place.asAirport())
-        return "airport " + airport->code();
-    return "terminal " + place.asTerminal()->code();
-}
-
-// The scene as one line: its case and what it carries.
-std::string describe(const app::Scene& scene)
-{
-    using app::Scene;
-    if (const auto* s = scene.as<Scene::TerminalsList>())
-        return "terminalsList " + s->airport.code();
-    if (const auto* s = scene.as<Scene::LoungesAndOffers>())
-        return "loungesAndOffers " + describe(s->teriminalOrAirport);
-    if (const auto* s = scene.as<Scene::LoungesList>())
-        return "loungesList " + describe(s->terminalOrAirport);
-    if (const auto* s = scene.as<Scene::OffersList>())
-        return "offersList " + describe(s->terminalOrAirport) + " " + std::string(s->category.rawValue());
-    if (const auto* s = scene.as<Scene::LoungeDetails>())
-        return "loungeDetails " + s->lounge.code();
-    if (const auto* s = scene.as<Scene::OfferDetails>())
-        return "offerDetails " + s->outletOffer.offerId();
-    if (const auto* s = scene.as<Scene::Error>()) {
-        try {
-            std::rethrow_exception(s->error);
-        } catch (const app::SceneError& error) {
-            return std::string("error ") + error.what() + (s->isFatal ? " fatal" : "");
-        } catch (...) {
-        }
-    }
-    return "other";
-}
 
 std::vector<domain::Lounge> lounges(int count)
 {
