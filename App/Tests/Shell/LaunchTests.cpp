@@ -85,6 +85,15 @@ TEST_F(LaunchTests, LaunchesBehindTheSplashAndShowsTheHomeTab)
 
     EXPECT_TRUE(ui::test::writePNG(window, std::string(VELTORA_SCREENSHOT_DIR) + "/launch-home.png"));
 
+    // The background covers the app with the splash again; coming back updates and uncovers it.
+    application.enterBackground();
+    ui::test::processEvents();
+    auto* splash = ui::test::findView("splashScreenView", window);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->parentWidget(), window) << "over the key window";
+    application.enterForeground();
+    EXPECT_TRUE(runUntil([&] { return ui::test::findView("splashScreenView", window) == nullptr; }));
+
     application.setDelegate(nullptr);
     delegate.reset();
     ui::Application::reset();
