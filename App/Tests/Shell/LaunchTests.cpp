@@ -1,6 +1,7 @@
 // The real app launched on Qt's offscreen platform with the bundled data, in its own process:
 // it uses the process-wide configuration, user defaults and data folders.
 #include "App/App/AppDelegate.h"
+#include "App/Analytics/FirebaseTracker.h"
 #include "App/Analytics/StandInPackages.h"
 #include "App/Config/ConfigurationProvider.h"
 #include "App/Delegate/NewRelicInitializer.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace app {
@@ -55,6 +57,22 @@ TEST_F(LaunchTests, MonitoringStartsWithoutTheTokenReachingTheConsole)
     EXPECT_EQ(console.str(), "\"Monitoring started\"\n");
     EXPECT_TRUE(MonitoringPackage::shared().isStarted());
     EXPECT_FALSE(ConfigurationProvider::shared().configuration().newRelicAPIKey.empty());
+}
+
+TEST_F(LaunchTests, TheShippedConfigurationNamesTheBundledDataAndUsableCodeAlphabets)
+{
+    const auto& configuration = ConfigurationProvider::shared().configuration();
+    std::string dataSource = configuration.apiHost; // a path or a file: address
+    if (dataSource.rfind("file://", 0) == 0) {
+        dataSource.erase(0, 7);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dataSource)) << configuration.apiHost;
+    for (const std::string& wheel : {configuration.encodingWheel, configuration.checksumWheel}) {
+        SCOPED_TRACE(wheel);
+        EXPECT_GE(wheel.size(), 2u);
+        EXPECT_EQ(std::set<char>(wheel.begin(), wheel.end()).size(), wheel.size()) << "distinct characters";
+    }
+    EXPECT_TRUE(analyticsOptions(configuration.analyticsPlistName, *foundation::Bundle::main()).has_value());
 }
 
 TEST_F(LaunchTests, LaunchesBehindTheSplashAndShowsTheHomeTab)
