@@ -5,6 +5,7 @@
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/Search/SearchViewController.h"
+#include "App/UI/TerminalsList/TerminalsListViewController.h"
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Tests/PassPackage.h"
@@ -72,8 +73,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          Shown::alert, "Unavailble Scene"},
         {"initialDataSyncError", [] { return Scene::initialDataSyncError(); }, Shown::alert,
          app::systemLocalizedString("datasync.initial.alert.message")},
-        {"terminalsList", [] { return Scene::terminalsList(airport()); }, Shown::pushedOnSelectedTab,
-         "Terminals list: Heathrow"},
+        {"terminalsList", [] { return Scene::terminalsList(airport()); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::TerminalsListViewController)},
         {"loungesAndOffers", [] { return Scene::loungesAndOffers(place()); }, Shown::pushedOnSelectedTab,
          "Lounges and offers: Heathrow"},
         {"loungeDetails", [] { return Scene::loungeDetails(lounge("L1")); }, Shown::pushedOnSelectedTab,

@@ -4,6 +4,7 @@
 #include "App/Shared/UI/Extensions/Alerts.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
 #include "App/UI/Search/SearchNavigator.h"
+#include "App/UI/TerminalsList/TerminalsListNavigator.h"
 #include "App/UI/Root/RootViewController.h"
 
 #include "PhoneUI/App/Window.h"
@@ -252,8 +253,8 @@ void AppNavigator::navigateToSearch()
 
 void AppNavigator::navigateToTerminalsList(const domain::Airport& airport)
 {
-    PlaceholderNavigator navigator("Terminals list: " + airport.name(), PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
+    auto navigator = std::make_shared<TerminalsListNavigator>(services_, appNavigator(), airport);
+    pushOnSelectedTab(*navigator);
 }
 
 void AppNavigator::navigateToLoungeDetails(const domain::Lounge& lounge)

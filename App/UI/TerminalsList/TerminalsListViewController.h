@@ -1,0 +1,44 @@
+#pragma once
+
+#include "App/App/BaseViewController.h"
+#include "App/UI/TerminalsList/TerminalsListViewModel.h"
+
+#include "PhoneUI/Lists/TableView.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+
+namespace app {
+
+class TerminalsListTableHeader;
+
+// The terminals of one airport under a header with its name, city and country; the bar's title
+// fades in as the list scrolls, and a tap runs the row's action.
+class TerminalsListViewController final : public BaseViewController {
+public:
+    static std::shared_ptr<TerminalsListViewController> make(std::shared_ptr<TerminalsListViewModelType> viewModel);
+    ~TerminalsListViewController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+
+    ui::TableView& tableView();
+
+private:
+    explicit TerminalsListViewController(std::shared_ptr<TerminalsListViewModelType> viewModel);
+
+    void bindToViewModel();
+    void setupNavigationBar();
+    void setupSubviews();
+    // After every layout pass: the header takes the height its texts need.
+    void layoutTableHeaderView(ui::TableView& tableView);
+    void viewDidLayoutSubviews();
+    void didSelectRow(const ui::IndexPath& indexPath);
+
+    std::shared_ptr<TerminalsListViewModelType> viewModel_;
+    rx::DisposeBag disposeBag_;
+    ui::TableView* tableView_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include "App/UI/TerminalsList/TerminalsListViewModel.h"
+
+#include "Rx/Operators/CombineLatest.h"
+#include "Rx/Operators/FlatMap.h"
+#include "Rx/Operators/Map.h"
+
+namespace app {
+
+std::shared_ptr<TerminalsListViewModel> TerminalsListViewModel::make(
+    std::shared_ptr<domain::FetchTerminalsListForAirportUseCaseType> terminalsListUseCase,
+    std::shared_ptr<domain::FetchAirportBenefitsUseCaseType> terminalBenefitsUseCase,
+    std::shared_ptr<TerminalsListNavigatorType> navigator)
+{
+    std::shared_ptr<TerminalsListViewModel> viewModel(new TerminalsListViewModel(
+        std::move(terminalsListUseCase), std::move(terminalBenefitsUseCase), std::move(navigator)));
+    viewModel->bindAirport();
+    return viewModel;
+}
+
+TerminalsListViewModel::TerminalsListViewModel(
+    std::shared_ptr<domain::FetchTerminalsListForAirportUseCaseType> terminalsListUseCase,
+    std::shared_ptr<domain::FetchAirportBenefitsUseCaseType> terminalBenefitsUseCase,
+    std::shared_ptr<TerminalsListNavigatorType> navigator)
+    : terminalsListUseCase_(std::move(terminalsListUseCase)),
+      terminalBenefitsUseCase_(std::move(terminalBenefitsUseCase)), navigator_(std::move(navigator))
+{
+}
+
+void TerminalsListViewModel::bindAirport()
+{
+    std::weak_ptr<TerminalsListViewModel> weakSelf = weak_from_this();
+    terminalsListUseCase_->airport()
+        .subscribe([weakSelf](const domain::Airport& airport) {
+            auto self = weakSelf.lock();
+            if (!self)
+                return;
+            self->title_.setValue(airport.name());
+            self->airportName_.setValue(airport.name());
+            self->cityAndCountryName_.setValue(airport.city() + ", " + airport.country());
+        })
+        .disposed(disposeBag_);
+}
+
+rx::Observable<TerminalsListCellViewModels> TerminalsListViewModel::terminalsListCellViewModels()
+{
+    if (!terminalsListCellViewModels_) {
+        std::weak_ptr<TerminalsListViewModel> weakSelf = weak_from_this();
+        auto benefitsUseCase = terminalBenefitsUseCase_;
+        // A further list of terminals starts a further combination; the earlier ones go on.
+        terminalsListCellViewModels_ =
+            terminalsListUseCase_->terminals()
+                .flatMap([benefitsUseCase](const std::vector<domain::Terminal>& terminals) {
+                    return terminalsWithBenefits(benefitsUseCase, terminals);
+                })
+                .map([weakSelf](const std::vector<domain::TerminalBenefits>& benefits) {
+                    TerminalsListCellViewModels rows;
+                    auto self = weakSelf.lock();
+                    if (!self)
+                        return rows;
+                    rows.reserve(benefits.size());
+                    for (const auto& terminal : benefits) {
+                        rows.push_back(std::make_shared<TerminalsListCellViewModel>(
+                            terminal.terminal().name(), self->navigateToTerminalAction(terminal.terminal().code())));
+                    }
+                    return rows;
+                });
+    }
+    return *terminalsListCellViewModels_;
+}
+
+// Waits for every terminal's benefits, then keeps those with a lounge or an offer, in order.
+rx::Observable<std::vector<domain::TerminalBenefits>> TerminalsListViewModel::terminalsWithBenefits(
+    const std::shared_ptr<domain::FetchAirportBenefitsUseCaseType>& benefitsUseCase,
+    const std::vector<domain::Terminal>& terminals)
+{
+    std::vector<rx::Observable<domain::TerminalBenefits>> benefits;
+    benefits.reserve(terminals.size());
+    for (const auto& terminal : terminals)
+        benefits.push_back(benefitsUseCase->terminalBenefits(terminal.code()));
+    return rx::combineLatest(std::move(benefits)).map([](const std::vector<domain::TerminalBenefits>& all) {
+        std::vector<domain::TerminalBenefits> kept;
+        for (const auto& terminal : all) {
+            if (!terminal.lounges().empty() || !terminal.offersData().empty())
+                kept.push_back(terminal);
+        }
+        return kept;
+    });
+}
+
+rx::Action<rx::Unit, rx::Unit> TerminalsListViewModel::navigateToTerminalAction(const std::string& terminalCode)
+{
+    std::weak_ptr<TerminalsListViewModel> weakSelf = weak_from_this();
+    return rx::Action<rx::Unit, rx::Unit>([weakSelf, terminalCode](const rx::Unit&) {
+        if (auto self = weakSelf.lock())
+            self->navigator_->navigateToTerminal(terminalCode);
+        return rx::Observable<rx::Unit>::empty();
+    });
+}
+
+}  // namespace app
