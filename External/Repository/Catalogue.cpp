@@ -101,13 +101,27 @@ std::optional<domain::Airport> airport(Database& db, const std::string& code)
     return airportAt(statement);
 }
 
-std::vector<domain::Airport> airportsMatching(Database& db, const std::string& term)
+std::vector<domain::Airport> AirportSearch::matching(Database& db, const std::string& term)
 {
-    auto statement = db.prepare(std::string(airportColumns) + "WHERE search_text LIKE ?1 ESCAPE '\\' ORDER BY position");
-    statement.bind(1, airportSearchPattern(term));
+    std::lock_guard lock(mutex_);
+    // Read before the airports, so that a commit in between makes the next search read again.
+    auto version = db.prepare("PRAGMA data_version");
+    version.step();
+    if (const auto current = version.integer(0); current != dataVersion_) {
+        auto statement = db.prepare(
+            "SELECT code, name, city, country, has_lounge_benefits, has_offer_benefits, search_text FROM airports "
+            "ORDER BY position");
+        std::vector<std::pair<std::string, domain::Airport>> airports;
+        while (statement.step())
+            airports.emplace_back(statement.text(6), airportAt(statement));
+        airports_ = std::move(airports);
+        dataVersion_ = current;
+    }
+    const auto folded = airportSearchTerm(term);
     std::vector<domain::Airport> out;
-    while (statement.step())
-        out.push_back(airportAt(statement));
+    for (const auto& [text, airport] : airports_)
+        if (text.find(folded) != std::string::npos)
+            out.push_back(airport);
     return out;
 }
 

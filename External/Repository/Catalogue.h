@@ -11,8 +11,11 @@
 #include "Domain/Entity/OfferImage.h"
 #include "Domain/Entity/Terminal.h"
 
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace external {
@@ -22,8 +25,22 @@ class Database;
 namespace catalogue {
 
 std::optional<domain::Airport> airport(Database& db, const std::string& code);
-// Every airport whose code, name, city or country holds `term`, case and diacritics ignored.
-std::vector<domain::Airport> airportsMatching(Database& db, const std::string& term);
+
+// Airport search over the stored airports, kept in memory: a search scans every airport, too
+// many rows for a query per keystroke. Read again only after another connection of the store
+// committed a change.
+class AirportSearch {
+public:
+    // Every airport whose code, name, city or country holds `term`, case and diacritics
+    // ignored, in stored order. `db` must be the same connection on every call.
+    std::vector<domain::Airport> matching(Database& db, const std::string& term);
+
+private:
+    std::mutex mutex_;
+    std::optional<std::int64_t> dataVersion_;
+    std::vector<std::pair<std::string, domain::Airport>> airports_; // search text, airport
+};
+
 std::vector<domain::Terminal> terminalsAtAirport(Database& db, const std::string& airportCode);
 std::optional<domain::Terminal> terminal(Database& db, const std::string& code);
 std::optional<domain::Lounge> lounge(Database& db, const std::string& code);

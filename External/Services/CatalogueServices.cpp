@@ -16,7 +16,7 @@ rx::Observable<std::vector<domain::Airport>> AirportsService::airports(const std
 {
     // The digital-card flag changes nothing here: every member sees every airport.
     return context_->live<std::vector<domain::Airport>>(
-        Topic::referenceData, [matching](Database& db) { return catalogue::airportsMatching(db, matching); });
+        Topic::referenceData, [search = search_, matching](Database& db) { return search->matching(db, matching); });
 }
 
 rx::Observable<std::vector<domain::Terminal>> AirportsService::terminals(const domain::Airport& atAirport)

@@ -3,6 +3,7 @@
 // The services behind ServicesProvider, one class per contract, all over one Context.
 
 #include "Domain/Services/AllServiceProviders.h"
+#include "External/Repository/Catalogue.h"
 #include "External/Services/Context.h"
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,10 @@ namespace external {
 
 class AirportsService final : public domain::AirportsServiceType {
 public:
-    explicit AirportsService(std::shared_ptr<Context> context) : context_(std::move(context)) {}
+    explicit AirportsService(std::shared_ptr<Context> context)
+        : context_(std::move(context)), search_(std::make_shared<catalogue::AirportSearch>())
+    {
+    }
     rx::Observable<domain::Airport> airport(const std::string& code) override;
     rx::Observable<std::vector<domain::Airport>> airports(const std::string& matching, bool isDMCAvailable) override;
     rx::Observable<std::vector<domain::Terminal>> terminals(const domain::Airport& atAirport) override;
@@ -26,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<Context> context_;
+    std::shared_ptr<catalogue::AirportSearch> search_;
 };
 
 class OffersService final : public domain::OffersServiceType {

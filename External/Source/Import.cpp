@@ -234,17 +234,9 @@ std::string airportSearchText(const std::string& code, const std::string& name, 
     return foundation::unicode::FoldedText(code + '\n' + name + '\n' + city + '\n' + country).text();
 }
 
-std::string airportSearchPattern(const std::string& term)
+std::string airportSearchTerm(const std::string& term)
 {
-    const auto folded = foundation::unicode::FoldedText(term).text();
-    std::string pattern = "%";
-    for (char c : folded) {
-        if (c == '%' || c == '_' || c == '\\')
-            pattern += '\\';
-        pattern += c;
-    }
-    pattern += '%';
-    return pattern;
+    return foundation::unicode::FoldedText(term).text();
 }
 
 } // namespace external

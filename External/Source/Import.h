@@ -36,7 +36,7 @@ void computeBenefits(Database& db);
 // The text an airport is searched by: its four fields folded (case and diacritics removed).
 std::string airportSearchText(const std::string& code, const std::string& name, const std::string& city,
                               const std::string& country);
-// `term` folded the same way, as a LIKE pattern with its wildcards escaped ('\' escapes).
-std::string airportSearchPattern(const std::string& term);
+// `term` folded the same way, to be found as it is in the search texts.
+std::string airportSearchTerm(const std::string& term);
 
 } // namespace external

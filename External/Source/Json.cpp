@@ -67,7 +67,7 @@ std::string formatISODate(foundation::Date date)
     const auto whole = static_cast<std::time_t>(std::floor(seconds));
     std::tm parts{};
     gmtime_r(&whole, &parts);
-    char buffer[40];
+    char buffer[80]; // room for any int fields, so the compiler can prove no truncation
     const int milliseconds = static_cast<int>(std::lround((seconds - std::floor(seconds)) * 1000)) % 1000;
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", parts.tm_year + 1900,
                   parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, milliseconds);

@@ -1,3 +1,4 @@
+#include "External/Repository/Catalogue.h"
 #include "External/Source/Import.h"
 #include "External/Store/Store.h"
 
@@ -110,30 +111,37 @@ TEST_F(ImportTest, PendingDataSurvivesUntilPersisted)
     EXPECT_FALSE(reopened->write([](Database& db) { return Incoming::loadPending(db); }));
 }
 
-TEST_F(ImportTest, SearchPatternsFoldTheTermAndEscapeWildcards)
+TEST_F(ImportTest, AirportSearchFoldsTheTermTakesItLiterallyAndFollowsCommits)
 {
     testing::writeSource(folder.path() / "source", testing::sampleDocuments());
     importFrom(*store, folder.path() / "source");
+    catalogue::AirportSearch search;
     auto matches = [&](const std::string& term) {
         return store->read([&](Database& db) {
-            auto statement = db.prepare("SELECT code FROM airports WHERE search_text LIKE ?1 ESCAPE '\\' ORDER BY code");
-            statement.bind(1, airportSearchPattern(term));
             std::string codes;
-            while (statement.step())
-                codes += statement.text(0) + " ";
+            for (const auto& airport : search.matching(db, term))
+                codes += airport.code() + " ";
             return codes;
         });
     };
+    EXPECT_EQ(matches(""), "LHR ZRH X_% ") << "stored order";
     EXPECT_EQ(matches("zur"), "ZRH ");
     EXPECT_EQ(matches("ZÜR"), "ZRH ");
     EXPECT_EQ(matches("lhr"), "LHR ");
     EXPECT_EQ(matches("%"), "X_% ");
     EXPECT_EQ(matches("r_S"), "X_% ");
-    // Unescaped, "_" would match the "d" of "london" and "%" anything in between.
+    // As wildcards, "_" would match the "d" of "london" and "%" anything in between.
     EXPECT_EQ(matches("n_o"), "");
     EXPECT_EQ(matches("lo%on"), "");
-    EXPECT_EQ(matches("'; DROP TABLE airports; --"), "");
-    EXPECT_EQ(count(*store, "SELECT count(*) FROM airports"), 3);
+
+    // Airports kept from an earlier search give way to what the writer commits.
+    store->write([](Database& db) {
+        db.prepare("UPDATE airports SET search_text = 'gatwick' WHERE code = 'LHR'").run();
+        db.prepare("DELETE FROM airports WHERE code = 'ZRH'").run();
+    });
+    EXPECT_EQ(matches("gatwick"), "LHR ");
+    EXPECT_EQ(matches("zur"), "");
+    EXPECT_EQ(count(*store, "SELECT count(*) FROM airports"), 2);
 }
 
 } // namespace

@@ -213,16 +213,24 @@ TEST_F(ServicesProviderTest, FirstUpdateStoresTheBundledDataAndLaterUpdatesReach
     ASSERT_EQ(airport->values.size(), 1u);
     EXPECT_EQ(airport->values[0].name(), "London Heathrow Airport") << "the bundled name; latest is only pending";
 
+    const auto search = record(services->airportsService()->airports("lond", false));
+    ASSERT_EQ(search->values.size(), 1u);
+    ASSERT_EQ(search->values[0].size(), 1u);
+    EXPECT_EQ(search->values[0][0].name(), "London Heathrow Airport");
+
     // The retrieved data waits as pending and is stored by the next periodic update.
     ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
     ASSERT_EQ(airport->values.size(), 2u);
     EXPECT_EQ(airport->values[1].name(), "London Heathrow (latest)");
     EXPECT_TRUE(airport->values[1].hasLoungeBenefits());
+    ASSERT_EQ(search->values.size(), 2u);
+    ASSERT_EQ(search->values[1].size(), 1u);
+    EXPECT_EQ(search->values[1][0].name(), "London Heathrow (latest)");
 
-    const auto search = record(services->airportsService()->airports("zür", false));
-    ASSERT_EQ(search->values.size(), 1u);
-    ASSERT_EQ(search->values[0].size(), 1u);
-    EXPECT_EQ(search->values[0][0].code(), "ZRH");
+    const auto diacritics = record(services->airportsService()->airports("zür", false));
+    ASSERT_EQ(diacritics->values.size(), 1u);
+    ASSERT_EQ(diacritics->values[0].size(), 1u);
+    EXPECT_EQ(diacritics->values[0][0].code(), "ZRH");
 }
 
 TEST_F(ServicesProviderTest, ASecondRequestJoinsTheRunningUpdate)
