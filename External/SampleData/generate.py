@@ -276,78 +276,63 @@ def visits(rng, lounges, years, per_year, prefix):
     return chosen
 
 
+def allocation(created, shared, free_guests, member, guest, valid):
+    """An allocation; `member` and `guest` are entitlement() arguments, `valid` is (from, to)."""
+    return {"creationDate": created, "sharedMemberGuestAllowance": shared, "freeGuestsPerExperience": free_guests,
+            "memberEntitlement": entitlement(*member), "guestEntitlement": entitlement(*guest),
+            "validFromDate": valid[0], "validToDate": valid[1]}
+
+
 def members(hashes, lounges, rng):
     def hashed(name):
         if name not in hashes:
             sys.exit(f"generate.py: member_hashes.json has no hash for {name}")
         return hashes[name]
 
-    full = {
-        "username": "demo.full",
-        "passwordHash": hashed("demo.full"),
-        "offerSetId": "SET-GOLD",
-        "profile": {
-            "isDMCAvailable": True, "sourceCode": "WEB", "title": "Ms", "initial": "A",
-            "forename": "Amélie", "surname": "Hartmann", "email": "amelie.hartmann@example.com",
-            "phoneNumber": "+44 20 7946 0101", "membershipNumber": "4410 2201 7781 0001",
-            "membershipCreationDate": iso(2019, 3, 14, 9, 30), "membershipExpiryDate": iso(2030, 3, 31, 23, 59),
-            "dmcBarcode": "LP4410220177810001", "hasOfferSetId": True, "hasOnwardBilling": False,
-            "consumerType": "full",
-        },
-        "paymentCard": {"cardNumber": "**** **** **** 4242", "cardExpiry": "08/29"},
-        "allocation": {
-            "creationDate": iso(2024, 6, 1, 8), "sharedMemberGuestAllowance": False,
-            "freeGuestsPerExperience": "1",
-            "memberEntitlement": entitlement("27.50", "GBP", "FIXS", "Member visits", 4, 1, 7),
-            "guestEntitlement": entitlement("27.50", "GBP", "FIXS", "Guest visits", 2, 0, 4),
-            "validFromDate": iso(2024, 4, 1), "validToDate": iso(2030, 3, 31, 23, 59),
-        },
-        "visits": visits(rng, lounges, range(2019, 2025), 4, "VF"),
-    }
-    expired = {
-        "username": "demo.expired",
-        "passwordHash": hashed("demo.expired"),
-        "offerSetId": None,
-        "profile": {
-            "isDMCAvailable": True, "sourceCode": "APP", "title": "Mr", "initial": "J",
-            "forename": "Jonas", "surname": "Berg", "email": "jonas.berg@example.com",
-            "phoneNumber": "+49 30 901820", "membershipNumber": "4410 2201 7781 0002",
-            "membershipCreationDate": iso(2020, 1, 10), "membershipExpiryDate": iso(2023, 1, 31, 23, 59),
-            "dmcBarcode": "LP4410220177810002", "hasOfferSetId": False, "hasOnwardBilling": False,
-            "consumerType": "full",
-        },
-        "paymentCard": {"cardNumber": "**** **** **** 1881", "cardExpiry": "11/28"},
-        "allocation": {
-            "creationDate": iso(2022, 12, 1, 8), "sharedMemberGuestAllowance": True,
-            "freeGuestsPerExperience": "0",
-            "memberEntitlement": entitlement("32.00", "EUR", "FIXS", "Shared visits", 10, 0, 2),
-            "guestEntitlement": entitlement("32.00", "EUR", "FIXS", "Shared visits", 0, 0, 0),
-            "validFromDate": iso(2022, 2, 1), "validToDate": iso(2023, 1, 31, 23, 59),
-        },
-        "visits": visits(rng, lounges, range(2020, 2023), 3, "VE"),
-    }
-    card_expired = {
-        "username": "demo.cardexpired",
-        "passwordHash": hashed("demo.cardexpired"),
-        "offerSetId": None,
-        "profile": {
-            "isDMCAvailable": False, "sourceCode": "WEB", "title": "Dr", "initial": "R",
-            "forename": "Rosa", "surname": "Lindqvist", "email": "rosa.lindqvist@example.com",
-            "phoneNumber": "", "membershipNumber": "4410 2201 7781 0003",
-            "membershipCreationDate": iso(2021, 5, 2), "membershipExpiryDate": iso(2031, 5, 31, 23, 59),
-            "dmcBarcode": "LP4410220177810003", "hasOfferSetId": False, "hasOnwardBilling": True,
-            "consumerType": "unknown",
-        },
-        "paymentCard": {"cardNumber": "**** **** **** 0005", "cardExpiry": "03/22"},
-        "allocation": {
-            "creationDate": iso(2024, 5, 20, 8), "sharedMemberGuestAllowance": False,
-            "freeGuestsPerExperience": "2",
-            "memberEntitlement": entitlement("0.00", "USD", "NONE", "Unlimited visits", 12, 0, UNLIMITED),
-            "guestEntitlement": entitlement("25.00", "USD", "FIXS", "Guest visits", 1, 1, 3),
-            "validFromDate": None, "validToDate": None,
-        },
-        "visits": visits(rng, lounges, range(2022, 2025), 2, "VC"),
-    }
+    def member(number, username, offer_set, person, membership, flags, card, allocated, visit_plan):
+        """`number` makes the membership number and barcode; `person` is (source, title, forename,
+        surname, email, phone), `membership` (from, to), `flags` (digital card, offer set,
+        onward billing, consumer type), `card` (last four digits, expiry), `visit_plan` (years,
+        visits a year, reference prefix)."""
+        source, title, forename, surname, email, phone = person
+        dmc, has_offer_set, onward_billing, consumer = flags
+        membership_number = f"4410 2201 7781 {number:04d}"
+        return {
+            "username": username,
+            "passwordHash": hashed(username),
+            "offerSetId": offer_set,
+            "profile": {
+                "isDMCAvailable": dmc, "sourceCode": source, "title": title, "initial": forename[0],
+                "forename": forename, "surname": surname, "email": email,
+                "phoneNumber": phone, "membershipNumber": membership_number,
+                "membershipCreationDate": membership[0], "membershipExpiryDate": membership[1],
+                "dmcBarcode": "LP" + membership_number.replace(" ", ""), "hasOfferSetId": has_offer_set,
+                "hasOnwardBilling": onward_billing, "consumerType": consumer,
+            },
+            "paymentCard": {"cardNumber": "**** **** **** " + card[0], "cardExpiry": card[1]},
+            "allocation": allocated,
+            "visits": visits(rng, lounges, *visit_plan),
+        }
+
+    # In this order: each draws its visits from `rng`.
+    full = member(
+        1, "demo.full", "SET-GOLD", ("WEB", "Ms", "Amélie", "Hartmann", "amelie.hartmann@example.com", "+44 20 7946 0101"),
+        (iso(2019, 3, 14, 9, 30), iso(2030, 3, 31, 23, 59)), (True, True, False, "full"), ("4242", "08/29"),
+        allocation(iso(2024, 6, 1, 8), False, "1", ("27.50", "GBP", "FIXS", "Member visits", 4, 1, 7),
+                   ("27.50", "GBP", "FIXS", "Guest visits", 2, 0, 4), (iso(2024, 4, 1), iso(2030, 3, 31, 23, 59))),
+        (range(2019, 2025), 4, "VF"))
+    expired = member(
+        2, "demo.expired", None, ("APP", "Mr", "Jonas", "Berg", "jonas.berg@example.com", "+49 30 901820"),
+        (iso(2020, 1, 10), iso(2023, 1, 31, 23, 59)), (True, False, False, "full"), ("1881", "11/28"),
+        allocation(iso(2022, 12, 1, 8), True, "0", ("32.00", "EUR", "FIXS", "Shared visits", 10, 0, 2),
+                   ("32.00", "EUR", "FIXS", "Shared visits", 0, 0, 0), (iso(2022, 2, 1), iso(2023, 1, 31, 23, 59))),
+        (range(2020, 2023), 3, "VE"))
+    card_expired = member(
+        3, "demo.cardexpired", None, ("WEB", "Dr", "Rosa", "Lindqvist", "rosa.lindqvist@example.com", ""),
+        (iso(2021, 5, 2), iso(2031, 5, 31, 23, 59)), (False, False, True, "unknown"), ("0005", "03/22"),
+        allocation(iso(2024, 5, 20, 8), False, "2", ("0.00", "USD", "NONE", "Unlimited visits", 12, 0, UNLIMITED),
+                   ("25.00", "USD", "FIXS", "Guest visits", 1, 1, 3), (None, None)),
+        (range(2022, 2025), 2, "VC"))
     return [full, expired, card_expired]
 
 
