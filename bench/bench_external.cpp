@@ -159,4 +159,22 @@ void BM_WarmStartToFirstAirport(benchmark::State& state)
 }
 BENCHMARK(BM_WarmStartToFirstAirport)->Unit(benchmark::kMillisecond);
 
+// The first search after a warm start also reads the airports into memory.
+void BM_WarmStartToFirstSearch(benchmark::State& state)
+{
+    Home home;
+    firstUpdate(*home.open());
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto services = home.open();
+        firstValue(services->airportsService()->airports("l", true),
+                   [&](const std::vector<domain::Airport>& list) { found = list.size(); });
+        state.PauseTiming();
+        services.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("\"l\": " + std::to_string(found) + " airports");
+}
+BENCHMARK(BM_WarmStartToFirstSearch)->Unit(benchmark::kMillisecond);
+
 } // namespace
