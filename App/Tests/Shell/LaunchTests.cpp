@@ -1,6 +1,8 @@
 // The real app launched on Qt's offscreen platform with the bundled data, in its own process:
 // it uses the process-wide configuration, user defaults and data folders.
 #include "App/App/AppDelegate.h"
+#include "App/Analytics/AnalyticsEvents.h"
+#include "App/Analytics/AnalyticsService.h"
 #include "App/Analytics/FirebaseTracker.h"
 #include "App/Analytics/StandInPackages.h"
 #include "App/Config/ConfigurationProvider.h"
@@ -20,6 +22,7 @@
 #include <QElapsedTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -111,6 +114,24 @@ TEST_F(LaunchTests, LaunchesBehindTheSplashAndShowsTheHomeTab)
     EXPECT_EQ(splash->parentWidget(), window) << "over the key window";
     application.enterForeground();
     EXPECT_TRUE(runUntil([&] { return ui::test::findView("splashScreenView", window) == nullptr; }));
+
+    // The live analytics chain: both stand-in packages get the event with the session's values.
+    trackInAnalytics(LogoutEvent());
+    ui::test::processEvents();
+    const auto dataFolder = std::filesystem::path(VELTORA_TEST_HOME) / "data" / "veltora";
+    for (const char* file : {"analytics-events.jsonl", "monitoring-breadcrumbs.jsonl"}) {
+        SCOPED_TRACE(file);
+        std::ifstream log(dataFolder / file);
+        std::string line, last;
+        while (std::getline(log, line)) {
+            last = line;
+            EXPECT_EQ(line.find(ConfigurationProvider::shared().configuration().newRelicAPIKey), std::string::npos)
+                << "the monitoring token stays in memory";
+        }
+        EXPECT_NE(last.find("\"name\":\"logout\""), std::string::npos) << last;
+        EXPECT_NE(last.find("\"logged_in\":\"logged-out\""), std::string::npos) << last;
+        EXPECT_NE(last.find("\"language_code\":\""), std::string::npos) << last;
+    }
 
     application.setDelegate(nullptr);
     delegate.reset();
