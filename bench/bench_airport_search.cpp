@@ -2,31 +2,18 @@
 // service that offers every airport as a candidate: the whole list is matched each time.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "Domain/Testing/AirportsFile.h"
 #include "Domain/Testing/FakeServices.h"
 #include "Domain/UseCase/FetchAirportsListForSearchUseCase.h"
 
 namespace {
 
 const std::vector<domain::Airport>& realAirports() {
-    static const std::vector<domain::Airport> airports = [] {
-        std::ifstream file(VELTORA_AIRPORTS_JSON);
-        if (!file) throw std::runtime_error("cannot read " VELTORA_AIRPORTS_JSON);
-        std::vector<domain::Airport> loaded;
-        for (const auto& entry : nlohmann::json::parse(file)) {
-            loaded.emplace_back(entry.at("code").get<std::string>(), entry.at("name").get<std::string>(),
-                                entry.at("city").get<std::string>(), entry.at("country").get<std::string>(), true,
-                                true);
-        }
-        return loaded;
-    }();
+    static const std::vector<domain::Airport> airports = domain::testing::loadAirports(VELTORA_AIRPORTS_JSON);
     return airports;
 }
 

@@ -153,6 +153,8 @@ void SearchViewController::setupSubviews()
         layout->setContentsMargins(0, 0, int(Metrics::searchFieldRightInset), 0);
         field.setFixedHeight(field.height());
         layout->addWidget(&field, 1, Qt::AlignVCenter);
+        // Shown now rather than by the layout later, so the keyboard can come up on appearing.
+        field.show();
     }
     view()->addSubview(&errorLabel());
     view()->addSubview(&tableView());
