@@ -281,9 +281,13 @@ std::int64_t topUpTokens(Database& db, const nlohmann::json& pool, const std::st
     return drawn;
 }
 
-void removeTokens(Database& db)
+bool removeTokens(Database& db)
 {
+    auto any = db.prepare("SELECT EXISTS(SELECT 1 FROM offer_tokens)");
+    any.step();
+    const bool hadTokens = any.integer(0) != 0;
     db.exec("DELETE FROM offer_tokens");
+    return hadTokens;
 }
 
 } // namespace external::memberdata

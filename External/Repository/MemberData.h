@@ -63,7 +63,8 @@ std::optional<domain::OfferToken> takeToken(Database& db);
 // Draws tokens from `pool` (an offerTokens.json document) for `deviceID` until `target` are
 // unused, never drawing a pool token twice; returns how many were drawn.
 std::int64_t topUpTokens(Database& db, const nlohmann::json& pool, const std::string& deviceID, std::int64_t target);
-void removeTokens(Database& db);
+// Removes every token; false when there was none to remove.
+bool removeTokens(Database& db);
 
 } // namespace memberdata
 } // namespace external

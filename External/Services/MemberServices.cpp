@@ -141,8 +141,10 @@ rx::Observable<std::int64_t> OfferTokenService::offerTokenCount() const
 
 void OfferTokenService::removeAllOfferTokens()
 {
-    context_->store->write([](Database& db) { memberdata::removeTokens(db); });
-    context_->changed(StoreTopic::offerTokens);
+    // Removing nothing is no change: the token streams must not deliver again, or a reader that
+    // removes the tokens on each count it is given (as the signed-out app does) never stops.
+    if (context_->store->write([](Database& db) { return memberdata::removeTokens(db); }))
+        context_->changed(StoreTopic::offerTokens);
 }
 
 rx::Single<foundation::Data> DMCPackageService::dmcPackage()

@@ -372,6 +372,11 @@ TEST_F(ServicesProviderTest, SignOutRemovesEveryPieceOfTheMembersData)
     EXPECT_FALSE(record(services->allocationService()->allocation())->values.back());
     EXPECT_TRUE(failedWith<domain::DMCPackageServiceError>(record(services->dmcPackageService()->dmcPackage())->error));
     EXPECT_EQ(services->authenticationService()->username(), "ada") << "the user name is kept for the next sign-in";
+
+    // With nothing left to remove the count is not delivered again.
+    const auto delivered = tokens->values.size();
+    services->offerTokenService()->removeAllOfferTokens();
+    EXPECT_EQ(tokens->values.size(), delivered);
 }
 
 TEST_F(ServicesProviderTest, TheSessionExpiresAfterItsLifetimeAlsoAcrossRuns)

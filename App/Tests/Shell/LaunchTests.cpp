@@ -115,9 +115,10 @@ TEST_F(LaunchTests, LaunchesBehindTheSplashAndShowsTheHomeTab)
     application.enterForeground();
     EXPECT_TRUE(runUntil([&] { return ui::test::findView("splashScreenView", window) == nullptr; }));
 
-    // The live analytics chain: both stand-in packages get the event with the session's values.
-    trackInAnalytics(LogoutEvent());
+    // The live analytics chain: both stand-in packages get the event with the session's values,
+    // during the call (an idle app delivers the session streams at once).
     ui::test::processEvents();
+    trackInAnalytics(LogoutEvent());
     const auto dataFolder = std::filesystem::path(VELTORA_TEST_HOME) / "data" / "veltora";
     for (const char* file : {"analytics-events.jsonl", "monitoring-breadcrumbs.jsonl"}) {
         SCOPED_TRACE(file);
