@@ -91,6 +91,23 @@ TEST_F(CoordinatorTests, MonitorsReactInOrderToSessionExpiryLanguageAndSignOut)
     EXPECT_EQ(log.count("faq.removeAllFAQs"), removedFAQs + 1) << "on a language change";
 }
 
+TEST_F(CoordinatorTests, AFirstRunSignsOutBeforeTheMonitorsStartSoItPopsNothing)
+{
+    fakes.services->authentication->state.onNext(AuthenticationState::authenticated(domain::test::memberProfile()));
+    fakes.services->authentication->onLogout = [this] {
+        fakes.services->authentication->state.onNext(AuthenticationState::inauthenticated());
+    };
+    launch();
+    EXPECT_EQ(fakes.services->log->count("auth.logout"), 1u) << "the stored member of an earlier install is cleared";
+    EXPECT_EQ(count("pop(0,1,2,3)"), 1) << "only the update's";
+    fakes.services->authentication->state.onNext(AuthenticationState::authenticated(domain::test::memberProfile()));
+    EXPECT_EQ(fakes.services->log->count("allocation.updateAllocation"), 1u) << "the allocation follows a sign-in";
+
+    coordinator.reset();
+    launch(); // not a first run: the member stays signed in
+    EXPECT_EQ(fakes.services->log->count("auth.logout"), 1u);
+}
+
 TEST_F(CoordinatorTests, ASignedOutStateAtLaunchPopsNothing)
 {
     launch();
