@@ -162,4 +162,37 @@ BENCHMARK(BM_SearchTermToRowsAfterPause)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// The data service's share: the same terms asked of the airports service, to their first list.
+void BM_AirportsServiceMatching(benchmark::State& state)
+{
+    auto& screen = searchScreen();
+    if (!screen.ready) {
+        state.SkipWithError("the app did not launch with its bundled data");
+        return;
+    }
+    const std::string& term = terms[static_cast<std::size_t>(state.range(0))];
+    auto service = screen.delegate->appCoordinator()->services()->airportsService();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bool delivered = false;
+        rx::DisposeBag bag;
+        service->airports(term, false)
+            .subscribe([&](const std::vector<domain::Airport>& airports) {
+                found = airports.size();
+                delivered = true;
+            })
+            .disposed(bag);
+        runUntil([&] { return delivered; });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetLabel("'" + term + "' " + std::to_string(found) + " candidates");
+}
+BENCHMARK(BM_AirportsServiceMatching)
+    ->DenseRange(0, static_cast<int>(terms.size()) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "App/Tests/Support/ViewTesting.h"
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/Extensions/Text.h"
+#include "App/Shared/UI/Extensions/NavigationBarShadow.h"
 #include "App/UI/Home/HomeNavigator.h"
 #include "App/UI/Home/HomeViewController.h"
 #include "App/UI/Search/SearchNavigator.h"
@@ -78,6 +79,16 @@ protected:
         for (const auto& path : paths)
             shown.push_back(text(*dynamic_cast<Cell*>(table.cellForRow(path))));
         return shown;
+    }
+
+    // The airport searches the services were asked for.
+    std::vector<std::string> searches() const
+    {
+        std::vector<std::string> found;
+        for (const auto& call : services->log->calls())
+            if (call.rfind("airports.airports(", 0) == 0)
+                found.push_back(call);
+        return found;
     }
 
     AppTables tables;
@@ -172,13 +183,15 @@ TEST_F(ScreenTests, SearchShowsTheRankedAirportsAfterThePauseAndOpensTheChosenOn
     EXPECT_TRUE(table.isHidden());
     EXPECT_TRUE(errorLabel->isHidden());
 
-    const auto searched = services->log->calls().size();
+    // Three keys within the pause: one search, for the whole text, 0.3 s after the last key.
+    services->log->clear();
     ui::test::typeText(field.lineEdit(), "lon");
     scheduler->advanceTo(599);
     settle();
-    EXPECT_EQ(services->log->calls().size(), searched) << "nothing is searched before the pause";
+    EXPECT_TRUE(services->log->calls().empty()) << "nothing is searched before the pause";
     scheduler->advanceTo(600);
     settle();
+    EXPECT_EQ(searches(), (std::vector<std::string>{"airports.airports(lon,false)"}));
     ASSERT_FALSE(table.isHidden());
     EXPECT_TRUE(errorLabel->isHidden());
     const auto shown = rows<app::SearchResultCell>(table, [](app::SearchResultCell& cell) {
@@ -208,10 +221,29 @@ TEST_F(ScreenTests, SearchShowsTheRankedAirportsAfterThePauseAndOpensTheChosenOn
                                         "Heathrow Airport / London, United Kingdom"}));
     EXPECT_EQ(appNavigator->scenes, (std::vector<std::string>{"terminalsList LHR"}));
 
+    // Covered by another screen and back: the keyboard comes back, the bar's shadow was cleared,
+    // and the same text is searched again after the pause.
+    stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+    settle();
+    EXPECT_FALSE(field.isFirstResponder());
+    EXPECT_EQ(app::shadowAlpha(*stack->navigationBar()), 0);
+    services->log->clear();
+    stack->popViewController(false);
+    settle();
+    EXPECT_TRUE(field.isFirstResponder());
+    scheduler->advanceTo(900);
+    settle();
+    EXPECT_EQ(searches(), (std::vector<std::string>{"airports.airports(lon,false)"}));
+
+    // A tap on the results' header puts the keyboard away.
+    ui::test::tap(table.tableHeaderView());
+    EXPECT_FALSE(field.isFirstResponder());
+    field.becomeFirstResponder();
+
     // A text that matches nothing hides the table and says so.
     field.setText("");
     ui::test::typeText(field.lineEdit(), "qqxz");
-    scheduler->advanceTo(1000);
+    scheduler->advanceTo(1300);
     settle();
     EXPECT_TRUE(table.isHidden());
     EXPECT_FALSE(errorLabel->isHidden());

@@ -26,6 +26,8 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+
 namespace app {
 
 using Metrics = SearchViewController::LayoutMetrics;
@@ -92,10 +94,19 @@ void SearchViewController::viewWillDisappear(bool animated)
     showKeyboard(false);
 }
 
+// Covered by a pushed screen, the bar loses the shadow this screen faded in; popped, it is left
+// to the screen below.
 void SearchViewController::viewDidDisappear(bool animated)
 {
     BaseViewController::viewDidDisappear(animated);
-    if (auto* navigation = navigationController())
+    auto* navigation = navigationController();
+    if (!navigation)
+        return;
+    const auto& stack = navigation->viewControllers();
+    const bool inStack = std::any_of(stack.begin(), stack.end(), [this](const auto& controller) {
+        return controller.get() == this;
+    });
+    if (inStack)
         setShadowAlpha(*navigation->navigationBar(), 0);
 }
 
