@@ -35,7 +35,7 @@ bool runUntil(const std::function<bool()>& done)
     while (!done()) {
         if (timer.elapsed() > 120'000)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     return true;
 }
