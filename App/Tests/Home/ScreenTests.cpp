@@ -250,10 +250,11 @@ TEST_F(ScreenTests, SearchShowsTheRankedAirportsAfterThePauseAndOpensTheChosenOn
     EXPECT_EQ(errorLabel->text(), app::formatted(app::localized("SearchResultsErrorMessage"), {"qqxz"}));
     screenshot("search-no-results");
 
-    // Leaving the screen hides the keyboard.
-    stack->popViewController(false);
+    // Leaving the screen hides the keyboard, and the home screen hides the bar again.
+    const auto popped = stack->popViewController(false);
     settle();
     EXPECT_FALSE(field.isFirstResponder());
+    EXPECT_TRUE(stack->isNavigationBarHidden());
 }
 
 TEST_F(ScreenTests, TerminalsListShowsTheAirportAndItsTerminalsWithBenefitsAndOpensATappedOne)
