@@ -108,6 +108,18 @@ TEST_F(CoordinatorTests, AFirstRunSignsOutBeforeTheMonitorsStartSoItPopsNothing)
     EXPECT_EQ(fakes.services->log->count("auth.logout"), 1u);
 }
 
+TEST_F(CoordinatorTests, AFailingMonitorEndsOnlyItself)
+{
+    fakes.services->localization->onCurrentLanguage = [] {
+        return rx::Observable<domain::Language>::error(std::make_exception_ptr(std::runtime_error("no language")));
+    };
+    launch();
+    fakes.steps.clear();
+    fakes.services->authentication->state.onNext(AuthenticationState::sessionExpired());
+    fakes.services->authentication->state.onNext(AuthenticationState::inauthenticated());
+    EXPECT_EQ(fakes.steps, (Steps{"login(expired)", "pop(0,1,2,3)"}));
+}
+
 TEST_F(CoordinatorTests, ASignedOutStateAtLaunchPopsNothing)
 {
     launch();
