@@ -14,6 +14,12 @@ endif()
 # Each layer is reached only through its own include root, <build>/include/<target>/<Folder>,
 # so that a target sees the headers of exactly the layers it links.
 function(veltora_layer target folder)
+  get_directory_property(targets VELTORA_LAYER_TARGETS)
+  if(NOT targets)
+    # A deferred call reads its arguments when it runs: put the value in now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL veltora_header_check [[${folder}]])")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY VELTORA_LAYER_TARGETS ${target})
   set(root ${CMAKE_BINARY_DIR}/include/${target})
   file(MAKE_DIRECTORY ${root})
   if(NOT EXISTS ${root}/${folder})
@@ -42,4 +48,36 @@ function(veltora_test name)
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+# Every public header of a layer compiles on its own, with only what the layer's targets offer
+# their users: one source per header, including only that header, in the opt-in target
+# check_headers (`cmake --build <dir> --target check_headers`). Test folders and the fragments
+# that one header includes mid-file ("... which includes it") are left out. Called at the end
+# of each layer's folder, once its targets have their links.
+function(veltora_header_check folder)
+  get_directory_property(targets VELTORA_LAYER_TARGETS)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set(sources)
+  foreach(header IN LISTS headers)
+    if(header MATCHES "/(Tests|Testing)/")
+      continue()
+    endif()
+    file(STRINGS ${CMAKE_SOURCE_DIR}/${header} fragment LIMIT_COUNT 1 REGEX "which includes it")
+    if(fragment)
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER ${header} name)
+    set(source ${CMAKE_BINARY_DIR}/header_check/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  string(TOLOWER ${folder} name)
+  add_library(${name}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
+  target_link_libraries(${name}_headers PRIVATE ${targets})
+  target_compile_options(${name}_headers PRIVATE ${VELTORA_WARNINGS})
+  if(NOT TARGET check_headers)
+    add_custom_target(check_headers)
+  endif()
+  add_dependencies(check_headers ${name}_headers)
 endfunction()

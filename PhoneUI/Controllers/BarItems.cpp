@@ -26,6 +26,11 @@ BarButtonItem::~BarButtonItem()
         customView_->deleteLater();
 }
 
+View* BarButtonItem::customView() const
+{
+    return customView_;
+}
+
 void BarButtonItem::setTitle(std::string title) { title_ = std::move(title); changed(); }
 void BarButtonItem::setImage(std::optional<Image> image) { image_ = std::move(image); changed(); }
 void BarButtonItem::setEnabled(bool enabled) { enabled_ = enabled; changed(); }
@@ -48,6 +53,11 @@ NavigationItem::~NavigationItem()
 {
     if (titleView_)
         titleView_->deleteLater();
+}
+
+View* NavigationItem::titleView() const
+{
+    return titleView_;
 }
 
 void NavigationItem::setTitle(std::string title) { title_ = std::move(title); changed(); }

@@ -33,7 +33,7 @@ public:
     const std::optional<Image>& image() const { return image_; }
     void setImage(std::optional<Image> image);
     Style style() const { return style_; }
-    View* customView() const { return customView_; }
+    View* customView() const;
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     std::optional<Color> tintColor() const { return tint_; }
@@ -73,7 +73,7 @@ public:
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
     // The item owns its title view; setting another destroys the previous one.
-    View* titleView() const { return titleView_; }
+    View* titleView() const;
     void setTitleView(View* view);
 
     const std::vector<std::shared_ptr<BarButtonItem>>& leftBarButtonItems() const { return left_; }

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "Rx/Observable.h"
+#include "Rx/Operators/CatchError.h"
 #include "Rx/Operators/Concat.h"
+#include "Rx/Operators/Delay.h"
+#include "Rx/Operators/Do.h"
 #include "Rx/Operators/FlatMap.h"
+#include "Rx/Operators/Materialize.h"
+#include "Rx/Operators/ObserveOn.h"
+#include "Rx/Operators/Retry.h"
 #include "Rx/Traits/Maybe.h"
 #include "Rx/Traits/Single.h"
 

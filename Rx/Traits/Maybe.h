@@ -1,6 +1,12 @@
 #pragma once
 
 #include "Rx/Observable.h"
+#include "Rx/Operators/CatchError.h"
+#include "Rx/Operators/Do.h"
+#include "Rx/Operators/Filter.h"
+#include "Rx/Operators/FlatMap.h"
+#include "Rx/Operators/Map.h"
+#include "Rx/Operators/ObserveOn.h"
 #include "Rx/Traits/Single.h"
 
 namespace rx {

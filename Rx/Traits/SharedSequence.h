@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Rx/Observable.h"
+#include "Rx/Operators/CatchError.h"
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/Debounce.h"
 #include "Rx/Operators/Delay.h"

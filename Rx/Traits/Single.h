@@ -2,6 +2,14 @@
 
 #include "Rx/Errors.h"
 #include "Rx/Observable.h"
+#include "Rx/Operators/CatchError.h"
+#include "Rx/Operators/Delay.h"
+#include "Rx/Operators/Do.h"
+#include "Rx/Operators/FlatMap.h"
+#include "Rx/Operators/Map.h"
+#include "Rx/Operators/ObserveOn.h"
+#include "Rx/Operators/Retry.h"
+#include "Rx/Operators/Timeout.h"
 
 namespace rx {
 
