@@ -39,6 +39,32 @@ template <class Source>
     return rx::Disposable::create([source, subscription] { subscription.dispose(); });
 }
 
+// The rows of one section and how to make the cell of each.
+template <class List, class Cell, class Item>
+struct ItemRows {
+    std::vector<Item> items;
+    std::function<Cell*(List&, int, const Item&)> cellFor;
+    int count() const { return static_cast<int>(items.size()); }
+    Cell* cell(List& list, const IndexPath& path) { return cellFor(list, path.row, items[path.row]); }
+};
+
+// Makes `Data` the list's data source; every list replaces all rows and
+// reloads the list while it exists.
+template <class Data, class List, class Item, class CellFor>
+[[nodiscard]] rx::Disposable bindItems(List* list, rx::Observable<std::vector<Item>> source, CellFor cellFor)
+{
+    auto data = std::make_shared<Data>();
+    data->cellFor = std::move(cellFor);
+    list->setDataSource(data);
+    QPointer<List> guarded(list);
+    auto subscription = source.subscribe([data, guarded](const std::vector<Item>& items) {
+        data->items = items;
+        if (guarded)
+            guarded->reloadData();
+    });
+    return keepWhileSubscribed(data, subscription);
+}
+
 } // namespace detail
 
 // One section whose rows are the elements of each list: every list
@@ -47,22 +73,11 @@ template <class Item>
 [[nodiscard]] rx::Disposable items(TableView* table, rx::Observable<std::vector<Item>> source,
                                    std::function<TableViewCell*(TableView&, int, const Item&)> cellFor)
 {
-    struct Rows : TableViewDataSource {
-        std::vector<Item> items;
-        std::function<TableViewCell*(TableView&, int, const Item&)> cellFor;
-        int numberOfRows(TableView&, int) override { return static_cast<int>(items.size()); }
-        TableViewCell* cellForRow(TableView& t, const IndexPath& p) override { return cellFor(t, p.row, items[p.row]); }
+    struct Rows : TableViewDataSource, detail::ItemRows<TableView, TableViewCell, Item> {
+        int numberOfRows(TableView&, int) override { return this->count(); }
+        TableViewCell* cellForRow(TableView& t, const IndexPath& p) override { return this->cell(t, p); }
     };
-    auto rows = std::make_shared<Rows>();
-    rows->cellFor = std::move(cellFor);
-    table->setDataSource(rows);
-    QPointer<TableView> guarded(table);
-    auto subscription = source.subscribe([rows, guarded](const std::vector<Item>& items) {
-        rows->items = items;
-        if (guarded)
-            guarded->reloadData();
-    });
-    return detail::keepWhileSubscribed(rows, subscription);
+    return detail::bindItems<Rows>(table, std::move(source), std::move(cellFor));
 }
 
 // The same for a collection view.
@@ -70,25 +85,11 @@ template <class Item>
 [[nodiscard]] rx::Disposable items(CollectionView* view, rx::Observable<std::vector<Item>> source,
                                    std::function<CollectionViewCell*(CollectionView&, int, const Item&)> cellFor)
 {
-    struct Cells : CollectionViewDataSource {
-        std::vector<Item> items;
-        std::function<CollectionViewCell*(CollectionView&, int, const Item&)> cellFor;
-        int numberOfItems(CollectionView&, int) override { return static_cast<int>(items.size()); }
-        CollectionViewCell* cellForItem(CollectionView& v, const IndexPath& p) override
-        {
-            return cellFor(v, p.row, items[p.row]);
-        }
+    struct Cells : CollectionViewDataSource, detail::ItemRows<CollectionView, CollectionViewCell, Item> {
+        int numberOfItems(CollectionView&, int) override { return this->count(); }
+        CollectionViewCell* cellForItem(CollectionView& v, const IndexPath& p) override { return this->cell(v, p); }
     };
-    auto cells = std::make_shared<Cells>();
-    cells->cellFor = std::move(cellFor);
-    view->setDataSource(cells);
-    QPointer<CollectionView> guarded(view);
-    auto subscription = source.subscribe([cells, guarded](const std::vector<Item>& items) {
-        cells->items = items;
-        if (guarded)
-            guarded->reloadData();
-    });
-    return detail::keepWhileSubscribed(cells, subscription);
+    return detail::bindItems<Cells>(view, std::move(source), std::move(cellFor));
 }
 
 // A section with an identity, for animated updates.
