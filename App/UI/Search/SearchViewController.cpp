@@ -19,6 +19,7 @@
 #include "Rx/Operators/CatchError.h"
 #include "Rx/Operators/Debounce.h"
 #include "Rx/Operators/Filter.h"
+#include "Rx/Operators/Map.h"
 #include "Rx/Operators/ObserveOn.h"
 #include "Rx/Operators/Skip.h"
 #include "Rx/Schedulers/MainScheduler.h"
@@ -200,20 +201,22 @@ void SearchViewController::bindToViewModel()
 
 void SearchViewController::bindTableViewDisplay()
 {
-    const auto results = viewModel_->listAirportsMatchingStringAction().elements();
+    // Only whether a list is empty crosses to the main scheduler, not the rows themselves.
+    const auto isEmpty = viewModel_->listAirportsMatchingStringAction().elements().map(
+        [](const Results& list) { return list.empty(); });
     std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    auto displayFor = [weakSelf](bool isEmpty) {
-        return [weakSelf, isEmpty](const Results&) {
+    auto displayFor = [weakSelf](bool empty) {
+        return [weakSelf, empty](bool) {
             if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
-                self->display(isEmpty);
+                self->display(empty);
         };
     };
-    results.observeOn(rx::MainScheduler::instance())
-        .filter([](const Results& list) { return list.empty(); })
+    isEmpty.observeOn(rx::MainScheduler::instance())
+        .filter([](bool empty) { return empty; })
         .subscribe(displayFor(true))
         .disposed(disposeBag_);
-    results.observeOn(rx::MainScheduler::instance())
-        .filter([](const Results& list) { return !list.empty(); })
+    isEmpty.observeOn(rx::MainScheduler::instance())
+        .filter([](bool empty) { return !empty; })
         .subscribe(displayFor(false))
         .disposed(disposeBag_);
 }
