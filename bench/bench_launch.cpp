@@ -57,25 +57,41 @@ bool runUntil(const std::function<bool()>& done)
     return true;
 }
 
-// Notes the first paint of a window.
+// Notes the first paint in a window: of the window itself, or of a view in it, as a view that
+// covers the window with an opaque colour spares the window its own paint.
 class FirstPaint final : public QObject {
 public:
-    explicit FirstPaint(QWidget& window) { window.installEventFilter(this); }
+    explicit FirstPaint(QWidget& window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
     bool painted = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        painted = painted || event->type() == QEvent::Paint;
+        if (!painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            painted = static_cast<QWidget*>(watched)->window() == &window_;
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget& window_;
 };
 
-// Runs the event loop, as after launching, until the window has painted its first frame.
+// Runs the event loop, as after launching, until the window has painted its first frame: one
+// turn of the loop at a time, so that the time ends with the turn that painted, not with work
+// that comes after it.
 bool firstFrame(QWidget& window)
 {
     FirstPaint paint(window);
-    return runUntil([&] { return paint.painted; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!paint.painted) {
+        if (timer.elapsed() > 60'000) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+    }
+    return true;
 }
 
 using Clock = std::chrono::steady_clock;

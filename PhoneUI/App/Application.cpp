@@ -1,12 +1,19 @@
 #include "PhoneUI/App/Application.h"
 
-
 #include "PhoneUI/App/QtMainLoop.h"
+#include "PhoneUI/App/Window.h"
+#include "Rx/Schedulers/MainScheduler.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -15,6 +22,92 @@ std::unique_ptr<Application>& instance()
     static std::unique_ptr<Application> app;
     return app;
 }
+
+// Holds the work posted while launching until the key window has drawn its first frame: the
+// screen shows up before what launching queued runs. Then it only passes work on, in order.
+class FirstFrameGate final : public rx::MainLoop {
+public:
+    explicit FirstFrameGate(std::shared_ptr<rx::MainLoop> loop) : loop_(std::move(loop)) {}
+
+    void post(std::function<void()> work) override
+    {
+        if (holding_.load()) {
+            std::lock_guard lock(mutex_);
+            if (holding_.load()) {
+                held_.push_back(std::move(work));
+                return;
+            }
+        }
+        loop_->post(std::move(work));
+    }
+    bool isMainThread() const override { return loop_->isMainThread(); }
+    void postAfter(rx::TimeInterval delay, std::function<void()> work) override { loop_->postAfter(delay, std::move(work)); }
+    rx::TimeInterval now() const override { return loop_->now(); }
+
+    void open()
+    {
+        std::lock_guard lock(mutex_);
+        // Passed on under the lock, so that nothing posted meanwhile overtakes them.
+        for (auto& work : held_)
+            loop_->post(std::move(work));
+        held_.clear();
+        holding_.store(false);
+    }
+
+private:
+    std::shared_ptr<rx::MainLoop> loop_;
+    std::mutex mutex_;
+    std::atomic<bool> holding_{true};
+    std::vector<std::function<void()>> held_;
+};
+
+// Opens the gate once the window has been exposed and drawn, or when it is hidden or gone; a
+// window that is not exposed for a while does not hold the app back either.
+class FirstFrameWatcher final : public QObject {
+public:
+    static constexpr int patienceMilliseconds = 1000;
+
+    FirstFrameWatcher(Window& window, std::shared_ptr<FirstFrameGate> gate) : QObject(&window), gate_(std::move(gate))
+    {
+        window.installEventFilter(this);
+        if (QWindow* handle = window.windowHandle())
+            handle->installEventFilter(this);
+        QTimer::singleShot(patienceMilliseconds, this, [this] { open(); });
+    }
+    ~FirstFrameWatcher() override { openGate(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            open();
+        } else if (event->type() == QEvent::Expose && !exposed_) {
+            // Exposing draws the frame at once. The held work is let go from the queue, so that
+            // it runs in a later turn of the loop than the frame.
+            exposed_ = true;
+            QMetaObject::invokeMethod(this, [this] { open(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void openGate()
+    {
+        if (gate_)
+            gate_->open();
+        gate_.reset();
+    }
+    void open()
+    {
+        if (gate_) {
+            openGate();
+            deleteLater();
+        }
+    }
+
+    std::shared_ptr<FirstFrameGate> gate_;
+    bool exposed_ = false;
+};
 } // namespace
 
 int Application::main(int argc, char** argv, std::shared_ptr<ApplicationDelegate> delegate)
@@ -53,10 +146,16 @@ bool Application::launch()
         return true;
     launched_ = true;
     installQtMainLoop();
+    auto gate = std::make_shared<FirstFrameGate>(rx::MainScheduler::loop());
+    rx::MainScheduler::installLoop(gate);
     const bool result = delegate_ ? delegate_->didFinishLaunching(*this) : true;
     state_ = State::active;
     if (delegate_)
         delegate_->didBecomeActive(*this);
+    if (keyWindow_ && keyWindow_->isVisible())
+        new FirstFrameWatcher(*keyWindow_, std::move(gate));
+    else
+        gate->open();
     return result;
 }
 

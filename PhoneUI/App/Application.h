@@ -40,7 +40,8 @@ public:
     ApplicationDelegate* delegate() const { return delegate_.get(); }
 
     // Runs the main scheduler on Qt's event loop, calls didFinishLaunching, then
-    // becomes active. Returns what the delegate returned.
+    // becomes active. Returns what the delegate returned. Work posted to the main
+    // scheduler meanwhile runs once the key window, if shown, has drawn its first frame.
     bool launch();
 
     State state() const { return state_; }

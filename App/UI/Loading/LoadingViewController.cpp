@@ -19,6 +19,9 @@ using Metrics = LoadingViewController::LayoutMetrics;
 // Places the logo and the indicator; the indicator's distance from the bottom is fixed once.
 class LoadingViewController::SplashView final : public ui::View {
 public:
+    // It covers the screen in an opaque colour: Qt need not draw what lies under it.
+    SplashView() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
     ui::ImageView* logo = nullptr;
     ui::ActivityIndicator* indicator = nullptr;
     double indicatorBottomDistance = 0;
