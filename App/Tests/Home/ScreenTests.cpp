@@ -305,4 +305,30 @@ TEST_F(ScreenTests, TerminalsListShowsTheAirportAndItsTerminalsWithBenefitsAndOp
     EXPECT_EQ(appNavigator->scenes, (std::vector<std::string>{"loungeDetails LHR5-L"}));
 }
 
+// No terminal: the header alone, grown to the lines a long name wraps onto.
+TEST_F(ScreenTests, TerminalsListOfALongNamedAirportWithoutTerminalsShowsTheWholeHeaderAlone)
+{
+    const domain::Airport ezeiza("EZE", "Aeropuerto Internacional Ministro Pistarini de Ezeiza", "Buenos Aires",
+                                 "Argentina", true, true);
+    services->airports->onTerminals = [](const domain::Airport&) {
+        return rx::Observable<std::vector<domain::Terminal>>::just({});
+    };
+    auto home = std::make_shared<app::HomeNavigator>(services, appNavigator);
+    show(home->start());
+    stack->setNavigationBarHidden(false);
+    auto navigator = std::make_shared<app::TerminalsListNavigator>(services, appNavigator, ezeiza);
+    push(*navigator);
+    auto* screen = stack->topViewController()->view();
+    auto* table = ui::test::findView<ui::TableView>("TerminalsListTableView", screen);
+    ASSERT_NE(table, nullptr);
+    auto* name = ui::test::findView<ui::Label>("airportLabel", screen);
+    const int oneLine = name->heightForWidth(10'000);
+    EXPECT_GT(name->height(), oneLine) << "the name wraps";
+    EXPECT_EQ(table->tableHeaderView()->height(), 8 + name->height() + 4 + 22 + 24);
+    EXPECT_EQ(ui::test::findView<ui::Label>("cityAndCountryLabel", screen)->geometry().bottom() + 1 + 24,
+              table->tableHeaderView()->height());
+    EXPECT_TRUE(table->indexPathsForVisibleItems().empty());
+    screenshot("terminals-list-long-name");
+}
+
 }  // namespace
