@@ -1,5 +1,8 @@
 #include "PhoneUI/Services/URLOpener.h"
 
+#include "PhoneUI/Wallet/AddPassesViewController.h"
+#include "PhoneUI/Wallet/PassLibrary.h"
+
 #include <QDesktopServices>
 
 namespace ui {
@@ -35,6 +38,13 @@ std::optional<QUrl> URLOpener::allowedURL(std::string_view address)
                 return std::nullopt;
         }
         return QUrl(QLatin1String("tel:") + rest, QUrl::StrictMode);
+    }
+
+    if (scheme == QLatin1String("file")) {
+        QUrl url(text, QUrl::StrictMode);
+        if (!PassLibrary().storedFile(url))
+            return std::nullopt;
+        return url;
     }
 
     if (scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
@@ -78,6 +88,8 @@ bool URLOpener::canHandOn(const QUrl&) const
 
 bool DesktopURLOpener::handOn(const QUrl& url)
 {
+    if (url.isLocalFile())
+        return PassViewController::show(url);
     return QDesktopServices::openUrl(url);
 }
 

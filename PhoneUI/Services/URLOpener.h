@@ -10,7 +10,9 @@ namespace ui {
 
 // The one way out of the app for an address. Only https, tel: and mailto:
 // addresses are handed on; anything else is refused quietly, so a page or a
-// data file cannot make the desktop run a file or an unknown handler.
+// data file cannot make the desktop run a file or an unknown handler. The
+// one file: address taken is that of a pass in the pass library, our own
+// file, which the app's wallet shows itself.
 class URLOpener {
 public:
     virtual ~URLOpener() = default;
@@ -33,7 +35,7 @@ protected:
     virtual bool handOn(const QUrl& url) = 0;
 };
 
-// Opens through Qt's desktop services.
+// Opens through Qt's desktop services; a stored pass opens in the app.
 class DesktopURLOpener final : public URLOpener {
 protected:
     bool handOn(const QUrl& url) override;

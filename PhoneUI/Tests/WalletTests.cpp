@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -216,6 +217,8 @@ TEST_F(PassLibraryTest, ReportsFailureWhenTheFolderCannotBeMade)
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Testing/UITest.h"
 #include "PhoneUI/Views/ImageView.h"
+#include "PhoneUI/Services/URLOpener.h"
+#include "PhoneUI/Testing/RecordingURLOpener.h"
 #include "PhoneUI/Wallet/AddPassesViewController.h"
 
 namespace {
@@ -283,6 +286,86 @@ TEST_F(AddPassScreen, AFailedSaveIsToldAndTheScreenStays)
     settle();
     EXPECT_EQ(root->presentedViewController(), screen);
     EXPECT_NE(std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController()), nullptr);
+}
+
+// The app's data folder, and so the pass library's, moved into a
+// temporary folder while the test runs.
+class StoredPassAddress : public AddPassScreen {
+protected:
+    void SetUp() override
+    {
+        previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        AddPassScreen::SetUp();
+    }
+    void TearDown() override
+    {
+        AddPassScreen::TearDown();
+        qputenv("XDG_DATA_HOME", previousDataHome);
+    }
+    static std::string address(const QString& path) { return QUrl::fromLocalFile(path).toString().toStdString(); }
+    QByteArray previousDataHome;
+};
+
+TEST_F(StoredPassAddress, OpensThePassInTheAppAndDoneClosesIt)
+{
+    ui::PassLibrary library;
+    ASSERT_TRUE(library.directory().startsWith(home.path()));
+    ASSERT_TRUE(library.addPass(*pass));
+    const auto url = library.passURL(*pass);
+    ASSERT_TRUE(url);
+
+    EXPECT_TRUE(ui::URLOpener::canOpen(url->toString().toStdString()));
+    EXPECT_TRUE(ui::URLOpener::open(url->toString().toStdString()));
+    settle();
+    const auto shown = std::dynamic_pointer_cast<ui::PassViewController>(root->presentedViewController());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->pass()->serialNumber(), pass->serialNumber());
+    EXPECT_NE(ui::test::findView<ui::ImageView>("addPassQRCode", shown->view()), nullptr);
+
+    ui::test::tap(ui::test::findView("passDoneButton", shown->view()));
+    settle();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(StoredPassAddress, NoOtherFileIsTakenOrShown)
+{
+    ui::test::RecordingURLOpener recorder;
+    ui::PassLibrary library;
+    ASSERT_TRUE(library.addPass(*pass));
+    const QString stored = library.passURL(*pass)->toLocalFile();
+    const QString name = QFileInfo(stored).fileName();
+    const QDir folder(library.directory());
+
+    // A copy of the pass outside the library, and links to it from inside.
+    const QString outside = QDir(home.path()).filePath(name);
+    ASSERT_TRUE(QFile::copy(stored, outside));
+    const QString fakeName = QString(64, u'0') + ".pass";
+    ASSERT_TRUE(QFile::link(outside, folder.filePath(fakeName)));
+    QFile other(folder.filePath("notes.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    const std::string refused[] = {
+        address(outside),
+        address(folder.filePath(fakeName)),                            // a link leading out
+        address(folder.filePath("notes.txt")),                         // not a pass file
+        address(folder.filePath(QString(64, u'1') + ".pass")),         // not there
+        address(library.directory()),                                  // the folder itself
+        "file://" + folder.path().toStdString() + "/" + folder.relativeFilePath(outside).toStdString(),
+        address(stored) + "?x=1",
+        "file://otherhost" + stored.toStdString(),
+        "file:///etc/passwd",
+    };
+    for (const auto& text : refused) {
+        EXPECT_FALSE(ui::URLOpener::canOpen(text)) << text;
+        EXPECT_FALSE(ui::URLOpener::open(text)) << text;
+    }
+    EXPECT_TRUE(recorder.opened().empty());
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    // The stored one itself is taken.
+    EXPECT_TRUE(ui::URLOpener::open(address(stored)));
+    EXPECT_EQ(recorder.opened().size(), 1u);
 }
 
 } // namespace

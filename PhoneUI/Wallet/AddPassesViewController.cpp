@@ -1,5 +1,7 @@
 #include "PhoneUI/Wallet/AddPassesViewController.h"
 
+#include "PhoneUI/App/Application.h"
+#include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Image/QRCode.h"
 #include "PhoneUI/Views/Button.h"
@@ -35,6 +37,48 @@ Label* makeLabel(const std::string& text, double size, Font::Weight weight, cons
 QColor orDefault(const std::optional<QColor>& color, QColor fallback)
 {
     return color ? *color : fallback;
+}
+
+Button* makeBarButton(const char* title, const char* identifier, bool bold)
+{
+    auto* button = new Button(Button::Type::system);
+    button->setTitle(title, ControlState::normal);
+    if (bold)
+        button->setTitleFont(Font::system(17, Font::Weight::semibold));
+    button->setAccessibilityIdentifier(identifier);
+    return button;
+}
+
+// A tap on `button` closes `screen`, while it lives.
+void closeOnTap(Button& button, ViewController& screen)
+{
+    std::weak_ptr<ViewController> weak = screen.weak_from_this();
+    button.addAction(ControlEvent::touchUpInside, [weak] {
+        if (const auto self = weak.lock())
+            self->dismiss(true);
+    });
+}
+
+// A pass screen: a bar with the pass's description between its buttons,
+// over the card.
+void layOutPassScreen(View& root, const std::shared_ptr<const Pass>& pass, Button* leading, Button* trailing)
+{
+    root.setBackgroundColor(Color::fromRGB(0xF2F2F7));
+    auto* column = new QVBoxLayout(&root);
+    column->setContentsMargins(Metrics::margin, Metrics::margin, Metrics::margin, Metrics::margin);
+
+    auto* bar = new QHBoxLayout;
+    auto* title = makeLabel(pass->description(), 17, Font::Weight::semibold, Color::black());
+    title->setTextAlignment(TextAlignment::center);
+    if (leading)
+        bar->addWidget(leading);
+    bar->addWidget(title, 1);
+    bar->addWidget(trailing);
+    column->addLayout(bar);
+
+    column->addSpacing(Metrics::cardMargin);
+    column->addWidget(new PassView(pass));
+    column->addStretch();
 }
 
 } // namespace
@@ -99,35 +143,12 @@ AddPassesViewController::AddPassesViewController(std::shared_ptr<const Pass> pas
 void AddPassesViewController::loadView()
 {
     ViewController::loadView();
-    View* root = view();
-    root->setBackgroundColor(Color::fromRGB(0xF2F2F7));
-    auto* column = new QVBoxLayout(root);
-    column->setContentsMargins(Metrics::margin, Metrics::margin, Metrics::margin, Metrics::margin);
+    auto* cancel = makeBarButton("Cancel", "addPassCancelButton", false);
+    auto* addButton = makeBarButton("Add", "addPassAddButton", true);
+    layOutPassScreen(*view(), pass_, cancel, addButton);
 
-    auto* bar = new QHBoxLayout;
-    auto* cancel = new Button(Button::Type::system);
-    cancel->setTitle("Cancel", ControlState::normal);
-    cancel->setAccessibilityIdentifier("addPassCancelButton");
-    auto* title = makeLabel(pass_->description(), 17, Font::Weight::semibold, Color::black());
-    title->setTextAlignment(TextAlignment::center);
-    auto* addButton = new Button(Button::Type::system);
-    addButton->setTitle("Add", ControlState::normal);
-    addButton->setTitleFont(Font::system(17, Font::Weight::semibold));
-    addButton->setAccessibilityIdentifier("addPassAddButton");
-    bar->addWidget(cancel);
-    bar->addWidget(title, 1);
-    bar->addWidget(addButton);
-    column->addLayout(bar);
-
-    column->addSpacing(Metrics::cardMargin);
-    column->addWidget(new PassView(pass_));
-    column->addStretch();
-
+    closeOnTap(*cancel, *this);
     std::weak_ptr<ViewController> weak = weak_from_this();
-    cancel->addAction(ControlEvent::touchUpInside, [weak] {
-        if (const auto self = weak.lock())
-            self->dismiss(true);
-    });
     addButton->addAction(ControlEvent::touchUpInside, [weak] {
         if (const auto self = std::static_pointer_cast<AddPassesViewController>(weak.lock()))
             self->add();
@@ -144,6 +165,31 @@ void AddPassesViewController::add()
                                                    std::string("The pass could not be saved on this device."));
     alert->addAction(AlertAction("OK", AlertAction::Style::cancel));
     present(alert, true);
+}
+
+PassViewController::PassViewController(std::shared_ptr<const Pass> pass) : pass_(std::move(pass))
+{
+}
+
+void PassViewController::loadView()
+{
+    ViewController::loadView();
+    auto* done = makeBarButton("Done", "passDoneButton", true);
+    layOutPassScreen(*view(), pass_, nullptr, done);
+    closeOnTap(*done, *this);
+}
+
+bool PassViewController::show(const QUrl& url, const PassLibrary& library)
+{
+    auto pass = library.passAt(url);
+    Application* application = Application::sharedIfExists();
+    Window* window = application ? application->keyWindow() : nullptr;
+    if (!pass || !window || !window->rootViewController())
+        return false;
+    std::shared_ptr<ViewController> top = window->rootViewController();
+    while (auto presented = top->presentedViewController())
+        top = std::move(presented);
+    return top->present(std::make_shared<PassViewController>(std::move(pass)), true);
 }
 
 } // namespace ui

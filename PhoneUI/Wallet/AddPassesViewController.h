@@ -43,4 +43,22 @@ private:
     std::shared_ptr<PassLibrary> library_;
 };
 
+// A stored pass as the wallet shows it: the card, and Done to close.
+class PassViewController : public ViewController {
+public:
+    explicit PassViewController(std::shared_ptr<const Pass> pass);
+
+    const std::shared_ptr<const Pass>& pass() const { return pass_; }
+
+    void loadView() override;
+
+    // Presents the pass that `url` names in `library` over whatever the key
+    // window shows on top. False when the address is no pass of the library
+    // or there is no window to show it in.
+    static bool show(const QUrl& url, const PassLibrary& library = PassLibrary());
+
+private:
+    std::shared_ptr<const Pass> pass_;
+};
+
 } // namespace ui

@@ -2,7 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -51,6 +53,34 @@ std::optional<QUrl> PassLibrary::passURL(const Pass& pass) const
     if (!containsPass(pass))
         return std::nullopt;
     return QUrl::fromLocalFile(pathFor(pass.passTypeIdentifier(), pass.serialNumber()));
+}
+
+std::optional<QString> PassLibrary::storedFile(const QUrl& url) const
+{
+    if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        return std::nullopt;
+    // Links and dot segments resolved, the file must still be one of ours.
+    const QString canonical = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    const QString folder = QDir(directory_).canonicalPath();
+    if (canonical.isEmpty() || folder.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression name(QStringLiteral("^[0-9a-f]{64}\\.pass$"));
+    const QFileInfo file(canonical);
+    if (!file.isFile() || file.absolutePath() != folder || !name.match(file.fileName()).hasMatch())
+        return std::nullopt;
+    return canonical;
+}
+
+std::shared_ptr<const Pass> PassLibrary::passAt(const QUrl& url) const
+{
+    const auto path = storedFile(url);
+    if (!path)
+        return nullptr;
+    QFile file(*path);
+    const auto limit = static_cast<qint64>(PassLimits{}.maxPackageBytes);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
+        return nullptr;
+    return Pass::fromData(file.read(limit));
 }
 
 } // namespace ui

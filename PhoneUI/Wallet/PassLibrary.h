@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 namespace ui {
@@ -25,7 +26,15 @@ public:
     // whole or not at all. False when it could not be written.
     bool addPass(const Pass& pass);
     // Where the library keeps the pass (a file: address), when it holds it.
+    // The URL opener shows such an address in the app.
     std::optional<QUrl> passURL(const Pass& pass) const;
+    // The package file `url` names, when it is one of this library's: a
+    // file: address that leads, links followed, to a pass file right in
+    // the library's folder.
+    std::optional<QString> storedFile(const QUrl& url) const;
+    // The pass stored at `url`, when it is one of this library's and reads
+    // as a pass.
+    std::shared_ptr<const Pass> passAt(const QUrl& url) const;
 
     const QString& directory() const { return directory_; }
 
