@@ -17,10 +17,16 @@ const std::vector<domain::Airport>& realAirports() {
     return airports;
 }
 
+// Each repetition is built from its own texts, as airports read from a store would be: copies
+// would share theirs and fit the caches better than real data.
 std::vector<domain::Airport> repeated(std::size_t times) {
     std::vector<domain::Airport> airports;
     airports.reserve(realAirports().size() * times);
-    for (std::size_t i = 0; i < times; ++i) airports.insert(airports.end(), realAirports().begin(), realAirports().end());
+    for (std::size_t i = 0; i < times; ++i) {
+        for (const auto& a : realAirports()) {
+            airports.emplace_back(a.code(), a.name(), a.city(), a.country(), a.hasLoungeBenefits(), a.hasOfferBenefits());
+        }
+    }
     return airports;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace domain {
@@ -11,10 +12,12 @@ public:
     Airport(std::string code, std::string name, std::string city, std::string country,
             bool hasLoungeBenefits, bool hasOfferBenefits);
 
-    const std::string& code() const { return code_; }
-    const std::string& name() const { return name_; }
-    const std::string& city() const { return city_; }
-    const std::string& country() const { return country_; }
+    // Copies share the texts, which never change, so a list of thousands is copied cheaply. A
+    // moved-from airport has empty texts.
+    const std::string& code() const { return texts().code; }
+    const std::string& name() const { return texts().name; }
+    const std::string& city() const { return texts().city; }
+    const std::string& country() const { return texts().country; }
     bool hasLoungeBenefits() const { return hasLoungeBenefits_; }
     bool hasOfferBenefits() const { return hasOfferBenefits_; }
 
@@ -24,10 +27,16 @@ public:
     friend bool operator==(const Airport& a, const Airport& b);
 
 private:
-    std::string code_;
-    std::string name_;
-    std::string city_;
-    std::string country_;
+    struct Texts {
+        std::string code;
+        std::string name;
+        std::string city;
+        std::string country;
+    };
+    const Texts& texts() const { return texts_ ? *texts_ : noTexts(); }
+    static const Texts& noTexts();
+
+    std::shared_ptr<const Texts> texts_;
     bool hasLoungeBenefits_;
     bool hasOfferBenefits_;
 };

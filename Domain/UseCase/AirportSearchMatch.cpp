@@ -1,6 +1,9 @@
 #include "Domain/UseCase/AirportSearchMatch.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 
 namespace domain {
@@ -21,6 +24,10 @@ namespace {
 // that share them are told apart by a full comparison.
 std::uint64_t prefixOf(const std::string& name) {
     std::uint64_t prefix = 0;
+    if (name.size() >= 8 && std::endian::native == std::endian::little) {
+        std::memcpy(&prefix, name.data(), sizeof prefix);
+        return __builtin_bswap64(prefix);
+    }
     for (std::size_t i = 0; i < 8; ++i) {
         const auto byte = i < name.size() ? static_cast<unsigned char>(name[i]) : 0u;
         prefix = (prefix << 8) | byte;
@@ -30,23 +37,8 @@ std::uint64_t prefixOf(const std::string& name) {
 
 }  // namespace
 
-MatchingField::RankKey MatchingField::rankKey() const {
-    return {isExact_ ? 0 : 1, isExact_ ? static_cast<std::size_t>(field_) : range_.start, prefixOf(text_), &text_};
-}
-
-bool MatchingField::areInIncreasingOrder(const MatchingField& lhs, const MatchingField& rhs) {
-    return rankedBefore(lhs.rankKey(), rhs.rankKey());
-}
-
-AirportSearchMatch::AirportSearchMatch(Airport airport, std::vector<MatchingField> matchingFields)
-    : airport_(std::move(airport)), matchingFields_(std::move(matchingFields)), best_(bestIndex(matchingFields_)) {}
-
-std::size_t AirportSearchMatch::bestIndex(const std::vector<MatchingField>& fields) {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < fields.size(); ++i) {
-        if (MatchingField::areInIncreasingOrder(fields[i], fields[best])) best = i;
-    }
-    return best;
+MatchingField::RankKey MatchingField::rankKey(Field field, bool isExact, std::size_t start, const std::string& name) {
+    return {isExact ? 0 : 1, isExact ? static_cast<std::size_t>(field) : start, prefixOf(name), &name};
 }
 
 std::optional<AirportSearchMatch> AirportSearchMatch::make(const Airport& airport, std::string_view searchTerm) {
@@ -54,12 +46,13 @@ std::optional<AirportSearchMatch> AirportSearchMatch::make(const Airport& airpor
 }
 
 std::optional<AirportSearchMatch> AirportSearchMatch::make(const Airport& airport, const SearchQuery& searchTerm) {
-    auto fields = matchingFields(searchTerm, airport);
-    if (fields.empty()) return std::nullopt;
-    return AirportSearchMatch(airport, std::move(fields));
+    const auto found = find(searchTerm, airport, nullptr);
+    if (found.count == 0) return std::nullopt;
+    return AirportSearchMatch(airport, found);
 }
 
-std::vector<MatchingField> AirportSearchMatch::matchingFields(const SearchQuery& searchTerm, const Airport& airport) {
+AirportSearchMatch::Found AirportSearchMatch::find(const SearchQuery& searchTerm, const Airport& airport,
+                                                   FoldedSearchTextCache* cache) {
     using Field = MatchingField::Field;
     const std::pair<Field, const std::string*> searched[] = {
         {Field::city, &airport.city()},
@@ -67,37 +60,50 @@ std::vector<MatchingField> AirportSearchMatch::matchingFields(const SearchQuery&
         {Field::name, &airport.name()},
         {Field::iata, &airport.code()},
     };
-    std::optional<TextMatch> found[std::size(searched)];
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < std::size(searched); ++i) {
-        found[i] = searchTerm.match(*searched[i].second);
-        if (found[i]) ++count;
+    Found found;
+    for (const auto& [field, text] : searched) {
+        if (const auto match = searchTerm.match(*text, cache)) {
+            found.fields[found.count++] = {field, match->isExact, static_cast<std::uint32_t>(match->range.start),
+                                           static_cast<std::uint32_t>(match->range.end)};
+        }
     }
-    // Most airports match nothing: only a match costs an allocation and a copy of the name.
-    std::vector<MatchingField> fields;
-    if (count == 0) return fields;
-    fields.reserve(count);
-    for (std::size_t i = 0; i < std::size(searched); ++i) {
-        if (found[i]) fields.push_back(*MatchingField::make(searched[i].first, airport.name(), found[i]));
+    // Every field carries the airport's name, so the best one is settled by group and position;
+    // the first of equals wins.
+    for (std::uint8_t i = 1; i < found.count; ++i) {
+        const auto& candidate = found.fields[i];
+        const auto& best = found.fields[found.best];
+        const auto candidateKey = MatchingField::rankKey(candidate.field, candidate.isExact, candidate.start, airport.name());
+        const auto bestKey = MatchingField::rankKey(best.field, best.isExact, best.start, airport.name());
+        if (MatchingField::rankedBefore(candidateKey, bestKey)) found.best = i;
     }
-    return fields;
+    return found;
+}
+
+MatchingField AirportSearchMatch::fieldAt(std::size_t index) const {
+    if (index >= fieldCount_) throw std::out_of_range("no such matching field");
+    const auto& found = fields_[index];
+    return MatchingField(found.field, airport_.name(), {found.start, found.end}, found.isExact);
 }
 
 bool AirportSearchMatch::isExact() const {
-    for (const auto& field : matchingFields_) {
-        if (field.isExact()) return true;
-    }
-    return false;
+    return std::any_of(fields_.begin(), fields_.begin() + fieldCount_, [](const FoundField& f) { return f.isExact; });
 }
 
 std::optional<MatchingField> AirportSearchMatch::bestMatch() const {
-    if (matchingFields_.empty()) return std::nullopt;
-    return matchingFields_[best_];
+    if (fieldCount_ == 0) return std::nullopt;
+    return fieldAt(best_);
+}
+
+MatchingField::RankKey AirportSearchMatch::rankKey(const Airport& airport, const Found& found) {
+    if (found.count == 0) return {2, 0, 0, nullptr};
+    const auto& best = found.fields[found.best];
+    return MatchingField::rankKey(best.field, best.isExact, best.start, airport.name());
 }
 
 MatchingField::RankKey AirportSearchMatch::rankKey() const {
-    if (matchingFields_.empty()) return {2, 0, 0, nullptr};
-    return matchingFields_[best_].rankKey();
+    if (fieldCount_ == 0) return {2, 0, 0, nullptr};
+    const auto& best = fields_[best_];
+    return MatchingField::rankKey(best.field, best.isExact, best.start, airport_.name());
 }
 
 bool AirportSearchMatch::areInIncreasingOrder(const AirportSearchMatch& lhs, const AirportSearchMatch& rhs) {
@@ -105,24 +111,62 @@ bool AirportSearchMatch::areInIncreasingOrder(const AirportSearchMatch& lhs, con
 }
 
 std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vector<Airport>& candidates,
-                                                                  const SearchQuery& searchTerm) {
-    struct Found {
-        MatchingField::RankKey key;  // points into `fields`, whose buffer moves with it
-        std::size_t candidate;
-        std::vector<MatchingField> fields;
+                                                                  const SearchQuery& searchTerm,
+                                                                  FoldedSearchTextCache* cache) {
+    // The rank key packed into two numbers, so that the sort moves small elements.
+    struct Ranked {
+        std::uint64_t groupAndPosition;
+        std::uint64_t namePrefix;
+        std::string_view name;  // read while the scan has the airport at hand
+        std::uint32_t found;
     };
-    std::vector<Found> found;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        auto fields = matchingFields(searchTerm, candidates[i]);
-        if (fields.empty()) continue;
-        const auto key = fields[bestIndex(fields)].rankKey();
-        found.push_back({key, i, std::move(fields)});
+    // Each match takes its airport while the scan has it at hand; the results take it over in
+    // ranked order without touching it again.
+    struct Matched {
+        Airport airport;
+        Found fields;
+    };
+    std::vector<Matched> matched;
+    std::vector<Ranked> ranking;
+    // Pages of a reservation that is not filled are never touched.
+    matched.reserve(candidates.size());
+    ranking.reserve(candidates.size());
+    for (const auto& candidate : candidates) {
+        const auto fields = find(searchTerm, candidate, cache);
+        if (fields.count == 0) continue;
+        const auto key = rankKey(candidate, fields);
+        // Positions are offsets into a text in memory, far below 2^62.
+        ranking.push_back({static_cast<std::uint64_t>(key.group) << 62 | key.position, key.namePrefix, *key.name,
+                           static_cast<std::uint32_t>(matched.size())});
+        matched.push_back({candidate, fields});
     }
-    std::sort(found.begin(), found.end(),
-              [](const Found& lhs, const Found& rhs) { return MatchingField::rankedBefore(lhs.key, rhs.key); });
+    // By the numbers first, as one 128-bit number, then by name within each run of equal
+    // numbers: names are compared only where they decide, not at every level of the sort.
+    const auto numbers = [](const Ranked& r) {
+        return static_cast<unsigned __int128>(r.groupAndPosition) << 64 | r.namePrefix;
+    };
+    std::sort(ranking.begin(), ranking.end(),
+              [&](const Ranked& lhs, const Ranked& rhs) { return numbers(lhs) < numbers(rhs); });
+    for (auto run = ranking.begin(); run != ranking.end();) {
+        const auto runEnd =
+            std::find_if(run + 1, ranking.end(), [&](const Ranked& r) { return numbers(r) != numbers(*run); });
+        if (runEnd - run > 1) {
+            for (auto r = run; r != runEnd; ++r) __builtin_prefetch(r->name.data());
+            std::sort(run, runEnd, [](const Ranked& lhs, const Ranked& rhs) { return lhs.name < rhs.name; });
+        }
+        run = runEnd;
+    }
+
     std::vector<AirportSearchMatch> ranked;
-    ranked.reserve(found.size());
-    for (auto& match : found) ranked.push_back(AirportSearchMatch(candidates[match.candidate], std::move(match.fields)));
+    ranked.reserve(ranking.size());
+    // The matches are read in ranked order, far from the order they were found in: fetching a
+    // few ahead lets their cache misses overlap.
+    constexpr std::size_t lookAhead = 8;
+    for (std::size_t i = 0; i < ranking.size(); ++i) {
+        if (i + lookAhead < ranking.size()) __builtin_prefetch(&matched[ranking[i + lookAhead].found]);
+        auto& match = matched[ranking[i].found];
+        ranked.push_back(AirportSearchMatch(std::move(match.airport), match.fields));
+    }
     return ranked;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,15 +41,13 @@ private:
 
     // Exact fields first, by field then name; then inexact ones by where the occurrence starts,
     // then name. A lexicographic key, so it is a strict weak ordering.
-    static bool areInIncreasingOrder(const MatchingField& lhs, const MatchingField& rhs);
-
     struct RankKey {
-        int group;              // 0 exact, 1 inexact, 2 no field at all
-        std::size_t position;   // the field when exact, the occurrence's start when inexact
+        int group;                 // 0 exact, 1 inexact, 2 no field at all
+        std::size_t position;      // the field when exact, the occurrence's start when inexact
         std::uint64_t namePrefix;  // the name's first bytes, most significant first
         const std::string* name;
     };
-    RankKey rankKey() const;
+    static RankKey rankKey(Field field, bool isExact, std::size_t start, const std::string& name);
     // Names are compared as byte strings; the prefix settles most comparisons without them.
     static bool rankedBefore(const RankKey& lhs, const RankKey& rhs) {
         if (lhs.group != rhs.group) return lhs.group < rhs.group;
@@ -65,37 +65,100 @@ private:
 
 // An airport that answers a search text, with the fields that matched.
 class AirportSearchMatch {
+    // What one field matched, kept small: a short term can match thousands of airports, and a
+    // screen looks at the fields of the few rows it shows.
+    struct FoundField {
+        MatchingField::Field field;
+        bool isExact;
+        std::uint32_t start;  // field texts are far shorter than 2^32
+        std::uint32_t end;
+    };
+
 public:
+    // The matching fields in the order city, country, name, code. Each is made when asked for,
+    // so take it by value (or bind it to a const reference, which keeps it).
+    class MatchingFields {
+    public:
+        class Iterator {
+        public:
+            using iterator_category = std::input_iterator_tag;
+            using value_type = MatchingField;
+            using difference_type = std::ptrdiff_t;
+            using pointer = void;
+            using reference = MatchingField;
+
+            MatchingField operator*() const { return match_->fieldAt(index_); }
+            Iterator& operator++() {
+                ++index_;
+                return *this;
+            }
+            Iterator operator++(int) {
+                auto before = *this;
+                ++index_;
+                return before;
+            }
+            friend bool operator==(const Iterator&, const Iterator&) = default;
+
+        private:
+            friend class MatchingFields;
+            Iterator(const AirportSearchMatch* match, std::size_t index) : match_(match), index_(index) {}
+            const AirportSearchMatch* match_;
+            std::size_t index_;
+        };
+
+        std::size_t size() const { return match_->fieldCount_; }
+        bool empty() const { return size() == 0; }
+        MatchingField operator[](std::size_t index) const { return match_->fieldAt(index); }
+        Iterator begin() const { return {match_, 0}; }
+        Iterator end() const { return {match_, size()}; }
+
+    private:
+        friend class AirportSearchMatch;
+        explicit MatchingFields(const AirportSearchMatch* match) : match_(match) {}
+        const AirportSearchMatch* match_;
+    };
+
     // Nothing when no field of the airport matches.
     static std::optional<AirportSearchMatch> make(const Airport& airport, std::string_view searchTerm);
     // The same for a term prepared once for many airports.
     static std::optional<AirportSearchMatch> make(const Airport& airport, const SearchQuery& searchTerm);
 
     const Airport& airport() const { return airport_; }
-    // In the order city, country, name, code.
-    const std::vector<MatchingField>& matchingFields() const { return matchingFields_; }
+    // Valid while this match lives.
+    MatchingFields matchingFields() const { return MatchingFields(this); }
 
     bool isExact() const;
     std::optional<MatchingField> bestMatch() const;
 
     // The order in which results are shown.
     static bool areInIncreasingOrder(const AirportSearchMatch& lhs, const AirportSearchMatch& rhs);
-    // The candidates that match, sorted by areInIncreasingOrder. Ranks small keys first and builds
-    // each match once, in place, since a short term can match thousands of airports.
+    // The candidates that match, sorted by areInIncreasingOrder. The ranking sorts small keys and
+    // builds each result once, in its final place; a result shares its airport's texts. Texts
+    // beyond ASCII are folded through `cache` when one is given.
     static std::vector<AirportSearchMatch> rankedMatches(const std::vector<Airport>& candidates,
-                                                         const SearchQuery& searchTerm);
+                                                         const SearchQuery& searchTerm,
+                                                         FoldedSearchTextCache* cache = nullptr);
 
 private:
-    AirportSearchMatch(Airport airport, std::vector<MatchingField> matchingFields);
+    struct Found {
+        std::array<FoundField, 4> fields{};
+        std::uint8_t count = 0;
+        std::uint8_t best = 0;
+    };
+    static Found find(const SearchQuery& searchTerm, const Airport& airport, FoldedSearchTextCache* cache);
 
-    static std::vector<MatchingField> matchingFields(const SearchQuery& searchTerm, const Airport& airport);
-    static std::size_t bestIndex(const std::vector<MatchingField>& fields);
+    AirportSearchMatch(Airport airport, const Found& found)
+        : airport_(std::move(airport)), fields_(found.fields), fieldCount_(found.count), best_(found.best) {}
+
+    MatchingField fieldAt(std::size_t index) const;
+    static MatchingField::RankKey rankKey(const Airport& airport, const Found& found);
     MatchingField::RankKey rankKey() const;
 
     Airport airport_;
-    std::vector<MatchingField> matchingFields_;
+    std::array<FoundField, 4> fields_;
+    std::uint8_t fieldCount_;
     // Index of the best field, worked out once since sorting asks for it often.
-    std::size_t best_ = 0;
+    std::uint8_t best_;
 };
 
 }  // namespace domain

@@ -1,5 +1,6 @@
 #include "Domain/UseCase/FetchAirportsListForSearchUseCase.h"
 
+#include <mutex>
 #include <tuple>
 
 #include "Rx/Operators/FlatMap.h"
@@ -9,18 +10,26 @@
 namespace domain {
 namespace {
 
+// Folded airport texts kept across requests; requests may answer on different threads.
+struct SharedFoldedTexts {
+    std::mutex mutex;
+    FoldedSearchTextCache texts;
+};
+
 rx::Observable<std::vector<AirportSearchMatch>> makeSearch(
     const std::shared_ptr<AirportsServiceType>& airportsService,
     const rx::Observable<AuthenticationState>& states,
     const rx::Observable<std::string>& terms) {
-    return rx::zip(states, terms).flatMap([airportsService](const std::tuple<AuthenticationState, std::string>& pair) {
+    auto folded = std::make_shared<SharedFoldedTexts>();
+    return rx::zip(states, terms).flatMap([airportsService, folded](const std::tuple<AuthenticationState, std::string>& pair) {
         const auto& [state, term] = pair;
         const auto profile = state.userProfile();
         const bool isDMCAvailable = profile && profile->isDMCAvailable();
         // The term as typed goes to the service; it is prepared for matching once per request.
         return airportsService->airports(term, isDMCAvailable)
-            .map([query = SearchQuery(term)](const std::vector<Airport>& candidates) {
-                return AirportSearchMatch::rankedMatches(candidates, query);
+            .map([query = SearchQuery(term), folded](const std::vector<Airport>& candidates) {
+                const std::lock_guard lock(folded->mutex);
+                return AirportSearchMatch::rankedMatches(candidates, query, &folded->texts);
             });
     });
 }

@@ -1,6 +1,10 @@
 #include "Domain/UseCase/StringMatch.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <iterator>
 
 #include "Foundation/Unicode.h"
 
@@ -22,9 +26,40 @@ bool isLeadingQueryNoise(char c) {
     return byte >= 0x20 && byte <= 0x2F;
 }
 
+constexpr std::uint64_t ones = 0x0101010101010101ull;
+
+// The high bit of each byte where `word` equals `pattern`, with no false hits.
+constexpr std::uint64_t equalBytes(std::uint64_t word, std::uint64_t pattern) {
+    constexpr std::uint64_t low7 = 0x7F * ones;
+    const std::uint64_t differ = word ^ pattern;
+    return ~(((differ & low7) + low7) | differ | low7);
+}
+
+// Eight bytes of `text` from `at`, first byte lowest; past its end, zero bytes. Built in a
+// register: a short copy through memory would stall the load after it.
+std::uint64_t wordAt(std::string_view text, std::size_t at) {
+    static_assert(std::endian::native == std::endian::little, "bytes are numbered from the low end");
+    std::uint64_t word;
+    if (at + 8 <= text.size()) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        return word;
+    }
+    word = 0;
+    for (std::size_t i = 0; at + i < text.size(); ++i) {
+        word |= std::uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+    }
+    return word;
+}
+
+// Eight bytes at a time: this runs over every field of every candidate.
 bool isAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    constexpr std::uint64_t highBits = 0x80 * ones;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        if (wordAt(text, i) & highBits) return false;
+    }
+    for (; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
     }
     return true;
 }
@@ -33,15 +68,16 @@ constexpr char lowered(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::size_t utf16Offset(std::string_view text, std::size_t byteOffset) {
-    return foundation::unicode::utf16Length(text.substr(0, byteOffset));
-}
-
-// Whether the user-perceived character that ends at `begin` starts with a word separator. The
-// character's first scalar decides, so a separator carrying combining marks still counts.
-bool followsWordSeparator(std::string_view cleaned, std::size_t begin) {
-    const auto clusters = foundation::unicode::graphemeClusters(cleaned.substr(0, begin));
-    return !clusters.empty() && isWordSeparator(clusters.back().front());
+// Where each user-perceived character of `text` starts. A break between two characters depends
+// only on what comes before it, so a prefix of the text breaks at the same places.
+std::vector<std::size_t> clusterStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    std::size_t offset = 0;
+    for (const auto& cluster : foundation::unicode::graphemeClusters(text)) {
+        starts.push_back(offset);
+        offset += cluster.size();
+    }
+    return starts;
 }
 
 enum class ByteClass : unsigned char { plain, removed, separator, nonAscii };
@@ -80,6 +116,59 @@ bool mayOccurAt(std::string_view text, std::size_t at, std::string_view query) {
 
 }  // namespace
 
+FoldedSearchText::FoldedSearchText(std::string_view text) {
+    std::string cleaned;
+    cleaned.reserve(text.size());
+    for (const char c : text) {
+        if (!isRemovedFromText(c)) cleaned.push_back(c);
+    }
+    const foundation::unicode::FoldedText folded(cleaned);
+    folded_ = folded.text();
+    origins_.resize(folded_.size());
+
+    // A character is at a word start when it begins the text or the user-perceived character
+    // before it starts with a separator, so a separator carrying combining marks still counts.
+    const auto starts = clusterStarts(cleaned);
+    const auto startsWordAt = [&](std::size_t begin) {
+        if (begin == 0) return true;
+        const auto after = std::lower_bound(starts.begin(), starts.end(), begin);
+        return after != starts.begin() && isWordSeparator(cleaned[*std::prev(after)]);
+    };
+    // Offsets are asked for in increasing order, so each is counted on from the one before.
+    std::size_t countedBytes = 0;
+    std::size_t countedUnits = 0;
+    const auto utf16At = [&](std::size_t byteOffset) {
+        if (byteOffset < countedBytes) countedBytes = countedUnits = 0;
+        countedUnits += foundation::unicode::utf16Length(
+            std::string_view(cleaned).substr(countedBytes, byteOffset - countedBytes));
+        countedBytes = byteOffset;
+        return static_cast<std::uint32_t>(countedUnits);
+    };
+    for (std::size_t i = 0; i < folded_.size(); ++i) {
+        auto& origin = origins_[i];
+        origin.startsCharacter = folded.isCharacterBoundary(i);
+        if (!origin.startsCharacter) {
+            origin = origins_[i - 1];
+            origin.startsCharacter = false;
+            continue;
+        }
+        const auto range = folded.originalRange(i, i + 1);
+        origin.start = utf16At(range.begin);
+        origin.end = utf16At(range.end);
+        origin.startsWord = startsWordAt(range.begin);
+        origin.atTextStart = range.begin == 0;
+        origin.atTextEnd = range.end == cleaned.size();
+    }
+}
+
+const FoldedSearchText& FoldedSearchTextCache::folded(std::string_view text) {
+    if (const auto found = texts_.find(text); found != texts_.end()) return found->second;
+    // The airports hold a few thousand such texts; a bound keeps changing data from piling up.
+    constexpr std::size_t limit = 1 << 14;
+    if (texts_.size() >= limit) texts_.clear();
+    return texts_.try_emplace(std::string(text), text).first->second;
+}
+
 SearchQuery::SearchQuery(std::string_view typed) {
     std::size_t first = 0;
     while (first < typed.size() && isLeadingQueryNoise(typed[first])) ++first;
@@ -91,18 +180,118 @@ SearchQuery::SearchQuery(std::string_view typed) {
         folded_ = foundation::unicode::FoldedText(cleaned).text();
     }
     isAscii_ = isAscii(folded_);
+    for (const char c : folded_) hasWordSeparator_ = hasWordSeparator_ || isWordSeparator(c);
 }
 
-std::optional<TextMatch> SearchQuery::match(std::string_view text) const {
+std::optional<TextMatch> SearchQuery::match(std::string_view text, FoldedSearchTextCache* cache) const {
     if (folded_.empty()) return std::nullopt;
-    if (!isAscii_) {
+    if (isAscii_ && !hasWordSeparator_) {
+        // The common case: one pass that also tells whether the text is ASCII.
+        bool textIsAscii = true;
+        auto found = matchAsciiAtWordStarts(text, textIsAscii);
+        if (textIsAscii) return found;
+    } else if (isAscii(text)) {
         // An ASCII text folds to ASCII only.
-        return isAscii(text) ? std::nullopt : matchUnicode(text);
+        if (!isAscii_ || !mayStartAWord(text)) return std::nullopt;
+        return matchAscii(text);
     }
-    // Most texts are ruled out by the characters at their word starts, before any copying or
-    // folding.
-    if (!mayStartAWord(text)) return std::nullopt;
-    return isAscii(text) ? matchAscii(text) : matchUnicode(text);
+    // A folded text at hand is matched at once; otherwise most texts are ruled out by the
+    // characters at their word starts, before any folding.
+    if (cache) return match(cache->folded(text));
+    if (isAscii_ && !mayStartAWord(text)) return std::nullopt;
+    return match(FoldedSearchText(text));
+}
+
+std::optional<TextMatch> SearchQuery::match(const FoldedSearchText& text) const {
+    const std::string& haystack = text.folded_;
+    const auto startsCharacter = [&](std::size_t offset) {
+        return offset == haystack.size() || text.origins_[offset].startsCharacter;
+    };
+    for (std::size_t from = 0; from < haystack.size();) {
+        const std::size_t start = haystack.find(folded_, from);
+        if (start == std::string::npos) return std::nullopt;
+        const std::size_t end = start + folded_.size();
+        // A hit that splits one character's folding (an "s" of a sharp s) is no occurrence.
+        if (!startsCharacter(start) || !startsCharacter(end)) {
+            from = start + 1;
+            continue;
+        }
+        const auto& first = text.origins_[start];
+        const auto& last = text.origins_[end - 1];
+        const MatchRange range{first.start, last.end};
+        if (first.atTextStart && last.atTextEnd) return TextMatch{true, range};
+        if (first.startsWord) return TextMatch{false, range};
+        from = end;
+    }
+    return std::nullopt;
+}
+
+// For a query without separators no occurrence can overlap one at a word start, so the first
+// occurrence at a word start is the answer. The text is not copied: eight bytes at a time, the
+// bytes equal to the query's first byte that follow a possible word boundary are found, and only
+// those are looked at closer. A text beyond ASCII clears `isAsciiText` and finds nothing.
+std::optional<TextMatch> SearchQuery::matchAsciiAtWordStarts(std::string_view text, bool& isAsciiText) const {
+    const auto first = static_cast<unsigned char>(folded_.front());
+    // Setting bit 5 lowers a capital letter and leaves its small form alone.
+    const bool isLetter = first >= 'a' && first <= 'z';
+    const std::uint64_t caseBit = isLetter ? 0x20 * ones : 0;
+    const std::uint64_t wanted = first * ones;
+    // A bracket is never part of the cleaned text.
+    const bool mayMatch = byteClasses[first] != ByteClass::removed;
+
+    // Position 0 starts a word.
+    std::uint64_t boundaryCarry = 0x80;
+    // Whether a bracket may come before; "Y" and "_" are taken for brackets and counted exactly.
+    bool bracketBefore = false;
+    for (std::size_t base = 0; base < text.size(); base += 8) {
+        const std::uint64_t word = wordAt(text, base);
+        if (word & (0x80 * ones)) {
+            isAsciiText = false;
+            return std::nullopt;
+        }
+        // U+0020..U+002F holds every separator and parenthesis, and the square brackets are among
+        // the bytes 0x59..0x5F that differ in bits 1 and 2 only; the rest is ruled out below.
+        const std::uint64_t squareish = equalBytes(word & ~(0x06 * ones), 0x59 * ones);
+        const std::uint64_t boundary = equalBytes(word & (0xF0 * ones), 0x20 * ones) | squareish;
+        const std::uint64_t bracketish = equalBytes(word & ~(0x01 * ones), 0x28 * ones) | squareish;
+        // Only bytes of the text: a zero byte past its end could equal a query's first byte.
+        const std::uint64_t inText = text.size() - base >= 8 ? ~std::uint64_t{0}
+                                                              : (std::uint64_t{1} << (8 * (text.size() - base))) - 1;
+        std::uint64_t candidates = equalBytes(word | caseBit, wanted) & ((boundary << 8) | boundaryCarry) & inText;
+        boundaryCarry = boundary >> 56;
+        while (mayMatch && candidates) {
+            const unsigned bit = static_cast<unsigned>(std::countr_zero(candidates));
+            const std::size_t at = base + bit / 8;
+            candidates &= candidates - 1;
+            if (!isLetter && lowered(text[at]) != static_cast<char>(first)) continue;
+            // A word starts here when the byte before it, brackets skipped, is a separator.
+            std::size_t before = at;
+            while (before > 0 && isRemovedFromText(text[before - 1])) --before;
+            if (before > 0 && !isWordSeparator(text[before - 1])) continue;
+            if (!mayOccurAt(text, at, folded_)) continue;
+            // The answer holds only for an ASCII text.
+            if (!isAscii(text.substr(base + 8 < text.size() ? base + 8 : text.size()))) {
+                isAsciiText = false;
+                return std::nullopt;
+            }
+
+            std::size_t removedBefore = 0;
+            const std::uint64_t below = (std::uint64_t{1} << bit) - 1;
+            if (bracketBefore || (bracketish & below)) {
+                for (std::size_t i = 0; i < at; ++i) removedBefore += isRemovedFromText(text[i]) ? 1 : 0;
+            }
+            const std::size_t start = at - removedBefore;
+            const std::size_t end = start + folded_.size();
+            if (start == 0) {
+                std::size_t removed = removedBefore;
+                for (std::size_t i = at; i < text.size(); ++i) removed += isRemovedFromText(text[i]) ? 1 : 0;
+                if (end == text.size() - removed) return TextMatch{true, {start, end}};
+            }
+            return TextMatch{false, {start, end}};
+        }
+        bracketBefore = bracketBefore || bracketish != 0;
+    }
+    return std::nullopt;
 }
 
 std::optional<TextMatch> SearchQuery::matchAscii(std::string_view text) const {
@@ -125,33 +314,6 @@ std::optional<TextMatch> SearchQuery::matchAscii(std::string_view text) const {
         const std::size_t end = start + folded_.size();
         if (start == 0 && end == length) return TextMatch{true, {start, end}};
         if (start == 0 || isWordSeparator(haystack[start - 1])) return TextMatch{false, {start, end}};
-        from = end;
-    }
-    return std::nullopt;
-}
-
-std::optional<TextMatch> SearchQuery::matchUnicode(std::string_view text) const {
-    std::string cleaned;
-    cleaned.reserve(text.size());
-    for (const char c : text) {
-        if (!isRemovedFromText(c)) cleaned.push_back(c);
-    }
-    const foundation::unicode::FoldedText folded(cleaned);
-    const std::string& haystack = folded.text();
-
-    for (std::size_t from = 0; from < haystack.size();) {
-        const std::size_t start = haystack.find(folded_, from);
-        if (start == std::string::npos) return std::nullopt;
-        const std::size_t end = start + folded_.size();
-        // A hit that splits one character's folding (an "s" of a sharp s) is no occurrence.
-        if (!folded.isCharacterBoundary(start) || !folded.isCharacterBoundary(end)) {
-            from = start + 1;
-            continue;
-        }
-        const auto original = folded.originalRange(start, end);
-        const MatchRange range{utf16Offset(cleaned, original.begin), utf16Offset(cleaned, original.end)};
-        if (original.begin == 0 && original.end == cleaned.size()) return TextMatch{true, range};
-        if (original.begin == 0 || followsWordSeparator(cleaned, original.begin)) return TextMatch{false, range};
         from = end;
     }
     return std::nullopt;

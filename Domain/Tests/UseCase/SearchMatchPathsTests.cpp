@@ -1,0 +1,146 @@
+// The matcher takes shortcuts: ASCII texts are scanned eight bytes at a time, and texts beyond
+// ASCII are folded once and kept. Each shortcut must answer exactly as plain folding does.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Domain/UseCase/AirportSearchMatch.h"
+#include "Domain/UseCase/StringMatch.h"
+#include "Foundation/Unicode.h"
+
+namespace domain {
+namespace {
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isSeparator(char c) { return c == ' ' || c == '-' || c == '/'; }
+
+// The rules spelled out with no shortcut: clean, fold the whole text, walk the occurrences.
+std::optional<TextMatch> plainMatch(std::string_view text, std::string_view typed) {
+    while (!typed.empty() && static_cast<unsigned char>(typed.front()) >= 0x20 &&
+           static_cast<unsigned char>(typed.front()) <= 0x2F) {
+        typed.remove_prefix(1);
+    }
+    std::string query;
+    if (isAscii(typed)) {
+        for (const char c : typed) query.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    } else {
+        query = foundation::unicode::FoldedText(typed).text();
+    }
+    if (query.empty() || (isAscii(text) && !isAscii(query))) return std::nullopt;
+    std::string cleaned;
+    for (const char c : text) {
+        if (c != '(' && c != ')' && c != '[' && c != ']') cleaned.push_back(c);
+    }
+    const foundation::unicode::FoldedText folded(cleaned);
+    const std::string& haystack = folded.text();
+    const auto utf16 = [&](std::size_t offset) {
+        return foundation::unicode::utf16Length(std::string_view(cleaned).substr(0, offset));
+    };
+    for (std::size_t from = 0; from < haystack.size();) {
+        const std::size_t start = haystack.find(query, from);
+        if (start == std::string::npos) return std::nullopt;
+        const std::size_t end = start + query.size();
+        if (!folded.isCharacterBoundary(start) || !folded.isCharacterBoundary(end)) {
+            from = start + 1;
+            continue;
+        }
+        const auto original = folded.originalRange(start, end);
+        const MatchRange range{utf16(original.begin), utf16(original.end)};
+        if (original.begin == 0 && original.end == cleaned.size()) return TextMatch{true, range};
+        const auto before = foundation::unicode::graphemeClusters(std::string_view(cleaned).substr(0, original.begin));
+        if (original.begin == 0 || isSeparator(before.back().front())) return TextMatch{false, range};
+        from = end;
+    }
+    return std::nullopt;
+}
+
+// Queries of one to six characters from every position of the text, as typed and in capitals.
+std::vector<std::string> queriesFrom(const std::string& text) {
+    std::vector<std::string> queries = {"a", "y", "_", "(", "[x", "x]", "-b", "b-", "a b", "\xC3\xA9", "ss"};
+    const auto clusters = foundation::unicode::graphemeClusters(text);
+    for (std::size_t first = 0; first < clusters.size(); ++first) {
+        std::string query;
+        for (std::size_t length = 0; length < 6 && first + length < clusters.size(); ++length) {
+            query += clusters[first + length];
+            queries.push_back(query);
+            std::string capitals = query;
+            for (auto& c : capitals) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            queries.push_back(capitals);
+        }
+    }
+    return queries;
+}
+
+TEST(SearchMatchPathsTests, ShortcutsAnswerAsPlainFoldingDoes) {
+    const std::vector<std::string> texts = {
+        "London",
+        "Abidjan Port Bouet",
+        "Greater Rochester International Airport",  // several words, tails of every length
+        "Aaa-aab/aac ad",
+        "xa-a-a",
+        "Paris (Charles de Gaulle) Airport",
+        "[Aa] (Bb)Cc ((Dd))",
+        "North(Lon) Yard_Yak Yy",  // bytes that look like brackets eight at a time
+        "(Paris)",
+        "Alpha Beta Gamma Delta Bravo",
+        "Abc Airport \xC3\xA9",                       // beyond ASCII after the hits
+        "Ae\xCC\x81 Ab",                              // a mark joins the letter before it
+        "Z\xC3\xBCrich Stra\xC3\x9F" "e Gro\xC3\x9F",  // folds that change lengths
+        "\xC3\x89vora-\xC3\x89vora / \xC3\x85lesund",
+        "A \xCC\x81" "B A.\xCC\x81" "C",                // a separator carrying a mark
+        "A\xD8\x80-B C",                               // a prepended sign swallows the hyphen
+        "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7-Fr \xF0\x9F\x9B\xAB Jet",  // a flag and a plane sign
+        "\xC4\xB0zmir Adnan",
+        "a\r\n-b",
+    };
+    FoldedSearchTextCache cache;
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass finds every folded text kept
+        for (const auto& text : texts) {
+            for (const auto& typed : queriesFrom(text)) {
+                SCOPED_TRACE("text '" + text + "', query '" + typed + "'");
+                const auto expected = plainMatch(text, typed);
+                const SearchQuery query(typed);
+                EXPECT_EQ(query.match(text), expected);
+                EXPECT_EQ(query.match(text, &cache), expected);
+            }
+        }
+    }
+}
+
+TEST(SearchMatchPathsTests, RankingWithKeptFoldsEqualsRankingWithout) {
+    const auto airport = [](std::string code, std::string name, std::string city, std::string country) {
+        return Airport(std::move(code), std::move(name), std::move(city), std::move(country), true, true);
+    };
+    const std::vector<Airport> airports = {
+        airport("ZRH", "Z\xC3\xBCrich Airport", "Z\xC3\xBCrich", "Switzerland"),
+        airport("ALE", "\xC3\x85lesund Airport", "\xC3\x85lesund", "Norway"),
+        airport("ABJ", "F\xC3\xA9lix-Houphou\xC3\xABt-Boigny International Airport", "Abidjan", "C\xC3\xB4te d'Ivoire"),
+        airport("ADB", "Adnan Menderes International Airport", "\xC4\xB0zmir", "Turkey"),
+        airport("AAA", "Alpha", "Zed", "Nowhere"),
+    };
+    FoldedSearchTextCache cache;
+    for (const auto* term : {"a", "z\xC3\xBC", "zu", "ale", "i", "c\xC3\xB4te", "inter", "al"}) {
+        SCOPED_TRACE(term);
+        const SearchQuery query(term);
+        const auto plain = AirportSearchMatch::rankedMatches(airports, query);
+        const auto kept = AirportSearchMatch::rankedMatches(airports, query, &cache);
+        ASSERT_EQ(plain.size(), kept.size());
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(plain[i].airport(), kept[i].airport());
+            ASSERT_EQ(plain[i].matchingFields().size(), kept[i].matchingFields().size());
+            for (std::size_t f = 0; f < plain[i].matchingFields().size(); ++f) {
+                EXPECT_EQ(plain[i].matchingFields()[f], kept[i].matchingFields()[f]);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace domain
