@@ -72,7 +72,9 @@ void TableView::setSeparatorColor(const Color& color)
 
 void TableView::replaceView(View*& slot, View* view)
 {
-    delete slot;
+    // Setting the same view again is how a header that changed its height is measured again.
+    if (slot != view)
+        delete slot;
     slot = view;
     if (view) {
         view->setParent(this);

@@ -145,6 +145,12 @@ TEST_F(TableViewTest, SectionHeadersAndTheTableHeaderScrollWithTheRows)
     table->setContentOffset(QPointF(0, 50));
     EXPECT_EQ(header->geometry().top(), -50);
     EXPECT_EQ(second->geometry().top(), 100 + 30 + 132 - 50);
+
+    // A header that grew is set again: it stays, and the rows move below it.
+    header->resize(390, 140);
+    table->setTableHeaderView(header);
+    EXPECT_EQ(table->tableHeaderView(), header);
+    EXPECT_DOUBLE_EQ(table->contentSize().height(), 140 + 2 * 30 + 5 * 44);
 }
 
 TEST_F(TableViewTest, TappingARowSelectsItAndTellsTheDelegateOnce)
