@@ -67,14 +67,14 @@ AirportSearchMatch::Found AirportSearchMatch::find(const SearchQuery& searchTerm
                                            static_cast<std::uint32_t>(match->range.end)};
         }
     }
-    // Every field carries the airport's name, so the best one is settled by group and position;
-    // the first of equals wins.
+    // Every field carries the airport's name, so the best one is settled by group and position
+    // alone; the first of equals wins.
+    const auto groupAndPosition = [](const FoundField& f) {
+        return f.isExact ? std::pair<int, std::size_t>(0, static_cast<std::size_t>(f.field))
+                         : std::pair<int, std::size_t>(1, f.start);
+    };
     for (std::uint8_t i = 1; i < found.count; ++i) {
-        const auto& candidate = found.fields[i];
-        const auto& best = found.fields[found.best];
-        const auto candidateKey = MatchingField::rankKey(candidate.field, candidate.isExact, candidate.start, airport.name());
-        const auto bestKey = MatchingField::rankKey(best.field, best.isExact, best.start, airport.name());
-        if (MatchingField::rankedBefore(candidateKey, bestKey)) found.best = i;
+        if (groupAndPosition(found.fields[i]) < groupAndPosition(found.fields[found.best])) found.best = i;
     }
     return found;
 }

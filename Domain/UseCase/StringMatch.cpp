@@ -44,11 +44,23 @@ std::uint64_t wordAt(std::string_view text, std::size_t at) {
         std::memcpy(&word, text.data() + at, sizeof word);
         return word;
     }
-    word = 0;
-    for (std::size_t i = 0; at + i < text.size(); ++i) {
-        word |= std::uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+    // The last one to seven bytes, read in overlapping pieces that stay inside the text: a loop
+    // of byte loads here would end at a different count for every field.
+    const std::size_t left = text.size() - at;
+    if (text.size() >= 8) {
+        std::memcpy(&word, text.data() + text.size() - 8, sizeof word);
+        return word >> (8 * (8 - left));
     }
-    return word;
+    const char* bytes = text.data() + at;
+    if (left >= 4) {
+        std::uint32_t low;
+        std::uint32_t high;
+        std::memcpy(&low, bytes, sizeof low);
+        std::memcpy(&high, bytes + left - 4, sizeof high);
+        return low | (std::uint64_t{high} << (8 * (left - 4)));
+    }
+    const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i); };
+    return byte(0) | byte(left / 2) | byte(left - 1);
 }
 
 // Eight bytes at a time: this runs over every field of every candidate.
