@@ -22,7 +22,7 @@ namespace {
 
 // Up to eight leading bytes as an unsigned number that orders like the bytes themselves; names
 // that share them are told apart by a full comparison.
-std::uint64_t prefixOf(const std::string& name) {
+std::uint64_t prefixOf(std::string_view name) {
     std::uint64_t prefix = 0;
     if (name.size() >= 8 && std::endian::native == std::endian::little) {
         std::memcpy(&prefix, name.data(), sizeof prefix);
@@ -35,7 +35,84 @@ std::uint64_t prefixOf(const std::string& name) {
     return prefix;
 }
 
+// The place of each name in the order of the names as byte strings, equal names sharing one.
+// Sorted by the leading bytes as numbers first; whole names are compared only where those tie.
+std::vector<std::uint32_t> nameOrdinals(const std::vector<std::string_view>& names) {
+    struct Entry {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) entries.push_back({prefixOf(names[i]), static_cast<std::uint32_t>(i)});
+    std::sort(entries.begin(), entries.end(), [](const Entry& lhs, const Entry& rhs) { return lhs.prefix < rhs.prefix; });
+    const auto byName = [&](const Entry& lhs, const Entry& rhs) { return names[lhs.index] < names[rhs.index]; };
+    for (auto run = entries.begin(); run != entries.end();) {
+        const auto runEnd =
+            std::find_if(run + 1, entries.end(), [&](const Entry& e) { return e.prefix != run->prefix; });
+        if (runEnd - run > 1) std::sort(run, runEnd, byName);
+        run = runEnd;
+    }
+    std::vector<std::uint32_t> ordinals(names.size());
+    std::uint32_t ordinal = 0;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (k > 0 && (entries[k].prefix != entries[k - 1].prefix || byName(entries[k - 1], entries[k]))) ++ordinal;
+        ordinals[entries[k].index] = ordinal;
+    }
+    return ordinals;
+}
+
+// A match's place in the ranking as one number, with the candidate's place in the list that
+// found it.
+struct Ranked {
+    std::uint64_t key;
+    std::uint32_t found;
+};
+
+// Stable, in a few passes over the bits the keys use: linear in the number of matches, where a
+// comparison sort of thousands of them is not.
+void radixSort(std::vector<Ranked>& items, unsigned keyBits) {
+    constexpr unsigned digitBits = 11;
+    constexpr std::size_t buckets = std::size_t{1} << digitBits;
+    std::vector<Ranked> sorted(items.size());
+    std::vector<std::uint32_t> starts(buckets);
+    for (unsigned shift = 0; shift < keyBits; shift += digitBits) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const auto& item : items) ++starts[(item.key >> shift) & (buckets - 1)];
+        std::uint32_t start = 0;
+        for (auto& count : starts) start += std::exchange(count, start);
+        for (const auto& item : items) sorted[starts[(item.key >> shift) & (buckets - 1)]++] = item;
+        items.swap(sorted);
+    }
+}
+
 }  // namespace
+
+const std::vector<std::uint32_t>& AirportNameOrder::ordinals(const std::vector<Airport>& airports) {
+    const auto same = [](const Airport& lhs, const Airport& rhs) { return &lhs.name() == &rhs.name(); };
+    if (std::equal(airports.begin(), airports.end(), airports_.begin(), airports_.end(), same)) return ordinals_;
+    // Walking a long kept list for a few airports costs more than ordering their names afresh.
+    if (airports.size() <= airports_.size() && airports.size() * 8 >= airports_.size()) {
+        picked_.clear();
+        std::size_t kept = 0;
+        for (const auto& airport : airports) {
+            while (kept < airports_.size() && !same(airports_[kept], airport)) ++kept;
+            if (kept == airports_.size()) break;
+            picked_.push_back(ordinals_[kept++]);
+        }
+        if (picked_.size() == airports.size()) return picked_;
+    }
+    std::vector<std::string_view> names;
+    names.reserve(airports.size());
+    for (const auto& airport : airports) names.emplace_back(airport.name());
+    if (airports.size() * 8 < airports_.size()) {
+        picked_ = nameOrdinals(names);
+        return picked_;
+    }
+    ordinals_ = nameOrdinals(names);
+    airports_ = airports;
+    return ordinals_;
+}
 
 MatchingField::RankKey MatchingField::rankKey(Field field, bool isExact, std::size_t start, const std::string& name) {
     return {isExact ? 0 : 1, isExact ? static_cast<std::size_t>(field) : start, prefixOf(name), &name};
@@ -94,12 +171,6 @@ std::optional<MatchingField> AirportSearchMatch::bestMatch() const {
     return fieldAt(best_);
 }
 
-MatchingField::RankKey AirportSearchMatch::rankKey(const Airport& airport, const Found& found) {
-    if (found.count == 0) return {2, 0, 0, nullptr};
-    const auto& best = found.fields[found.best];
-    return MatchingField::rankKey(best.field, best.isExact, best.start, airport.name());
-}
-
 MatchingField::RankKey AirportSearchMatch::rankKey() const {
     if (fieldCount_ == 0) return {2, 0, 0, nullptr};
     const auto& best = fields_[best_];
@@ -112,49 +183,60 @@ bool AirportSearchMatch::areInIncreasingOrder(const AirportSearchMatch& lhs, con
 
 std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vector<Airport>& candidates,
                                                                   const SearchQuery& searchTerm,
-                                                                  FoldedSearchTextCache* cache) {
-    // The rank key packed into two numbers, so that the sort moves small elements.
-    struct Ranked {
-        std::uint64_t groupAndPosition;
-        std::uint64_t namePrefix;
-        std::string_view name;  // read while the scan has the airport at hand
-        std::uint32_t found;
-    };
+                                                                  FoldedSearchTextCache* cache,
+                                                                  AirportNameOrder* names) {
     // Each match takes its airport while the scan has it at hand; the results take it over in
     // ranked order without touching it again.
     struct Matched {
         Airport airport;
         Found fields;
+        std::uint32_t candidate;
     };
     std::vector<Matched> matched;
-    std::vector<Ranked> ranking;
     // Pages of a reservation that is not filled are never touched.
     matched.reserve(candidates.size());
-    ranking.reserve(candidates.size());
-    for (const auto& candidate : candidates) {
-        const auto fields = find(searchTerm, candidate, cache);
-        if (fields.count == 0) continue;
-        const auto key = rankKey(candidate, fields);
-        // Positions are offsets into a text in memory, far below 2^62.
-        ranking.push_back({static_cast<std::uint64_t>(key.group) << 62 | key.position, key.namePrefix, *key.name,
-                           static_cast<std::uint32_t>(matched.size())});
-        matched.push_back({candidate, fields});
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const auto fields = find(searchTerm, candidates[i], cache);
+        if (fields.count != 0) matched.push_back({candidates[i], fields, static_cast<std::uint32_t>(i)});
     }
-    // By the numbers first, as one 128-bit number, then by name within each run of equal
-    // numbers: names are compared only where they decide, not at every level of the sort.
-    const auto numbers = [](const Ranked& r) {
-        return static_cast<unsigned __int128>(r.groupAndPosition) << 64 | r.namePrefix;
-    };
-    std::sort(ranking.begin(), ranking.end(),
-              [&](const Ranked& lhs, const Ranked& rhs) { return numbers(lhs) < numbers(rhs); });
-    for (auto run = ranking.begin(); run != ranking.end();) {
-        const auto runEnd =
-            std::find_if(run + 1, ranking.end(), [&](const Ranked& r) { return numbers(r) != numbers(*run); });
-        if (runEnd - run > 1) {
-            for (auto r = run; r != runEnd; ++r) __builtin_prefetch(r->name.data());
-            std::sort(run, runEnd, [](const Ranked& lhs, const Ranked& rhs) { return lhs.name < rhs.name; });
-        }
-        run = runEnd;
+    if (matched.empty()) return {};
+
+    // The name's order as a number: from the whole list when it is known, else from the matches.
+    std::vector<std::uint32_t> ownOrdinals;
+    if (!names) {
+        std::vector<std::string_view> matchedNames;
+        matchedNames.reserve(matched.size());
+        for (const auto& match : matched) matchedNames.emplace_back(match.airport.name());
+        ownOrdinals = nameOrdinals(matchedNames);
+    }
+    const auto& listOrdinals = names ? names->ordinals(candidates) : ownOrdinals;
+    const auto ordinalOf = [&](std::size_t k) { return listOrdinals[names ? matched[k].candidate : k]; };
+
+    // Exact fields come before any occurrence, by field; occurrences by where they start. With
+    // the name's order below: group, position and name in one number. Positions are offsets in
+    // a field, far below 2^31, and there are fewer than 2^32 names.
+    std::uint32_t maxOrdinal = 0;
+    for (std::size_t k = 0; k < matched.size(); ++k) maxOrdinal = std::max(maxOrdinal, ordinalOf(k));
+    const unsigned ordinalBits = static_cast<unsigned>(std::bit_width(maxOrdinal));
+    std::vector<Ranked> ranking;
+    ranking.reserve(matched.size());
+    std::uint64_t usedBits = 0;
+    for (std::size_t k = 0; k < matched.size(); ++k) {
+        const auto& best = matched[k].fields.fields[matched[k].fields.best];
+        const std::uint64_t groupAndPosition =
+            best.isExact ? static_cast<std::uint64_t>(best.field) : 4 + std::uint64_t{best.start};
+        const std::uint64_t key = groupAndPosition << ordinalBits | ordinalOf(k);
+        usedBits |= key;
+        ranking.push_back({key, static_cast<std::uint32_t>(k)});
+    }
+    // Equal keys keep the order the candidates came in.
+    constexpr std::size_t fewForRadix = 512;
+    if (ranking.size() < fewForRadix) {
+        std::sort(ranking.begin(), ranking.end(), [](const Ranked& lhs, const Ranked& rhs) {
+            return lhs.key != rhs.key ? lhs.key < rhs.key : lhs.found < rhs.found;
+        });
+    } else {
+        radixSort(ranking, static_cast<unsigned>(std::bit_width(usedBits)));
     }
 
     std::vector<AirportSearchMatch> ranked;

@@ -63,6 +63,23 @@ private:
     bool isExact_;
 };
 
+// Where each name of a list of airports falls in the names' order as byte strings, worked out once
+// for the list, so that ranking compares numbers and never texts. It keeps the last list it was
+// asked about; a later list of the same airports (the same shared texts), or of some of them in
+// the same order as a narrowing search gives, is answered from it. Not thread-safe.
+class AirportNameOrder {
+public:
+    // One number per airport of `airports`, in the order of their names; equal names get equal
+    // numbers. Valid until the next call.
+    const std::vector<std::uint32_t>& ordinals(const std::vector<Airport>& airports);
+
+private:
+    // Copies, which keep the texts alive, so that the address of a name identifies the airport.
+    std::vector<Airport> airports_;
+    std::vector<std::uint32_t> ordinals_;
+    std::vector<std::uint32_t> picked_;
+};
+
 // An airport that answers a search text, with the fields that matched.
 class AirportSearchMatch {
     // What one field matched, kept small: a short term can match thousands of airports, and a
@@ -132,12 +149,14 @@ public:
 
     // The order in which results are shown.
     static bool areInIncreasingOrder(const AirportSearchMatch& lhs, const AirportSearchMatch& rhs);
-    // The candidates that match, sorted by areInIncreasingOrder. The ranking sorts small keys and
-    // builds each result once, in its final place; a result shares its airport's texts. Texts
-    // beyond ASCII are folded through `cache` when one is given.
+    // The candidates that match, sorted by areInIncreasingOrder; equals keep the candidates'
+    // order. The ranking sorts integer keys and builds each result once, in its final place; a
+    // result shares its airport's texts. Texts beyond ASCII are folded through `cache`, and the
+    // order of names is taken from `names`, when they are given.
     static std::vector<AirportSearchMatch> rankedMatches(const std::vector<Airport>& candidates,
                                                          const SearchQuery& searchTerm,
-                                                         FoldedSearchTextCache* cache = nullptr);
+                                                         FoldedSearchTextCache* cache = nullptr,
+                                                         AirportNameOrder* names = nullptr);
 
 private:
     struct Found {
@@ -151,7 +170,6 @@ private:
         : airport_(std::move(airport)), fields_(found.fields), fieldCount_(found.count), best_(found.best) {}
 
     MatchingField fieldAt(std::size_t index) const;
-    static MatchingField::RankKey rankKey(const Airport& airport, const Found& found);
     MatchingField::RankKey rankKey() const;
 
     Airport airport_;

@@ -10,10 +10,12 @@
 namespace domain {
 namespace {
 
-// Folded airport texts kept across requests; requests may answer on different threads.
+// Folded airport texts and the order of the airports' names, kept across requests; requests may
+// answer on different threads.
 struct SharedFoldedTexts {
     std::mutex mutex;
     FoldedSearchTextCache texts;
+    AirportNameOrder names;
 };
 
 rx::Observable<std::vector<AirportSearchMatch>> makeSearch(
@@ -29,7 +31,7 @@ rx::Observable<std::vector<AirportSearchMatch>> makeSearch(
         return airportsService->airports(term, isDMCAvailable)
             .map([query = SearchQuery(term), folded](const std::vector<Airport>& candidates) {
                 const std::lock_guard lock(folded->mutex);
-                return AirportSearchMatch::rankedMatches(candidates, query, &folded->texts);
+                return AirportSearchMatch::rankedMatches(candidates, query, &folded->texts, &folded->names);
             });
     });
 }

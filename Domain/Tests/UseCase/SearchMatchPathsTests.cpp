@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Domain/Testing/AirportsFile.h"
 #include "Domain/UseCase/AirportSearchMatch.h"
 #include "Domain/UseCase/StringMatch.h"
 #include "Foundation/Unicode.h"
@@ -137,6 +138,50 @@ TEST(SearchMatchPathsTests, RankingWithKeptFoldsEqualsRankingWithout) {
             ASSERT_EQ(plain[i].matchingFields().size(), kept[i].matchingFields().size());
             for (std::size_t f = 0; f < plain[i].matchingFields().size(); ++f) {
                 EXPECT_EQ(plain[i].matchingFields()[f], kept[i].matchingFields()[f]);
+            }
+        }
+    }
+}
+
+// The ranking sorts integer keys made from a kept order of names; it must give what sorting the
+// matches with the comparator does, equals in the candidates' order. The real airports twice over
+// give equal names; the lists come as a search would hand them over: the same list again, part
+// of it, a list with new texts, and a few airports of it.
+TEST(SearchMatchPathsTests, RankingEqualsSortingByTheComparatorOverTheRealAirports) {
+    const auto real = testing::loadAirports(VELTORA_AIRPORTS_JSON);
+    std::vector<Airport> twice;
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const auto& a : real) twice.emplace_back(a.code(), a.name(), a.city(), a.country(), true, true);
+    }
+    std::vector<Airport> everyThird;
+    for (std::size_t i = 0; i < twice.size(); i += 3) everyThird.push_back(twice[i]);
+    const std::vector<Airport> renewed(twice.begin(), twice.end());
+    std::vector<Airport> renewedTexts;
+    for (const auto& a : twice) renewedTexts.emplace_back(a.code(), a.name(), a.city(), a.country(), true, true);
+    const std::vector<Airport> few(renewedTexts.begin(), renewedTexts.begin() + 300);
+    const std::vector<std::pair<const char*, const std::vector<Airport>*>> lists = {
+        {"whole", &twice}, {"again", &renewed}, {"every third", &everyThird},
+        {"new texts", &renewedTexts}, {"few", &few}};
+
+    FoldedSearchTextCache folded;
+    AirportNameOrder names;
+    for (const auto* term : {"a", "l", "san", "int", "z\xC3\xBC", "o"}) {
+        const SearchQuery query(term);
+        for (const auto& [listName, list] : lists) {
+            SCOPED_TRACE(std::string(term) + " over " + listName);
+            std::vector<AirportSearchMatch> expected;
+            for (const auto& a : *list) {
+                if (auto m = AirportSearchMatch::make(a, query)) expected.push_back(*m);
+            }
+            std::stable_sort(expected.begin(), expected.end(), AirportSearchMatch::areInIncreasingOrder);
+            for (const bool keepNames : {false, true}) {
+                const auto ranked =
+                    AirportSearchMatch::rankedMatches(*list, query, &folded, keepNames ? &names : nullptr);
+                ASSERT_EQ(ranked.size(), expected.size());
+                for (std::size_t i = 0; i < ranked.size(); ++i) {
+                    ASSERT_EQ(&ranked[i].airport().name(), &expected[i].airport().name()) << "at " << i;
+                    ASSERT_EQ(ranked[i].bestMatch(), expected[i].bestMatch());
+                }
             }
         }
     }
