@@ -201,16 +201,19 @@ std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vec
     }
     if (matched.empty()) return {};
 
-    // The name's order as a number: from the whole list when it is known, else from the matches.
+    // The name's order as a number: from the kept order of the list for many matches, else from
+    // the matches themselves, whose names are quicker to order than the list is to look up.
+    constexpr std::size_t fewMatches = 512;
+    const bool useKept = names && matched.size() >= fewMatches;
     std::vector<std::uint32_t> ownOrdinals;
-    if (!names) {
+    if (!useKept) {
         std::vector<std::string_view> matchedNames;
         matchedNames.reserve(matched.size());
         for (const auto& match : matched) matchedNames.emplace_back(match.airport.name());
         ownOrdinals = nameOrdinals(matchedNames);
     }
-    const auto& listOrdinals = names ? names->ordinals(candidates) : ownOrdinals;
-    const auto ordinalOf = [&](std::size_t k) { return listOrdinals[names ? matched[k].candidate : k]; };
+    const auto& listOrdinals = useKept ? names->ordinals(candidates) : ownOrdinals;
+    const auto ordinalOf = [&](std::size_t k) { return listOrdinals[useKept ? matched[k].candidate : k]; };
 
     // Exact fields come before any occurrence, by field; occurrences by where they start. With
     // the name's order below: group, position and name in one number. Positions are offsets in
@@ -230,8 +233,7 @@ std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vec
         ranking.push_back({key, static_cast<std::uint32_t>(k)});
     }
     // Equal keys keep the order the candidates came in.
-    constexpr std::size_t fewForRadix = 512;
-    if (ranking.size() < fewForRadix) {
+    if (ranking.size() < fewMatches) {
         std::sort(ranking.begin(), ranking.end(), [](const Ranked& lhs, const Ranked& rhs) {
             return lhs.key != rhs.key ? lhs.key < rhs.key : lhs.found < rhs.found;
         });

@@ -158,7 +158,7 @@ TEST(SearchMatchPathsTests, RankingEqualsSortingByTheComparatorOverTheRealAirpor
     const std::vector<Airport> renewed(twice.begin(), twice.end());
     std::vector<Airport> renewedTexts;
     for (const auto& a : twice) renewedTexts.emplace_back(a.code(), a.name(), a.city(), a.country(), true, true);
-    const std::vector<Airport> few(renewedTexts.begin(), renewedTexts.begin() + 300);
+    const std::vector<Airport> few(renewedTexts.begin(), renewedTexts.begin() + 1000);
     const std::vector<std::pair<const char*, const std::vector<Airport>*>> lists = {
         {"whole", &twice}, {"again", &renewed}, {"every third", &everyThird},
         {"new texts", &renewedTexts}, {"few", &few}};
