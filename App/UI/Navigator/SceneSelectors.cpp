@@ -4,6 +4,7 @@
 #include "App/UI/Navigator/SceneError.h"
 
 #include "Rx/Operators/Map.h"
+#include "Rx/Operators/Take.h"
 
 #include <set>
 
@@ -175,6 +176,18 @@ rx::Observable<Scene> TerminalSceneSelectorType::destinationScene(
 {
     return useCase->terminalBenefits(with).map(
         [useCase](const TerminalBenefits& benefits) { return terminal::sceneFor(benefits); });
+}
+
+void navigateToFirstScene(rx::Observable<Scene> scenes, std::weak_ptr<const void> owner,
+                          std::weak_ptr<AppNavigatorType> appNavigator, rx::DisposeBag& bag)
+{
+    scenes.take(1)
+        .subscribe([owner = std::move(owner), appNavigator = std::move(appNavigator)](const Scene& scene) {
+            auto navigator = appNavigator.lock();
+            if (!owner.expired() && navigator)
+                navigator->navigate(scene);
+        })
+        .disposed(bag);
 }
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "App/UI/Navigator/AppNavigatorType.h"
 #include "App/UI/Navigator/Scene.h"
 
 #include "Domain/UseCase/FetchAirportBenefitsUseCase.h"
 
+#include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Observable.h"
 
 #include <memory>
@@ -39,5 +41,11 @@ public:
 protected:
     ~TerminalSceneSelectorType() = default;
 };
+
+// Hands the first scene a selector gives to the application navigator, while `owner` (the screen
+// navigator that asked, which keeps `appNavigator`) still lives. The request is kept in `bag` and
+// ends with it; its end and its error are left unhandled.
+void navigateToFirstScene(rx::Observable<Scene> scenes, std::weak_ptr<const void> owner,
+                          std::weak_ptr<AppNavigatorType> appNavigator, rx::DisposeBag& bag);
 
 }  // namespace app

@@ -3,8 +3,6 @@
 #include "App/UI/Search/SearchViewController.h"
 #include "App/UI/Search/SearchViewModel.h"
 
-#include "Rx/Operators/Take.h"
-
 namespace app {
 
 SearchNavigator::SearchNavigator(std::shared_ptr<domain::AllServiceProviders> using_,
@@ -29,14 +27,8 @@ std::shared_ptr<ui::ViewController> SearchNavigator::start()
 // Every call starts its own request; none cancels another.
 void SearchNavigator::navigateToAirport(const std::string& airportCode)
 {
-    std::weak_ptr<SearchNavigator> weakSelf = weak_from_this();
-    destinationScene(airportCode, domain::FetchAirportBenefitsUseCase::Services(services_))
-        .take(1)
-        .subscribe([weakSelf](const Scene& scene) {
-            if (auto self = weakSelf.lock())
-                self->appNavigator_->navigate(scene);
-        })
-        .disposed(disposeBag_);
+    navigateToFirstScene(destinationScene(airportCode, domain::FetchAirportBenefitsUseCase::Services(services_)),
+                         weak_from_this(), appNavigator_, disposeBag_);
 }
 
 }  // namespace app

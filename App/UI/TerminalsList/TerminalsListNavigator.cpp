@@ -5,8 +5,6 @@
 
 #include "Domain/UseCase/FetchTerminalsListForAirportUseCase.h"
 
-#include "Rx/Operators/Take.h"
-
 namespace app {
 
 TerminalsListNavigator::TerminalsListNavigator(std::shared_ptr<domain::AllServiceProviders> using_,
@@ -36,14 +34,8 @@ std::shared_ptr<ui::ViewController> TerminalsListNavigator::start()
 // The selector fetches the terminal's benefits afresh; every tap starts its own look-up.
 void TerminalsListNavigator::navigateToTerminal(const std::string& terminalCode)
 {
-    std::weak_ptr<TerminalsListNavigator> weakSelf = weak_from_this();
-    destinationScene(terminalCode, domain::FetchAirportBenefitsUseCase::Services(services_))
-        .take(1)
-        .subscribe([weakSelf](const Scene& scene) {
-            if (auto self = weakSelf.lock())
-                self->appNavigator_->navigate(scene);
-        })
-        .disposed(disposeBag_);
+    navigateToFirstScene(destinationScene(terminalCode, domain::FetchAirportBenefitsUseCase::Services(services_)),
+                         weak_from_this(), appNavigator_, disposeBag_);
 }
 
 }  // namespace app
