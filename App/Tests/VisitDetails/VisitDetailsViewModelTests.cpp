@@ -24,7 +24,7 @@ protected:
     std::unique_ptr<app::VisitDetailsViewModel> makeViewModel(const domain::Visit& visit,
                                                               rx::Observable<domain::VisitHistoryItem> items)
     {
-        useCase->items[visit.visitReference()] = std::move(items);
+        useCase->items.insert_or_assign(visit.visitReference(), std::move(items));
         return std::make_unique<app::VisitDetailsViewModel>(visit, useCase, profiles);
     }
     std::unique_ptr<app::VisitDetailsViewModel> makeViewModel(const domain::VisitHistoryItem& shown)

@@ -128,12 +128,12 @@ TEST_F(VisitHistoryViewModelTests, EveryListBecomesYearsOnTheMainScheduler)
     const auto first = std::vector{item(visit("A", utc(2025, 5, 1))), item(visit("B", utc(2024, 5, 1)))};
     // The same visits, B with one more visitor.
     const auto second = std::vector{item(visit("A", utc(2025, 5, 1))), item(visit("B", utc(2024, 5, 1), 2))};
-    scheduler->scheduleAt(300, [&] { useCase->lists.onNext(first); });
-    scheduler->scheduleAt(400, [&] { useCase->lists.onNext({}); });
-    scheduler->scheduleAt(500, [&] { useCase->lists.onNext(second); });
+    (void)scheduler->scheduleAt(300, [&] { useCase->lists.onNext(first); });
+    (void)scheduler->scheduleAt(400, [&] { useCase->lists.onNext({}); });
+    (void)scheduler->scheduleAt(500, [&] { useCase->lists.onNext(second); });
     std::vector<std::pair<rx::TestTime, std::vector<VisitHistorySectionViewModel>>> lists;
     rx::DisposeBag bag;
-    scheduler->scheduleAt(200, [&] {
+    (void)scheduler->scheduleAt(200, [&] {
         viewModel->sectionViewModels()
             .subscribe([&](const app::VisitHistorySections& sections) { lists.emplace_back(scheduler->clock(), sections); })
             .disposed(bag);

@@ -34,14 +34,14 @@ void VisitHistorySectionHeaderView::setupSubviews()
 
 void VisitHistorySectionHeaderView::layoutSubviews()
 {
-    backgroundView_->setGeometry(0, 0, Metric::backgroundWidth, height());
+    backgroundView_->setGeometry(0, 0, Metric::backgroundWidth, QWidget::height());
     const QSize title = titleLabel_->sizeHint();
     const int centerX = width() / 2 + Metric::titleCenterX;
     titleLabel_->setGeometry(centerX - title.width() / 2, Metric::titleInsetY - title.height() / 2, title.width(),
                              title.height());
     // A missing picture takes no room.
     const QSize yearline = yearlineImageView_->image() ? yearlineImageView_->sizeHint() : QSize();
-    yearlineImageView_->setGeometry(Metric::yearlineInsetX, height() - yearline.height(), yearline.width(),
+    yearlineImageView_->setGeometry(Metric::yearlineInsetX, QWidget::height() - yearline.height(), yearline.width(),
                                     yearline.height());
 }
 
