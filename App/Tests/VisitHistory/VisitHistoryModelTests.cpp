@@ -105,7 +105,7 @@ TEST(VisitHistorySectionsTests, AFailingPictureGivesThePlaceholderOnTheMainThrea
     const app::VisitHistoryCellViewModel row(item(visit("R1", utc(2025, 3, 5)), "Sky", "T", "A", failing));
     auto result = scheduler->start([&] { return row.imageData().asObservable(); });
     EXPECT_EQ(result->events(), (std::vector<rx::Recorded<rx::Event<foundation::Data>>>{
-                                    rx::next(201, *placeholder), rx::completed<foundation::Data>(201)}));
+                                    rx::next(202, *placeholder), rx::completed<foundation::Data>(202)}));
 }
 
 class VisitHistoryViewModelTests : public ::testing::Test {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "App/App/BaseViewController.h"
+#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
+#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleView.h"
 #include "App/UI/VisitDetails/VisitDetailsViewModel.h"
 
 #include "PhoneUI/Views/ScrollView.h"
