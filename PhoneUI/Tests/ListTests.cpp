@@ -449,8 +449,8 @@ TEST_F(ListBindingTest, AnimatedSectionsKeepTheCellsOfUnchangedRowsAndShowChange
     EXPECT_EQ(cell(0, 1)->text, "C");
     EXPECT_EQ(asked, (std::vector<std::string>{"a", "a", "c"}));
     int onScreen = 0;
-    for (auto* shownCell : table->findChildren<TextCell*>())
-        onScreen += shownCell->isVisible() ? 1 : 0;
+    for (auto* child : table->findChildren<QWidget*>())
+        onScreen += dynamic_cast<TextCell*>(child) && child->isVisible() ? 1 : 0;
     EXPECT_EQ(onScreen, 4) << "no cell is left behind on screen";
 }
 
