@@ -55,9 +55,11 @@ void serveBundledMember(domain::testing::FakeServicesProvider& services, const s
             terminal = l.at("terminalCode").get<std::string>();
         lounges.emplace(code, domain::Lounge(code, l.at("name"), l.at("airportCode"), terminal, "", "", "", "", {}));
         auto& images = pictures[code];
-        for (const auto& image : l.at("images"))
-            images.emplace_back(foundation::URL::fromString(image.at("url").get<std::string>()), code,
+        for (const auto& image : l.at("images")) {
+            const auto& url = image.at("url");
+            images.emplace_back(url.is_null() ? std::nullopt : foundation::URL::fromString(url.get<std::string>()), code,
                                 image.at("sortOrder").get<std::int64_t>());
+        }
     }
     std::map<std::string, domain::Terminal> terminals;
     for (const auto& t : read(bundleFolder + "/terminals.json"))

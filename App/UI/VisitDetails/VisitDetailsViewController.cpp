@@ -60,8 +60,7 @@ void VisitDetailsViewController::setupNavigationBar()
 {
     app::setupNavigationBar(*this);
     // The bar shows nothing while the picture is in view.
-    animateNavigationBar(*this, scrollView_, disposeBag_, LoungeImageBrowserView::height - NavigationBarAnimation::range * 0.5,
-                         NavigationBarAnimation::range);
+    animateNavigationBar(*this, scrollView_, disposeBag_, navigationBarFadeStart, NavigationBarAnimation::range);
 }
 
 void VisitDetailsViewController::setupSubviews()
@@ -79,6 +78,8 @@ void VisitDetailsViewController::setupSubviews()
     below->addSpacing(int(Metric::verticalSpacingLarge));
     below->addWidget(stackView_);
     content->addLayout(below);
+    // Content shorter than the screen keeps its spacing; the room left stays below it.
+    content->addStretch();
     for (auto* row : {referenceNumberView_, visitDateView_, processedDateView_, numberOfPeopleView_, totalCostView_})
         stackView_->addArrangedSubview(row);
     viewDidLayoutSubviews();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
 #include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleView.h"
 #include "App/UI/VisitDetails/VisitDetailsViewModel.h"
@@ -24,6 +25,9 @@ public:
         static constexpr double verticalSpacingSmall = 16;
         static constexpr double verticalSpacingLarge = 32;
     };
+
+    // The bar's title and shadow fade in from 8 points above the picture's bottom.
+    static constexpr double navigationBarFadeStart = LoungeImageBrowserView::height - NavigationBarAnimation::range * 0.5;
 
     static std::shared_ptr<VisitDetailsViewController> make(std::shared_ptr<VisitDetailsViewModelType> viewModel);
     ~VisitDetailsViewController() override;
