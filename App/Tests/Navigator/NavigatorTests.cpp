@@ -6,6 +6,8 @@
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/Search/SearchViewController.h"
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
+#include "App/UI/VisitDetails/VisitDetailsViewController.h"
+#include "App/UI/VisitHistory/VisitHistoryViewController.h"
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Tests/PassPackage.h"
@@ -98,15 +100,16 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          Shown::presentedInNewStack, "Web page: https://example.com/terms"},
         {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "Membership card"},
         {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "Membership card"},
-        {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab,
-         "Visit details: Sky Lounge"},
+        {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab, "",
+         &typeid(app::VisitDetailsViewController)},
         {"addMembershipPass", [] { return Scene::addMembershipPass(membershipPass()); }, Shown::presentedAlone, ""},
         {"faqCategories", [] { return Scene::faqCategories(domain::FAQCategory("C1", "Cards", 1)); },
          Shown::pushedOnSelectedTab, "Questions: Cards"},
         {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "Diagnostics"},
         {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "", &typeid(app::SearchViewController)},
         {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
-        {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "Visit history"},
+        {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "",
+         &typeid(app::VisitHistoryViewController)},
         {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "Profile details"},
     };
     signIn(true);

@@ -3,9 +3,7 @@
 // Writes visit_details.png.
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
-#include "App/Tests/Support/AnalyticsRecorder.h"
-#include "App/Tests/Support/AppTables.h"
-#include "App/Tests/Support/ViewTesting.h"
+#include "App/Tests/Support/ScreenFixture.h"
 #include "App/Tests/VisitHistory/BundledMember.h"
 #include "App/UI/VisitDetails/VisitDetailsNavigator.h"
 #include "App/UI/VisitDetails/VisitDetailsViewController.h"
@@ -14,10 +12,7 @@
 
 #include "Foundation/Calendar.h"
 
-#include "PhoneUI/Animation/Animation.h"
-#include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/NavigationController.h"
-#include "PhoneUI/Testing/UITest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +23,13 @@ namespace {
 
 using namespace app::testing;
 
-class VisitDetailsScreenTests : public ui::test::UITest {
+class VisitDetailsScreenTests : public ScreenFixture {
 protected:
     void SetUp() override
     {
-        ui::test::UITest::SetUp();
+        ScreenFixture::SetUp();
         serveBundledMember(*services, std::filesystem::path(VELTORA_AIRPORTS_JSON).parent_path() / "bundled",
                            "demo.full");
-    }
-    void TearDown() override
-    {
-        stack.reset();
-        ui::Animation::finishAll();
-        window.reset();
-        ui::test::UITest::TearDown();
     }
     // The demo member's visit with the most people.
     domain::Visit largestVisit() const
@@ -53,37 +41,21 @@ protected:
     }
     app::VisitDetailsViewController& showDetails(const domain::Visit& visit)
     {
+        show(std::make_shared<ui::ViewController>(), app::Tab::account);
         app::VisitDetailsNavigator navigator(services, visit);
-        stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-        window = std::make_unique<ui::Window>();
-        window->setRootViewController(stack);
-        window->makeKeyAndVisible();
-        stack->pushViewController(navigator.start(), false);
-        settle();
+        push(navigator);
         ui::Animation::finishAll();
         settle();
-        return static_cast<app::VisitDetailsViewController&>(*stack->topViewController());
+        return static_cast<app::VisitDetailsViewController&>(*stack().topViewController());
     }
     std::string row(const std::string& identifier)
     {
-        auto* view = ui::test::findView<app::TitledParagraphView>(identifier, window.get());
+        auto* view = find<app::TitledParagraphView>(identifier);
         if (!view || !view->viewModel())
             return "<none>";
         return view->viewModel()->title() + ": " + view->viewModel()->paragraph().value_or("");
     }
-    void screenshot(const std::string& name)
-    {
-        std::filesystem::create_directories(VELTORA_SCREENSHOT_DIR);
-        EXPECT_TRUE(ui::test::writePNG(window.get(), std::string(VELTORA_SCREENSHOT_DIR) + "/" + name + ".png"));
-    }
-
-    AppTables tables;
-    AnalyticsRecorder analytics;
     foundation::ScopedRegion device{foundation::Region{"en_GB", "Europe/London"}};
-    std::shared_ptr<domain::testing::FakeServicesProvider> services =
-        std::make_shared<domain::testing::FakeServicesProvider>();
-    std::unique_ptr<ui::Window> window;
-    std::shared_ptr<ui::NavigationController> stack;
 };
 
 TEST_F(VisitDetailsScreenTests, AVisitShowsItsLoungeAndItsFiveRows)
@@ -95,7 +67,7 @@ TEST_F(VisitDetailsScreenTests, AVisitShowsItsLoungeAndItsFiveRows)
     EXPECT_EQ(row("visitDateView").rfind("Date of visit: ", 0), 0u);
     EXPECT_EQ(row("totalCostView").substr(row("totalCostView").size() - 4), " GBP");
     EXPECT_TRUE(screen.totalCostView().isVisible());
-    auto* picture = ui::test::findView<ui::View>("loungeImageBrowserView", window.get());
+    auto* picture = find<ui::View>("loungeImageBrowserView");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->height(), 210);
     EXPECT_EQ(analytics.events().back(), "screenView:screen_name=VISITED LOUNGE DETAILS");

@@ -2,9 +2,7 @@
 // rows of the newest year, a refresh on every appearance, a tap to the details, and an update that
 // keeps the rows it does not change. Writes visit_history.png and visit_history_scrolled.png.
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
-#include "App/Tests/Support/AnalyticsRecorder.h"
-#include "App/Tests/Support/AppTables.h"
-#include "App/Tests/Support/ViewTesting.h"
+#include "App/Tests/Support/ScreenFixture.h"
 #include "App/Tests/VisitHistory/BundledMember.h"
 #include "App/UI/VisitHistory/VisitHistoryCell.h"
 #include "App/UI/VisitHistory/VisitHistoryNavigator.h"
@@ -16,10 +14,7 @@
 
 #include "Foundation/Calendar.h"
 
-#include "PhoneUI/Animation/Animation.h"
-#include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/NavigationController.h"
-#include "PhoneUI/Testing/UITest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,53 +26,31 @@ namespace {
 
 using namespace app::testing;
 
-// Records the scenes asked for and the activity indicator's shows and hides.
-struct RecordingAppNavigator final : app::AppNavigatorType, app::ActivityViewPresenterType {
-    rx::Observable<app::Tab> currentlySelectedTab() const override { return rx::Observable<app::Tab>::never(); }
-    void popTabsToRoot(const std::vector<app::Tab>&) override {}
-    void navigate(const app::Scene& to) override
-    {
-        if (const auto* details = to.as<app::Scene::VisitDetails>())
-            calls.push_back("details " + details->visitHistoryItem.visit().visitReference());
-    }
+// Records the activity indicator's shows and hides.
+struct RecordingActivityPresenter final : app::ActivityViewPresenterType {
     using ActivityViewPresenterType::showActivityIndicator;
     void showActivityIndicator(app::ActivityViewPresenterStyle) override { calls.push_back("show"); }
     void hideActivityIndicator() override { calls.push_back("hide"); }
     std::vector<std::string> calls;
 };
 
-class VisitHistoryScreenTests : public ui::test::UITest {
+class VisitHistoryScreenTests : public ScreenFixture {
 protected:
     void SetUp() override
     {
-        ui::test::UITest::SetUp();
+        ScreenFixture::SetUp();
         serveBundledMember(*services, std::filesystem::path(VELTORA_AIRPORTS_JSON).parent_path() / "bundled",
                            "demo.full");
     }
-    void TearDown() override
-    {
-        stack.reset();
-        ui::Animation::finishAll();
-        window.reset();
-        ui::test::UITest::TearDown();
-    }
+    // Pushed on the account tab, as the app does.
     app::VisitHistoryViewController& showHistory()
     {
-        navigator = std::make_shared<app::VisitHistoryNavigator>(services, appNavigator, appNavigator);
-        stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-        window = std::make_unique<ui::Window>();
-        window->setRootViewController(stack);
-        window->makeKeyAndVisible();
-        stack->pushViewController(navigator->start(), false);
-        settle();
+        show(std::make_shared<ui::ViewController>(), app::Tab::account);
+        navigator = std::make_shared<app::VisitHistoryNavigator>(services, appNavigator, presenter);
+        push(*navigator);
         ui::Animation::finishAll();
         settle();
-        return static_cast<app::VisitHistoryViewController&>(*stack->topViewController());
-    }
-    void screenshot(const std::string& name)
-    {
-        std::filesystem::create_directories(VELTORA_SCREENSHOT_DIR);
-        EXPECT_TRUE(ui::test::writePNG(window.get(), std::string(VELTORA_SCREENSHOT_DIR) + "/" + name + ".png"));
+        return static_cast<app::VisitHistoryViewController&>(*stack().topViewController());
     }
     static app::VisitHistoryCell& cell(ui::TableView& table, int row, int section)
     {
@@ -88,22 +61,16 @@ protected:
         return label.attributedText() ? label.attributedText()->string() : "";
     }
 
-    AppTables tables;
-    AnalyticsRecorder analytics;
     foundation::ScopedRegion device{foundation::Region{"en_GB", "Europe/London"}};
-    std::shared_ptr<domain::testing::FakeServicesProvider> services =
-        std::make_shared<domain::testing::FakeServicesProvider>();
-    std::shared_ptr<RecordingAppNavigator> appNavigator = std::make_shared<RecordingAppNavigator>();
+    std::shared_ptr<RecordingActivityPresenter> presenter = std::make_shared<RecordingActivityPresenter>();
     std::shared_ptr<app::VisitHistoryNavigator> navigator;
-    std::unique_ptr<ui::Window> window;
-    std::shared_ptr<ui::NavigationController> stack;
 };
 
 TEST_F(VisitHistoryScreenTests, ADemoMembersVisitsShowByYearNewestFirst)
 {
     auto& screen = showHistory();
     auto& table = screen.tableView();
-    EXPECT_EQ(appNavigator->calls, (std::vector<std::string>{"show", "hide"})) << "refreshed on appearance";
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide"})) << "refreshed on appearance";
 
     // One section per year since 2019, the newest first with the shorter header.
     auto* first = dynamic_cast<app::VisitHistorySectionHeaderView*>(table.headerView(0));
@@ -126,6 +93,7 @@ TEST_F(VisitHistoryScreenTests, ADemoMembersVisitsShowByYearNewestFirst)
     table.setContentOffset(QPointF(0, 900));
     settle();
     EXPECT_DOUBLE_EQ(bar->titleLabel().alpha(), 1);
+    EXPECT_GT(bar->titleLabel().width(), 100) << "the title has the room its text needs";
     screenshot("visit_history_scrolled");
 }
 
@@ -160,15 +128,19 @@ TEST_F(VisitHistoryScreenTests, TappingAVisitOpensItsDetailsAndComingBackRefresh
     auto& screen = showHistory();
     auto& table = screen.tableView();
     ui::test::tap(&cell(table, 0, 0));
-    ASSERT_EQ(appNavigator->calls.size(), 3u);
-    EXPECT_EQ(appNavigator->calls[2].rfind("details VF", 0), 0u) << appNavigator->calls[2];
+    settle();
+    ASSERT_EQ(appNavigator->scenes.size(), 1u);
+    EXPECT_EQ(appNavigator->scenes[0].rfind("visitDetails VF", 0), 0u) << appNavigator->scenes[0];
     EXPECT_FALSE(table.indexPathForSelectedRow().has_value());
 
-    stack->pushViewController(std::make_shared<ui::ViewController>(), false);
-    stack->popViewController(false);
+    // Back from the details: a new refresh, the indicator shown and hidden again.
+    stack().pushViewController(std::make_shared<ui::ViewController>(), false);
+    stack().popViewController(false);
     settle();
-    EXPECT_EQ(std::count(appNavigator->calls.begin(), appNavigator->calls.end(), "show"), 2);
-    EXPECT_EQ(std::count(appNavigator->calls.begin(), appNavigator->calls.end(), "hide"), 2);
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide", "show", "hide"}));
+    ui::test::tap(&cell(table, 0, 0));
+    settle();
+    EXPECT_EQ(appNavigator->scenes.size(), 2u) << "the same visit opens again";
 }
 
 }  // namespace

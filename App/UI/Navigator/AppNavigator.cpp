@@ -6,6 +6,8 @@
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/TerminalsList/TerminalsListNavigator.h"
+#include "App/UI/VisitDetails/VisitDetailsNavigator.h"
+#include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 #include "App/UI/Root/RootViewController.h"
 
 #include "PhoneUI/App/Window.h"
@@ -279,15 +281,14 @@ void AppNavigator::route(const Scene::DMC& scene)
 
 void AppNavigator::route(const Scene::VisitDetails& scene)
 {
-    PlaceholderNavigator navigator("Visit details: " + scene.visitHistoryItem.loungeName(),
-                                   PlaceholderNavigator::Shown::pushed);
+    VisitDetailsNavigator navigator(services_, scene.visitHistoryItem.visit());
     show(navigator, Presentation::pushOnAccountTab);
 }
 
 void AppNavigator::route(const Scene::VisitHistory&)
 {
-    PlaceholderNavigator navigator("Visit history", PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnAccountTab);
+    show(*std::make_shared<VisitHistoryNavigator>(services_, appNavigator(), activityPresenter()),
+         Presentation::pushOnAccountTab);
 }
 
 void AppNavigator::route(const Scene::ProfileDetails&)

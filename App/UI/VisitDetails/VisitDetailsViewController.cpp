@@ -82,7 +82,6 @@ void VisitDetailsViewController::setupSubviews()
     content->addStretch();
     for (auto* row : {referenceNumberView_, visitDateView_, processedDateView_, numberOfPeopleView_, totalCostView_})
         stackView_->addArrangedSubview(row);
-    viewDidLayoutSubviews();
 }
 
 void VisitDetailsViewController::viewDidLayoutSubviews()
@@ -94,10 +93,7 @@ void VisitDetailsViewController::viewDidLayoutSubviews()
 void VisitDetailsViewController::bindToViewModel()
 {
     if (auto* content = navigationBarContent(*this)) {
-        viewModel_->loungeTitle()
-            .map([](const std::string& title) { return std::optional<std::string>(title); })
-            .drive(ui::reactive::text(&content->titleLabel()))
-            .disposed(disposeBag_);
+        viewModel_->loungeTitle().drive(ui::reactive::plainText(&content->titleLabel())).disposed(disposeBag_);
     }
     imageBrowserView_->bindToViewModel();
     titleView_->bindToViewModel();

@@ -81,8 +81,7 @@ void VisitHistoryViewController::setupNavigationBar()
     if (auto* content = navigationBarContent(*this)) {
         viewModel_->title()
             .asDriverOnErrorJustReturn(std::string())
-            .map([](const std::string& title) { return std::optional<std::string>(title); })
-            .drive(ui::reactive::text(&content->titleLabel()))
+            .drive(ui::reactive::plainText(&content->titleLabel()))
             .disposed(disposeBag_);
     }
     animateNavigationBar(*this, &tableView(), disposeBag_);
@@ -91,12 +90,8 @@ void VisitHistoryViewController::setupNavigationBar()
 void VisitHistoryViewController::setupSubviews()
 {
     view()->addSubview(&tableView());
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    tableHeaderView_->setContentDidChange([this, weakSelf] {
-        if (weakSelf.lock())
-            layoutTableHeaderView();
-    });
-    viewDidLayoutSubviews();
+    tableHeaderView_->setContentDidChange(
+        weakly(this, [](VisitHistoryViewController& self) { self.layoutTableHeaderView(); }));
 }
 
 void VisitHistoryViewController::viewDidLayoutSubviews()
@@ -120,13 +115,10 @@ void VisitHistoryViewController::layoutTableHeaderView()
 
 void VisitHistoryViewController::bindToViewModel()
 {
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     // The sections are kept before the table asks for their headers.
     auto sections = viewModel_->sectionViewModels()
-                        .do_({.onNext = [this, weakSelf](const VisitHistorySections& latest) {
-                            if (weakSelf.lock())
-                                sections_ = latest;
-                        }})
+                        .do_({.onNext = weakly(this, [](VisitHistoryViewController& self,
+                                                        const VisitHistorySections& latest) { self.sections_ = latest; })})
                         .map(animatable);
     ui::reactive::animatedSections<Row>(
         &tableView(), sections, [](const Row& row) { return row.identity(); },
@@ -136,10 +128,9 @@ void VisitHistoryViewController::bindToViewModel()
         .disposed(disposeBag_);
 
     ui::reactive::itemSelected(&tableView())
-        .subscribe([this, weakSelf](const ui::IndexPath& indexPath) {
-            if (weakSelf.lock())
-                didSelectRow(indexPath);
-        })
+        .subscribe(weakly(this, [](VisitHistoryViewController& self, const ui::IndexPath& indexPath) {
+            self.didSelectRow(indexPath);
+        }))
         .disposed(disposeBag_);
 }
 
