@@ -3,7 +3,9 @@
 // keeps the rows it does not change. Writes visit_history.png and visit_history_scrolled.png.
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Tests/Support/ScreenFixture.h"
+#include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/Tests/VisitHistory/BundledMember.h"
+#include "App/Tests/VisitHistory/VisitFixtures.h"
 #include "App/UI/VisitHistory/VisitHistoryCell.h"
 #include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 #include "App/UI/VisitHistory/VisitHistorySectionHeaderView.h"
@@ -141,6 +143,28 @@ TEST_F(VisitHistoryScreenTests, TappingAVisitOpensItsDetailsAndComingBackRefresh
     ui::test::tap(&cell(table, 0, 0));
     settle();
     EXPECT_EQ(appNavigator->scenes.size(), 2u) << "the same visit opens again";
+}
+
+TEST_F(VisitHistoryScreenTests, ARowShowsItsDateAndNamesAndAReusedRowNeverShowsAnEarlierPicture)
+{
+    const auto& bytes = app::NSDataAsset::VT::loungePlaceholderImageData();
+    ASSERT_TRUE(bytes);
+    rx::PublishSubject<foundation::Data> slowPicture;
+    app::VisitHistoryCell row;
+    row.configured(app::VisitHistoryCellViewModel(
+        item(visit("R1", utc(2025, 3, 5)), "Sky Lounge", std::nullopt, "Heathrow", slowPicture.asObservable())));
+    EXPECT_EQ(text(row.dateView().monthLabel()), "Mar");
+    EXPECT_EQ(text(row.dateView().dayLabel()), "5");
+    EXPECT_EQ(text(row.headingLabel()), "Sky Lounge");
+    EXPECT_EQ(text(row.subheading2Label()), "") << "no terminal, an empty third line";
+
+    row.prepareForReuse();
+    row.configured(app::VisitHistoryCellViewModel(item(visit("R2", utc(2025, 3, 6)))));
+    slowPicture.onNext(*bytes);
+    settle();
+    EXPECT_EQ(text(row.headingLabel()), "Sky Lounge");
+    EXPECT_EQ(text(row.dateView().dayLabel()), "6");
+    EXPECT_FALSE(row.bodyImageView().image().has_value()) << "the first row's late picture";
 }
 
 }  // namespace
