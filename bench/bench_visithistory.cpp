@@ -17,11 +17,9 @@
 #include "PhoneUI/App/QtMainLoop.h"
 #include "PhoneUI/App/Window.h"
 
-#include "QtApplication.h"
-
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,6 +43,14 @@ struct NoNavigation final : app::AppNavigatorType, app::ActivityViewPresenterTyp
     void hideActivityIndicator() override {}
 };
 
+// A letter and a number ("L7"), appended rather than prepended, which the optimiser reads better.
+std::string code(char letter, int number)
+{
+    std::string text(1, letter);
+    text += std::to_string(number);
+    return text;
+}
+
 void settle()
 {
     for (int round = 0; round < 8; ++round) {
@@ -62,7 +68,7 @@ std::shared_ptr<domain::testing::FakeServicesProvider> memberWithManyVisits()
     std::vector<domain::Visit> visits;
     for (int i = 0; i < visitCount; ++i) {
         const foundation::Date date = start + (i * 3.65 + 0.4) * 86400.0;
-        visits.emplace_back("V" + std::to_string(100000 + i), date, date + 86400.0, "L" + std::to_string(i % loungeCount),
+        visits.emplace_back(code('V', 100000 + i), date, date + 86400.0, code('L', i % loungeCount),
                             1 + i % 4, "GBP", 27.5 * (i % 4));
     }
     services->visitHistory->storedVisits.onNext(visits);
@@ -92,7 +98,14 @@ std::shared_ptr<domain::testing::FakeServicesProvider> memberWithManyVisits()
 struct Environment {
     Environment()
     {
-        ensureApplication();
+        // Kept to the end of the program: a widgets application destroyed at exit would remove
+        // the app's fonts after Qt's font cache is gone.
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
         app::registerApplicationFonts();
         ui::installQtMainLoop();
         app::Assembly::analyticsService().analyticsTracers = {std::make_shared<NoAnalytics>()};
@@ -180,7 +193,7 @@ void BM_RefreshWithOneVisitChanged(benchmark::State& state)
             return a.visitDate() < b.visitDate();
         });
         *newest = domain::Visit(newest->visitReference(), newest->visitDate(), newest->creationDate(),
-                                "L" + std::to_string(++round % loungeCount), newest->totalVisitors(),
+                                code('L', ++round % loungeCount), newest->totalVisitors(),
                                 newest->memberChargeCurrency(), newest->memberChargeFee());
         auto reused = std::make_shared<std::set<ui::IndexPath>>();
         for (const auto& path : table.indexPathsForVisibleItems())
