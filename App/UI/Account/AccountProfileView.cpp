@@ -1,0 +1,132 @@
+#include "App/UI/Account/AccountProfileView.h"
+
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/TextType.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+using OptionalText = std::optional<std::string>;
+}  // namespace
+
+AccountProfileView::AccountProfileView(std::shared_ptr<AccountProfileViewModelType> viewModel)
+    : viewModel_(std::move(viewModel))
+{
+    setBackgroundColor(UIColor::VT::appBackground());
+    setupSubviews();
+    bindToViewModel();
+}
+
+AccountProfileView::~AccountProfileView() { subscriptions_ = rx::DisposeBag(); }
+
+ui::Label& AccountProfileView::memberNameLabel()
+{
+    if (!memberNameLabel_) {
+        memberNameLabel_ = new ui::Label;
+        memberNameLabel_->setNumberOfLines(0);
+    }
+    return *memberNameLabel_;
+}
+
+ui::Label& AccountProfileView::membershipTitleLabel()
+{
+    if (!membershipTitleLabel_)
+        membershipTitleLabel_ = new ui::Label;
+    return *membershipTitleLabel_;
+}
+
+ui::Label& AccountProfileView::membershipNumberLabel()
+{
+    if (!membershipNumberLabel_)
+        membershipNumberLabel_ = new ui::Label;
+    return *membershipNumberLabel_;
+}
+
+AccountListOptionView& AccountProfileView::optionView()
+{
+    if (!optionView_) {
+        optionView_ = new AccountListOptionView(viewModel_->optionViewModel());
+        optionView_->setSeparatorVisible(false);
+    }
+    return *optionView_;
+}
+
+ui::View& AccountProfileView::lineSeparatorView()
+{
+    if (!lineSeparatorView_) {
+        lineSeparatorView_ = new ui::View;
+        lineSeparatorView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    }
+    return *lineSeparatorView_;
+}
+
+void AccountProfileView::setupSubviews()
+{
+    addSubview(&optionView());
+    addSubview(&memberNameLabel());
+    addSubview(&membershipTitleLabel());
+    addSubview(&membershipNumberLabel());
+    addSubview(&lineSeparatorView());
+}
+
+int AccountProfileView::contentHeight(int width) const
+{
+    const int labelWidth = std::max(0, width - int(2 * Metrics::leftRightMargin));
+    return int(Metrics::titleMarginTop) + optionView_->heightForWidth(width) + int(Metrics::memberNameMarginTop) +
+           memberNameLabel_->heightForWidth(labelWidth) + int(Metrics::membershipNumberTitleMarginTop) +
+           membershipTitleLabel_->sizeHint().height() + int(Metrics::membershipNumberMarginTop) +
+           membershipNumberLabel_->sizeHint().height() + int(Metrics::marginBottom + Metrics::separatorHeight);
+}
+
+void AccountProfileView::placeSubviews(int width)
+{
+    const int left = int(Metrics::leftRightMargin);
+    const int labelWidth = std::max(0, width - 2 * left);
+    int top = int(Metrics::titleMarginTop);
+    const int rowHeight = optionView().heightForWidth(width);
+    optionView().setGeometry(0, top, width, rowHeight);
+    top += rowHeight + int(Metrics::memberNameMarginTop);
+    const int nameHeight = memberNameLabel().heightForWidth(labelWidth);
+    memberNameLabel().setGeometry(left, top, labelWidth, nameHeight);
+    top += nameHeight + int(Metrics::membershipNumberTitleMarginTop);
+    const int captionHeight = membershipTitleLabel().sizeHint().height();
+    membershipTitleLabel().setGeometry(left, top, labelWidth, captionHeight);
+    top += captionHeight + int(Metrics::membershipNumberMarginTop);
+    const int numberHeight = membershipNumberLabel().sizeHint().height();
+    membershipNumberLabel().setGeometry(left, top, labelWidth, numberHeight);
+    top += numberHeight + int(Metrics::marginBottom);
+    lineSeparatorView().setGeometry(0, top, width, int(Metrics::separatorHeight));
+}
+
+void AccountProfileView::bindToViewModel()
+{
+    QPointer<AccountProfileView> weakSelf(this);
+    const auto show = [weakSelf](ui::Label& (AccountProfileView::*label)(), TextType type, const ui::Color& colour) {
+        return [weakSelf, label, type, colour](const OptionalText& text) {
+            if (!weakSelf)
+                return;
+            ((*weakSelf).*label)().setAttributedText(styled(text.value_or(std::string()), type, colour));
+            weakSelf->contentChanged();
+        };
+    };
+    viewModel_->memberName()
+        .asDriverOnErrorJustReturn(std::nullopt)
+        .drive(show(&AccountProfileView::memberNameLabel, TextType::headingPrimary, UIColor::VT::primaryText()))
+        .disposed(subscriptions_);
+    viewModel_->membershipNumber()
+        .asDriverOnErrorJustReturn(std::nullopt)
+        .drive(show(&AccountProfileView::membershipNumberLabel, TextType::bodyRegular, UIColor::VT::primaryText()))
+        .disposed(subscriptions_);
+    const auto caption = show(&AccountProfileView::membershipTitleLabel, TextType::bodyRegular,
+                              UIColor::with(UIColor::VT::secondaryText(), UIColor::Alpha::eighty));
+    localizedStream("membershipnumber.title")
+        .subscribe([caption](const std::string& text) { caption(text); })
+        .disposed(subscriptions_);
+}
+
+}  // namespace app

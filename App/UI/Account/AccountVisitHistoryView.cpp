@@ -1,0 +1,90 @@
+#include "App/UI/Account/AccountVisitHistoryView.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace app {
+
+AccountVisitHistoryView::AccountVisitHistoryView(std::shared_ptr<AccountVisitHistoryViewModelType> viewModel)
+    : viewModel_(std::move(viewModel))
+{
+    setBackgroundColor(ui::Color::white());
+    setupSubviews();
+    bindToViewModel();
+}
+
+AccountVisitHistoryView::~AccountVisitHistoryView() { subscriptions_ = rx::DisposeBag(); }
+
+AccountListOptionView& AccountVisitHistoryView::optionView()
+{
+    if (!optionView_)
+        optionView_ = new AccountListOptionView(viewModel_->optionViewModel());
+    return *optionView_;
+}
+
+ui::View& AccountVisitHistoryView::lineSeparatorView()
+{
+    if (!lineSeparatorView_) {
+        lineSeparatorView_ = new ui::View;
+        lineSeparatorView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    }
+    return *lineSeparatorView_;
+}
+
+EntitlementsContainerView& AccountVisitHistoryView::entitlementsContainerView()
+{
+    if (!entitlementsContainerView_)
+        entitlementsContainerView_ = new EntitlementsContainerView(viewModel_->entitlementsViewModel());
+    return *entitlementsContainerView_;
+}
+
+void AccountVisitHistoryView::setupSubviews()
+{
+    addSubview(&optionView());
+    addSubview(&entitlementsContainerView());
+    addSubview(&lineSeparatorView());
+}
+
+int AccountVisitHistoryView::containerGap()
+{
+    return int(Metrics::topBottomMargin - EntitlementsContainerView::Metrics::memberEntitlementsTopMargin);
+}
+
+int AccountVisitHistoryView::contentHeight(int width) const
+{
+    int height = int(2 * Metrics::topBottomMargin) + optionView_->heightForWidth(width);
+    if (!entitlementsContainerView_->isHidden())
+        height += containerGap() + entitlementsContainerView_->heightForWidth(width);
+    return height;
+}
+
+void AccountVisitHistoryView::placeSubviews(int width)
+{
+    const int top = int(Metrics::topBottomMargin);
+    const int rowHeight = optionView().heightForWidth(width);
+    optionView().setGeometry(0, top, width, rowHeight);
+    entitlementsContainerView().setGeometry(0, top + rowHeight + containerGap(), width,
+                                            entitlementsContainerView().heightForWidth(width));
+    const int lineHeight = int(Metrics::separatorHeight);
+    lineSeparatorView().setGeometry(0, height() - lineHeight, width, lineHeight);
+}
+
+// Shown or hidden at once, without animation; a hidden container takes no room.
+void AccountVisitHistoryView::bindToViewModel()
+{
+    QPointer<AccountVisitHistoryView> weakSelf(this);
+    viewModel_->entitlementsViewModel()
+        ->showEntitlements()
+        .drive([weakSelf](bool show) {
+            if (!weakSelf)
+                return;
+            weakSelf->entitlementsContainerView().setHidden(!show);
+            weakSelf->contentChanged();
+        })
+        .disposed(subscriptions_);
+}
+
+}  // namespace app
