@@ -1,5 +1,6 @@
 #include "App/UI/Account/AccountViewController.h"
 
+#include "App/Shared/Extensions/StreamHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/TextType.h"
 #include "App/UI/Account/AccountListOptionView.h"
@@ -8,6 +9,7 @@
 #include "App/UI/Account/AccountVisitHistoryView.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Services/Device.h"
 
 #include <QBoxLayout>
@@ -115,11 +117,7 @@ void AccountViewController::setupSubviews()
     addStatusBarBackground();
 }
 
-void AccountViewController::setupScrollView()
-{
-    view()->addSubview(&scrollView());
-    scrollView().pinEdgesToSuperview();
-}
+void AccountViewController::setupScrollView() { view()->addSubview(&scrollView()); }
 
 // The column is as wide as the screen; the version line follows it 24 points below and 24 points
 // inside its edges, and closes the scrollable content 24 points further down.
@@ -143,39 +141,30 @@ void AccountViewController::setupStackView()
 void AccountViewController::addStatusBarBackground()
 {
     view()->addSubview(&statusBarBackground());
-    statusBarBackground().setGeometry(0, 0, view()->width(), int(ui::Device::safeAreaInsets().top));
+    statusBarBackground().resize(view()->width(), int(ui::Device::safeAreaInsets().top));
+}
+
+void AccountViewController::viewDidLayoutSubviews()
+{
+    if (!scrollView_)
+        return;
+    scrollView_->setGeometry(0, 0, view()->width(), view()->height());
+    statusBarBackground().setGeometry(0, 0, view()->width(), statusBarBackground().height());
 }
 
 void AccountViewController::bindToViewModel()
 {
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    const auto self = [weakSelf] { return std::static_pointer_cast<AccountViewController>(weakSelf.lock()); };
     viewModel_->optionList()
-        .drive([self](const AccountOptionList& rows) {
-            if (auto controller = self())
-                controller->reloadAdditionalOptions(controller->createViewsFromViewModels(rows));
-        })
+        .drive(weakly(this, [](AccountViewController& self, const AccountOptionList& rows) {
+            self.reloadAdditionalOptions(self.createViewsFromViewModels(rows));
+        }))
         .disposed(subscriptions_);
-    viewModel_->isUserLoggedIn()
-        .drive([self](bool signedIn) {
-            if (auto controller = self())
-                controller->showSignInState(signedIn);
-        })
-        .disposed(subscriptions_);
-    // Written after the sign-in state, so the profile has the last word on the block.
-    viewModel_->showVisitHistory()
-        .drive([self](bool show) {
-            if (auto controller = self())
-                controller->visitHistoryView().setHidden(!show);
-        })
-        .disposed(subscriptions_);
-}
-
-void AccountViewController::showSignInState(bool isUserLoggedIn)
-{
-    profileView().setHidden(!isUserLoggedIn);
-    visitHistoryView().setHidden(!isUserLoggedIn);
-    loginView().setHidden(isUserLoggedIn);
+    const auto signedOut = negated(viewModel_->isUserLoggedIn());
+    signedOut.drive(ui::reactive::isHidden(&profileView())).disposed(subscriptions_);
+    signedOut.drive(ui::reactive::isHidden(&visitHistoryView())).disposed(subscriptions_);
+    viewModel_->isUserLoggedIn().drive(ui::reactive::isHidden(&loginView())).disposed(subscriptions_);
+    // Bound after the sign-in state, so the profile has the last word on the block.
+    negated(viewModel_->showVisitHistory()).drive(ui::reactive::isHidden(&visitHistoryView())).disposed(subscriptions_);
 }
 
 std::vector<AccountListOptionView*> AccountViewController::createViewsFromViewModels(const AccountOptionList& viewModels)

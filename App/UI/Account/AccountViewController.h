@@ -34,6 +34,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
     explicit AccountViewController(std::shared_ptr<AccountViewModelType> viewModel);
@@ -55,7 +56,6 @@ private:
     void reloadAdditionalOptions(const std::vector<AccountListOptionView*>& newViews);
     void removeAdditionalOptionsViewsFromStackView();
     void addAdditionalOptionsViewsToStackView(const std::vector<AccountListOptionView*>& views);
-    void showSignInState(bool isUserLoggedIn);
 
     std::shared_ptr<AccountViewModelType> viewModel_;
     rx::DisposeBag subscriptions_;

@@ -1,9 +1,11 @@
 #include "App/UI/Account/EntitlementView.h"
 
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/Extensions/StreamHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 
+#include "PhoneUI/Reactive/Bindings.h"
 #include "Rx/Operators/Map.h"
 
 #include <QPointer>
@@ -250,13 +252,7 @@ void EntitlementView::bindToViewModel()
     bindText(optionalTexts(viewModel_->used().asObservable()), usedValueLabel(), TextType::displayLarge, mutedText());
     bindText(optionalTexts(viewModel_->pending().asObservable()), pendingValueLabel(), TextType::displayLarge,
              mutedText());
-    QPointer<ui::ImageView> infinity(&infinityImageView());
-    viewModel_->showInfiniteSign()
-        .drive([infinity](bool show) {
-            if (infinity)
-                infinity->setHidden(!show);
-        })
-        .disposed(subscriptions_);
+    negated(viewModel_->showInfiniteSign()).drive(ui::reactive::isHidden(&infinityImageView())).disposed(subscriptions_);
     // The gap first, then the line.
     QPointer<EntitlementView> weakSelf(this);
     viewModel_->guestVisits()

@@ -36,15 +36,7 @@ EntitlementsContainerView::EntitlementsContainerView(std::shared_ptr<Entitlement
 }
 
 // The subscriptions end before the cards they add and remove.
-EntitlementsContainerView::~EntitlementsContainerView()
-{
-    subscriptions_ = rx::DisposeBag();
-    // Cards out of their slots are still ours.
-    for (ui::View* card : {memberEntitlementsView_, guestEntitlementsView_, footerView_}) {
-        if (card && !card->parentWidget())
-            delete card;
-    }
-}
+EntitlementsContainerView::~EntitlementsContainerView() { subscriptions_ = rx::DisposeBag(); }
 
 void EntitlementsContainerView::animate(ui::View& view)
 {
@@ -126,15 +118,15 @@ void EntitlementsContainerView::placeSubviews(int width)
     }
 }
 
-// Taking a card out keeps it for the next time its flag is true.
+// A card taken out of its slot stays with the view, hidden, for the next time its flag is true.
 void EntitlementsContainerView::setup(ui::View& slot, ui::View& card, bool show)
 {
     if (show) {
         slot.addSubview(&card);
         card.show();
-    } else if (card.parentWidget()) {
+    } else {
         card.hide();
-        card.setParent(nullptr);
+        card.setParent(this);
     }
     if (auto* sized = dynamic_cast<SelfSizingView*>(&slot))
         sized->contentChanged();

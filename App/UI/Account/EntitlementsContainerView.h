@@ -47,7 +47,7 @@ private:
     void setupMemberEntitlement(bool show);
     void setupGuestEntitlement(bool show);
     void setupFooter(bool show);
-    static void setup(ui::View& slot, ui::View& card, bool show);
+    void setup(ui::View& slot, ui::View& card, bool show);
     void bindToViewModel();
 
     std::shared_ptr<EntitlementsContainerViewModelType> viewModel_;

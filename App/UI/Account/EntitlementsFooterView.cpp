@@ -57,8 +57,12 @@ ui::ImageView& EntitlementsFooterView::lastUpdatedImageView()
 
 ui::Label& EntitlementsFooterView::visitChargeLabel()
 {
-    if (!visitChargeLabel_)
+    // Ours from the start, hidden until the info line shows.
+    if (!visitChargeLabel_) {
         visitChargeLabel_ = newLabel("visit charge label");
+        visitChargeLabel_->setParent(this);
+        visitChargeLabel_->hide();
+    }
     return *visitChargeLabel_;
 }
 

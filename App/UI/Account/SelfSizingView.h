@@ -41,7 +41,8 @@ protected:
 
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutRequest)
+        // A subview's change while hidden is caught up with when shown.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
             contentChanged();
         return ui::View::event(event);
     }
