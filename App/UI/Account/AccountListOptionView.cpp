@@ -4,6 +4,8 @@
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 
+#include "PhoneUI/Reactive/Bindings.h"
+
 #include <QPointer>
 
 namespace app {
@@ -86,14 +88,8 @@ void AccountListOptionView::placeSubviews(int width)
 void AccountListOptionView::bindToVewModel()
 {
     arrowImageView().setHidden(!viewModel_->showArrow());
-    QPointer<AccountListOptionView> weakSelf(this);
     styledDriver(viewModel_->title().asObservable(), TextType::bodyRegular, UIColor::VT::primaryText())
-        .drive([weakSelf](const StyledText& title) {
-            if (!weakSelf)
-                return;
-            weakSelf->titleLabel().setAttributedText(title);
-            weakSelf->contentChanged();
-        })
+        .drive(ui::reactive::attributedText(&titleLabel()))
         .disposed(subscriptions_);
 }
 

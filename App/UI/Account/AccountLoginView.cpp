@@ -4,6 +4,7 @@
 #include "App/Shared/UI/Styles/ButtonStyles.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
 #include "App/Shared/UI/Styles/TextType.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
@@ -93,14 +94,9 @@ void AccountLoginView::bindToViewModel()
                 applyPrimaryButtonStyle(weakSelf->loginButton(), title);
         })
         .disposed(subscriptions_);
-    localizedStream("account.login.message")
-        .subscribe([weakSelf](const std::string& message) {
-            if (!weakSelf)
-                return;
-            weakSelf->loginMessageLabel().setAttributedText(
-                styled(message, TextType::titleRegular, UIColor::VT::secondaryText(), ui::TextAlignment::center));
-            weakSelf->contentChanged();
-        })
+    styled(localizedStream("account.login.message"), TextType::titleRegular, UIColor::VT::secondaryText(),
+           ui::TextAlignment::center)
+        .bind(ui::reactive::attributedText(&loginMessageLabel()))
         .disposed(subscriptions_);
 }
 

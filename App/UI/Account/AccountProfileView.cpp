@@ -2,9 +2,12 @@
 
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
 #include "App/Shared/UI/Styles/TextType.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "Rx/Operators/Map.h"
 
 #include <algorithm>
 
@@ -105,27 +108,18 @@ void AccountProfileView::placeSubviews(int width)
 
 void AccountProfileView::bindToViewModel()
 {
-    QPointer<AccountProfileView> weakSelf(this);
-    const auto show = [weakSelf](ui::Label& (AccountProfileView::*label)(), TextType type, const ui::Color& colour) {
-        return [weakSelf, label, type, colour](const OptionalText& text) {
-            if (!weakSelf)
-                return;
-            ((*weakSelf).*label)().setAttributedText(styled(text.value_or(std::string()), type, colour));
-            weakSelf->contentChanged();
-        };
+    const auto orEmpty = [](const rx::Observable<OptionalText>& texts) {
+        return texts.map([](const OptionalText& text) { return text.value_or(std::string()); });
     };
-    viewModel_->memberName()
-        .asDriverOnErrorJustReturn(std::nullopt)
-        .drive(show(&AccountProfileView::memberNameLabel, TextType::headingPrimary, UIColor::VT::primaryText()))
+    styledDriver(orEmpty(viewModel_->memberName()), TextType::headingPrimary, UIColor::VT::primaryText())
+        .drive(ui::reactive::attributedText(&memberNameLabel()))
         .disposed(subscriptions_);
-    viewModel_->membershipNumber()
-        .asDriverOnErrorJustReturn(std::nullopt)
-        .drive(show(&AccountProfileView::membershipNumberLabel, TextType::bodyRegular, UIColor::VT::primaryText()))
+    styledDriver(orEmpty(viewModel_->membershipNumber()), TextType::bodyRegular, UIColor::VT::primaryText())
+        .drive(ui::reactive::attributedText(&membershipNumberLabel()))
         .disposed(subscriptions_);
-    const auto caption = show(&AccountProfileView::membershipTitleLabel, TextType::bodyRegular,
-                              UIColor::with(UIColor::VT::secondaryText(), UIColor::Alpha::eighty));
-    localizedStream("membershipnumber.title")
-        .subscribe([caption](const std::string& text) { caption(text); })
+    styled(localizedStream("membershipnumber.title"), TextType::bodyRegular,
+           UIColor::with(UIColor::VT::secondaryText(), UIColor::Alpha::eighty))
+        .bind(ui::reactive::attributedText(&membershipTitleLabel()))
         .disposed(subscriptions_);
 }
 

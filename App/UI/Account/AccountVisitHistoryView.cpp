@@ -1,8 +1,9 @@
 #include "App/UI/Account/AccountVisitHistoryView.h"
 
+#include "App/Shared/Extensions/StreamHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Bindings.h"
 
 #include <algorithm>
 
@@ -75,15 +76,8 @@ void AccountVisitHistoryView::placeSubviews(int width)
 // Shown or hidden at once, without animation; a hidden container takes no room.
 void AccountVisitHistoryView::bindToViewModel()
 {
-    QPointer<AccountVisitHistoryView> weakSelf(this);
-    viewModel_->entitlementsViewModel()
-        ->showEntitlements()
-        .drive([weakSelf](bool show) {
-            if (!weakSelf)
-                return;
-            weakSelf->entitlementsContainerView().setHidden(!show);
-            weakSelf->contentChanged();
-        })
+    negated(viewModel_->entitlementsViewModel()->showEntitlements())
+        .drive(ui::reactive::isHidden(&entitlementsContainerView()))
         .disposed(subscriptions_);
 }
 

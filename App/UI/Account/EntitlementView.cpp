@@ -4,6 +4,7 @@
 #include "App/Shared/Extensions/StreamHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 #include "Rx/Operators/Map.h"
@@ -59,15 +60,11 @@ EntitlementView::~EntitlementView() { subscriptions_ = rx::DisposeBag(); }
 void EntitlementView::bindText(const rx::Observable<OptionalText>& texts, ui::Label& label, TextType type,
                                const ui::Color& colour)
 {
-    QPointer<EntitlementView> weakSelf(this);
-    QPointer<ui::Label> target(&label);
     texts
-        .subscribe([weakSelf, target, type, colour](const OptionalText& text) {
-            if (!weakSelf || !target)
-                return;
-            target->setAttributedText(text ? styled(*text, type, colour, ui::TextAlignment::left, false) : std::nullopt);
-            weakSelf->contentChanged();
+        .map([type, colour](const OptionalText& text) -> StyledText {
+            return text ? styled(*text, type, colour, ui::TextAlignment::left, false) : std::nullopt;
         })
+        .bind(ui::reactive::attributedText(&label))
         .disposed(subscriptions_);
 }
 

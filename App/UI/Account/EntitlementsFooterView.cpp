@@ -5,6 +5,8 @@
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 
+#include "PhoneUI/Reactive/Bindings.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -71,15 +73,9 @@ ui::Label& EntitlementsFooterView::pendingLabel()
 {
     if (!pendingLabel_) {
         pendingLabel_ = newLabel("pending text");
-        QPointer<EntitlementsFooterView> weakSelf(this);
         styledDriver(localizedStream("entitlements.footer.pending.visits.text"), TextType::subTitleRegular,
                      UIColor::VT::secondaryText())
-            .drive([weakSelf](const StyledText& text) {
-                if (!weakSelf)
-                    return;
-                weakSelf->pendingLabel().setAttributedText(text);
-                weakSelf->contentChanged();
-            })
+            .drive(ui::reactive::attributedText(pendingLabel_))
             .disposed(subscriptions_);
     }
     return *pendingLabel_;
@@ -161,12 +157,8 @@ void EntitlementsFooterView::bindToViewModel()
     QPointer<EntitlementsFooterView> weakSelf(this);
     viewModel_->lastUpdatedText()
         .asDriverOnErrorJustReturn(std::string())
-        .drive([weakSelf](const OptionalText& text) {
-            if (!weakSelf)
-                return;
-            weakSelf->lastUpdatedLabel().setAttributedText(footerStyled(text));
-            weakSelf->contentChanged();
-        })
+        .map(&footerStyled)
+        .drive(ui::reactive::attributedText(&lastUpdatedLabel()))
         .disposed(subscriptions_);
     viewModel_->showInfo()
         .asDriverOnErrorJustReturn(false)
@@ -177,12 +169,8 @@ void EntitlementsFooterView::bindToViewModel()
         .disposed(subscriptions_);
     viewModel_->info()
         .asDriverOnErrorJustReturn(std::string())
-        .drive([weakSelf](const OptionalText& text) {
-            if (!weakSelf)
-                return;
-            weakSelf->visitChargeLabel().setAttributedText(footerStyled(text));
-            weakSelf->contentChanged();
-        })
+        .map(&footerStyled)
+        .drive(ui::reactive::attributedText(&visitChargeLabel()))
         .disposed(subscriptions_);
 }
 
