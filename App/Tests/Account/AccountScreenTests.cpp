@@ -12,6 +12,7 @@
 #include "Foundation/Calendar.h"
 #include "Foundation/Clock.h"
 #include "PhoneUI/Animation/Animation.h"
+#include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
 
@@ -216,4 +217,21 @@ TEST_F(AccountScreenTests, LoggingOutReturnsToTheSignedOutLookWithNothingOfTheMe
     EXPECT_FALSE(showsText("Log out"));
     EXPECT_FALSE(onScreen("member entitlements"));
     EXPECT_EQ(services->log->count("visitHistory.removeAllVisits"), 1u);
+}
+
+TEST_F(AccountScreenTests, EveryAppearanceHidesTheBarAndRefreshesTheAllocationOnce)
+{
+    services->authentication->state.onNext(AuthenticationState::authenticated(demoMembers().front().profile));
+    services->allocation->onUpdateAllocation = [] { return rx::Completable::empty(); };
+    showAccount();
+    EXPECT_TRUE(stack().isNavigationBarHidden());
+    EXPECT_EQ(services->log->count("allocation.updateAllocation"), 1u);
+
+    // Back from a screen pushed above, which shows the bar.
+    stack().pushViewController(std::make_shared<ui::ViewController>(), false);
+    stack().setNavigationBarHidden(false);
+    stack().popViewController(false);
+    settle();
+    EXPECT_TRUE(stack().isNavigationBarHidden());
+    EXPECT_EQ(services->log->count("allocation.updateAllocation"), 2u);
 }

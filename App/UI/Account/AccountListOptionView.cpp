@@ -3,6 +3,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/UI/Account/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 
@@ -53,8 +54,7 @@ ui::ImageView& AccountListOptionView::arrowImageView()
 ui::View& AccountListOptionView::lineSeparatorView()
 {
     if (!lineSeparatorView_) {
-        lineSeparatorView_ = new ui::View;
-        lineSeparatorView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+        lineSeparatorView_ = makeHairline();
     }
     return *lineSeparatorView_;
 }

@@ -4,6 +4,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 #include "App/Shared/UI/Styles/TextType.h"
+#include "App/UI/Account/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 
@@ -62,8 +63,7 @@ AccountListOptionView& AccountProfileView::optionView()
 ui::View& AccountProfileView::lineSeparatorView()
 {
     if (!lineSeparatorView_) {
-        lineSeparatorView_ = new ui::View;
-        lineSeparatorView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+        lineSeparatorView_ = makeHairline();
     }
     return *lineSeparatorView_;
 }

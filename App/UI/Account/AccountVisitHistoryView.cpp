@@ -2,6 +2,7 @@
 
 #include "App/Shared/Extensions/StreamHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
+#include "App/UI/Account/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 
@@ -29,8 +30,7 @@ AccountListOptionView& AccountVisitHistoryView::optionView()
 ui::View& AccountVisitHistoryView::lineSeparatorView()
 {
     if (!lineSeparatorView_) {
-        lineSeparatorView_ = new ui::View;
-        lineSeparatorView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+        lineSeparatorView_ = makeHairline();
     }
     return *lineSeparatorView_;
 }

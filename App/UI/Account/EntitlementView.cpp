@@ -5,6 +5,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/UI/Account/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 #include "Rx/Operators/Map.h"
@@ -163,9 +164,8 @@ ui::Label& EntitlementView::guestVisitsLabel()
 ui::View& EntitlementView::dividerLine()
 {
     if (!dividerLine_) {
-        dividerLine_ = new ui::View;
+        dividerLine_ = makeHairline();
         dividerLine_->setAccessibilityIdentifier("entitlements divider line");
-        dividerLine_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
     }
     return *dividerLine_;
 }
