@@ -88,7 +88,8 @@ void AccountListOptionView::placeSubviews(int width)
 void AccountListOptionView::bindToVewModel()
 {
     arrowImageView().setHidden(!viewModel_->showArrow());
-    styledDriver(viewModel_->title().asObservable(), TextType::bodyRegular, UIColor::VT::primaryText())
+    viewModel_->title()
+        .map([](const std::string& title) { return styled(title, TextType::bodyRegular, UIColor::VT::primaryText()); })
         .drive(ui::reactive::attributedText(&titleLabel()))
         .disposed(subscriptions_);
 }
