@@ -88,7 +88,7 @@ std::vector<Member> demoMembers()
                           {"0.00", "USD", "NONE"}, {"25.00", "USD", "FIXS"}),
          {"member entitlements", "guest entitlements", "infinite image"},
          {"accountLoginButton"},
-         {"Unlimited visits", "2 free guests per visit"}},
+         {"Unlimited visits", "Free guests per visit: 2"}},
     };
 }
 
