@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/Entity/EitherAirportOrTerminal.h"
 #include "Domain/Entity/OutletOffer.h"
@@ -8,10 +9,6 @@
 
 #include <memory>
 #include <string>
-
-namespace ui {
-class ViewController;
-}
 
 namespace app {
 
@@ -24,6 +21,7 @@ public:
 // Builds the offers of one category at an airport or a terminal; the screen's view model keeps
 // the navigator, which keeps the screen weakly.
 class OffersListNavigator final : public OffersListNavigatorType,
+                                  public ScreenNavigatorType,
                                   public std::enable_shared_from_this<OffersListNavigator> {
 public:
     // `category` is the category's raw text.
@@ -32,7 +30,7 @@ public:
                         domain::EitherAirportOrTerminal terminalOrAirport, std::string category);
 
     // A new use case, view model and controller on every call.
-    std::shared_ptr<ui::ViewController> start();
+    std::shared_ptr<ui::ViewController> start() override;
     void navigateToOffer(const domain::OutletOffer& outletOffer) override;
 
     std::shared_ptr<ui::ViewController> viewController() const { return viewController_.lock(); }

@@ -16,6 +16,8 @@
 #include "Rx/Schedulers/MainScheduler.h"
 #include "Rx/Traits/SharedSequence.h"
 
+#include <utility>
+
 namespace app {
 
 std::shared_ptr<OffersListViewController> OffersListViewController::make(
@@ -92,27 +94,23 @@ void OffersListViewController::layoutTableHeaderView(ui::TableView& in)
 
 void OffersListViewController::bindToViewModel()
 {
-    if (auto* content = navigationBarContent(*this)) {
-        viewModel_->navigationTitle()
-            .asDriver()
-            .map([](const std::string& title) { return std::optional(title); })
-            .drive(ui::reactive::text(&content->titleLabel()))
-            .disposed(disposeBag_);
-    }
+    if (auto* content = navigationBarContent(*this))
+        viewModel_->navigationTitle().asDriver().drive(ui::reactive::plainText(&content->titleLabel())).disposed(disposeBag_);
 
     if (auto* header = dynamic_cast<OffersListTableHeader*>(tableView().tableHeaderView())) {
-        // A text that changes the header's height lays the rows out again below it.
-        auto bindText = [this](const rx::Observable<std::string>& text, ui::Label& label) {
-            text.asDriverOnErrorJustReturn(std::string())
-                .drive(weakly(this, [&label](OffersListViewController& self, const std::string& value) {
-                    label.setText(value);
-                    self.viewDidLayoutSubviews();
-                }))
-                .disposed(disposeBag_);
+        // The header takes the height its texts need once they are set; a failed text is empty.
+        const auto relayout =
+            weakly(this, [](OffersListViewController& self, const std::string&) { self.viewDidLayoutSubviews(); });
+        const std::pair<rx::Observable<std::string>, ui::Label*> texts[] = {
+            {viewModel_->airportName(), &header->airportLabel()},
+            {viewModel_->terminalName(), &header->terminalLabel()},
+            {viewModel_->offersHeading(), &header->offersCategoryLabel()},
         };
-        bindText(viewModel_->airportName(), header->airportLabel());
-        bindText(viewModel_->terminalName(), header->terminalLabel());
-        bindText(viewModel_->offersHeading(), header->offersCategoryLabel());
+        for (const auto& [text, label] : texts) {
+            const auto driver = text.asDriverOnErrorJustReturn(std::string());
+            driver.drive(ui::reactive::plainText(label)).disposed(disposeBag_);
+            driver.drive(relayout).disposed(disposeBag_);
+        }
     }
 
     // A failed list leaves the rows shown.
