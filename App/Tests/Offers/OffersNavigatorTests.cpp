@@ -12,7 +12,6 @@
 #include "App/UI/OffersList/OffersListViewController.h"
 
 #include "Domain/Testing/FakeServices.h"
-#include "Foundation/Bundle.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +42,6 @@ struct RecordingPresenter final : app::ActivityViewPresenterType {
 
 class OffersNavigatorTests : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The configuration's code alphabets come from the app's own bundle.
-        foundation::Bundle::setMain(std::make_shared<foundation::Bundle>(VELTORA_APP_BUNDLE));
-    }
-
     AppTables tables;
     std::shared_ptr<domain::testing::FakeServicesProvider> services =
         std::make_shared<domain::testing::FakeServicesProvider>();
