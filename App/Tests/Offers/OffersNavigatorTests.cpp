@@ -1,6 +1,7 @@
 // The three navigators: what start() builds, the scenes they ask for, and what they do once
 // their screen is gone.
 #include "App/Tests/Offers/OfferEntities.h"
+#include "App/Tests/Navigator/NavigatorFixture.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/UI/Navigator/SceneDescription.h"
 
@@ -12,6 +13,8 @@
 #include "App/UI/OffersList/OffersListViewController.h"
 
 #include "Domain/Testing/FakeServices.h"
+
+#include "PhoneUI/Views/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,28 @@ TEST_F(OffersNavigatorTests, OfferCodeClosingAfterTheScreenIsGoneDoesNothing)
     EXPECT_EQ(navigator->viewController(), nullptr);
     navigator->dismissOfferCode();
     EXPECT_TRUE(appNavigator->shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using OfferCodeRouteTests = app::testing::NavigatorTest;
+
+TEST_F(OfferCodeRouteTests, ASecondCodeWhileOneIsShownIsIgnoredNotStacked)
+{
+    auto& navigator = makeNavigator();
+    const auto offer = detailedOffer("F1", domain::OfferCategory::spa);
+    navigator.navigate(app::Scene::offerCode(offerCode("FIRST"), offer, "Alpine Spa"));
+    const auto shown = navigator.rootViewController()->presentedViewController();
+    ASSERT_TRUE(std::dynamic_pointer_cast<app::OfferCodeViewController>(shown));
+
+    navigator.navigate(app::Scene::offerCode(offerCode("SECOND"), offer, "Alpine Spa"));
+    EXPECT_EQ(navigator.rootViewController()->presentedViewController(), shown);
+    EXPECT_EQ(shown->presentedViewController(), nullptr);
+    auto* code = ui::test::findView<ui::Label>("OfferRedemptionCodeLabel", shown->view());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->attributedText()->string(), "FIRST");
 }
 
 }  // namespace
