@@ -130,3 +130,37 @@ TEST_F(OfferCodeRouteTests, ASecondCodeWhileOneIsShownIsIgnoredNotStacked)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OfferCodeRouteTests, RedeemingAnOfferPresentsItsCodeOverTheDetails)
+{
+    const auto data = domain::OfferData(domain::OutletOffer("OUT-F1", "F1", true), detailedOutlet("OUT-F1"),
+                                        detailedOffer("F1", domain::OfferCategory::retail));
+    services->offers->onOfferData = [data](const domain::OutletOffer&) { return rx::Observable<domain::OfferData>::just(data); };
+    services->offerToken->tokenCount.onNext(3);
+    services->offerCode->onOfferCode = [](const std::string& offerId) {
+        return rx::Observable<domain::OfferCode>::just(
+            domain::OfferCode("KEPT-CODE", foundation::Date::now(), true, offerId, "OUT-F1", 7));
+    };
+    auto& navigator = makeNavigator();
+    navigator.navigate(app::Scene::offerDetails(data.outletOffer()));
+    auto home = stack(app::Tab::home);
+    ASSERT_EQ(home->viewControllers().size(), 2u);
+    auto details = home->topViewController();
+    ui::test::tap(ui::test::findView("redeemButton", details->view()));
+    ui::test::processEvents();
+
+    const auto shown = std::dynamic_pointer_cast<app::OfferCodeViewController>(
+        navigator.rootViewController()->presentedViewController());
+    ASSERT_TRUE(shown);
+    auto* code = ui::test::findView<ui::Label>("OfferRedemptionCodeLabel", shown->view());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->attributedText()->string(), "KEPT-CODE") << "a code younger than a day is shown again";
+    ui::test::tap(ui::test::findView("OfferRedemptionCloseButton", shown->view()));
+    ui::test::processEvents();
+    EXPECT_EQ(navigator.rootViewController()->presentedViewController(), nullptr);
+    EXPECT_EQ(home->topViewController(), details);
+}
+
+}  // namespace
