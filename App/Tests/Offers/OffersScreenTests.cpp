@@ -20,6 +20,7 @@
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 #include "PhoneUI/Views/ScrollView.h"
+#include "PhoneUI/Views/TabBar.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -241,6 +242,8 @@ TEST_F(OfferDetailsScreenTests, OfferDetailsShowsTheSectionsInOrderFadesTheTitle
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(footer->parentWidget()->height(), 64);
     EXPECT_EQ(footer->parentWidget()->geometry().bottom(), screen->height() - 1);
+    EXPECT_TRUE(tabBar->tabBar()->isHidden()) << "the screen hides the tab bar";
+    EXPECT_EQ(footer->parentWidget()->mapTo(window.get(), QPoint(0, 64)).y(), window->height());
     screenshot("offer-details");
 
     auto& title = app::navigationBarContent(*stack().topViewController())->titleLabel();
@@ -255,6 +258,9 @@ TEST_F(OfferDetailsScreenTests, OfferDetailsShowsTheSectionsInOrderFadesTheTitle
 
     tapOnScreen("redeemButton");
     EXPECT_EQ(appNavigator->scenes, (std::vector<std::string>{"offerCode F1"}));
+    stack().popViewController(false);
+    settle();
+    EXPECT_FALSE(tabBar->tabBar()->isHidden()) << "shown again once the screen has gone";
     EXPECT_EQ(services->log->count("offerCode.nextOfferToken"), 1u);
     EXPECT_NE(std::find_if(analytics.events().begin(), analytics.events().end(),
                            [](const std::string& e) { return e.starts_with("generate_code:"); }),
