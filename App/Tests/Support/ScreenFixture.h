@@ -97,11 +97,12 @@ protected:
     }
     ui::NavigationController& stack() { return *current; }
 
-    // The first view named `identifier` in the window (presented screens included).
+    // The first view named `identifier` in this test's window (presented screens included);
+    // screens of earlier tests that Qt has not deleted yet are never found.
     template <class T = QWidget>
     T* find(const std::string& identifier)
     {
-        return ui::test::findView<T>(identifier);
+        return ui::test::findView<T>(identifier, window.get());
     }
     void tap(const std::string& identifier)
     {
