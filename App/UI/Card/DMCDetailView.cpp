@@ -8,7 +8,6 @@
 
 #include "Rx/Traits/SharedSequence.h"
 
-#include <QPointer>
 
 #include <cmath>
 
@@ -89,23 +88,17 @@ void DMCDetailView::setupSubviews()
 void DMCDetailView::bindToViewModel()
 {
     ui::reactive::bindAction(&flipDMC(), viewModel_->flipAction()).disposed(disposeBag_);
-    QPointer<DMCDetailView> weakSelf(this);
+    const double dimension = Metrics::qrDimension(isCompact_);
     // A failure shows the expired picture from then on.
     viewModel_->dmcBarCode()
         .asDriverOnErrorJustReturn(std::nullopt)
-        .drive([weakSelf](const std::optional<std::string>& barCode) {
-            if (weakSelf)
-                weakSelf->showBarCode(barCode);
+        .map([dimension](const std::optional<std::string>& barCode) {
+            if (barCode && !barCode->empty())
+                return UIImage::qrCode(*barCode, dimension);
+            return UIImage::VT::expiredDMCQR();
         })
+        .drive(ui::reactive::image(&qrCode()))
         .disposed(disposeBag_);
-}
-
-void DMCDetailView::showBarCode(const std::optional<std::string>& barCode)
-{
-    if (barCode && !barCode->empty())
-        qrCode().setImage(UIImage::qrCode(*barCode, Metrics::qrDimension(isCompact_)));
-    else
-        qrCode().setImage(UIImage::VT::expiredDMCQR());
 }
 
 void DMCDetailView::layoutSubviews()

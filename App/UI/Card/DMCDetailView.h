@@ -44,7 +44,6 @@ private:
     ui::Button& flipDMC();
     void setupSubviews();
     void bindToViewModel();
-    void showBarCode(const std::optional<std::string>& barCode);
 
     const std::shared_ptr<DMCDetailViewModelType> viewModel_;
     const bool isCompact_;

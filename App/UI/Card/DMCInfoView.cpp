@@ -3,7 +3,10 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/TextType.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "Rx/Operators/CompactMap.h"
+#include "Rx/Operators/Map.h"
 
 namespace app {
 
@@ -52,16 +55,13 @@ void DMCInfoView::bindToViewModel()
         styled(viewModel_->title(), titleStyle, titleColor, ui::TextAlignment::left, false));
 
     const TextType valueStyle = isCompact_ ? TextType::titleTiny : TextType::regularTitle;
-    QPointer<DMCInfoView> weakSelf(this);
+    // An absent value keeps what the line shows.
     viewModel_->value()
-        .subscribe([weakSelf, valueStyle](const std::optional<std::string>& value) {
-            // An absent value keeps what the line shows.
-            if (!weakSelf || !value)
-                return;
-            weakSelf->valueLabel().setAttributedText(
-                styled(*value, valueStyle, UIColor::VT::dmcInfo(), ui::TextAlignment::left, false));
-            weakSelf->updateGeometry();
+        .filterNil()
+        .map([valueStyle](const std::string& value) {
+            return styled(value, valueStyle, UIColor::VT::dmcInfo(), ui::TextAlignment::left, false);
         })
+        .bind(ui::reactive::attributedText(&valueLabel()))
         .disposed(disposeBag_);
 }
 

@@ -3,7 +3,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Bindings.h"
 
 namespace app {
 
@@ -32,14 +32,8 @@ void ProfileDetailSubtitleView::setupSubviews() { addSubview(&titleLabel()); }
 // The text arrives at subscription, so the label holds it before the constructor returns.
 void ProfileDetailSubtitleView::bindToViewModel()
 {
-    QPointer<ProfileDetailSubtitleView> weakSelf(this);
     styled(viewModel_->subtitle(), TextType::headingRegular)
-        .subscribe([weakSelf](const StyledText& text) {
-            if (!weakSelf)
-                return;
-            weakSelf->titleLabel().setAttributedText(text);
-            weakSelf->updateGeometry();
-        })
+        .bind(ui::reactive::attributedText(&titleLabel()))
         .disposed(disposeBag_);
 }
 

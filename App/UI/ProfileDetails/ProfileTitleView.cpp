@@ -3,7 +3,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Bindings.h"
 
 namespace app {
 
@@ -33,12 +33,8 @@ void ProfileTitleView::setupSubviews() { addSubview(&titleLabel()); }
 
 void ProfileTitleView::bindToViewModel()
 {
-    QPointer<ProfileTitleView> weakSelf(this);
     styled(viewModel_->profileTitle(), TextType::headingPrimary)
-        .subscribe([weakSelf](const StyledText& text) {
-            if (weakSelf)
-                weakSelf->titleLabel().setAttributedText(text);
-        })
+        .bind(ui::reactive::attributedText(&titleLabel()))
         .disposed(disposeBag_);
 }
 
