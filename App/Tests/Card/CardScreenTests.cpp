@@ -1,6 +1,7 @@
 // The card and profile screens in the app's own tab bar and stack, offscreen, driven as a member
 // would; each writes a PNG of itself. The card's view model runs on fakes of its use cases.
 #include "App/Tests/Card/CardFakes.h"
+#include "App/Tests/Card/QRDecode.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/Tests/Support/ScreenFixture.h"
@@ -20,8 +21,6 @@
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -29,22 +28,6 @@
 namespace {
 
 using namespace app::testing;
-
-// Decodes a QR symbol back; scanners want a wider quiet zone than the image has.
-std::string decode(const QImage& image)
-{
-    QImage framed(image.width() + 80, image.height() + 80, QImage::Format_Grayscale8);
-    framed.fill(255);
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < gray.height(); ++y)
-        std::copy_n(gray.constScanLine(y), gray.width(), framed.scanLine(y + 40) + 40);
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    const auto result = ZXing::ReadBarcode({framed.constBits(), framed.width(), framed.height(),
-                                            ZXing::ImageFormat::Lum, static_cast<int>(framed.bytesPerLine())},
-                                           hints);
-    return result.isValid() ? result.text() : std::string("<undecodable>");
-}
 
 class CardScreenTests : public ScreenFixture {
 protected:
@@ -105,7 +88,7 @@ TEST_F(CardScreenTests, AValidCardShowsItsFrontThenItsScannableBack)
     auto* qr = find<ui::ImageView>("qrCodeDetailDMC");
     ASSERT_TRUE(qr->image().has_value());
     EXPECT_EQ(qr->geometry().size(), QSize(140, 140));
-    EXPECT_EQ(decode(qr->image()->toQImage(QSizeF(140, 140), 1, false)), "LP4410220177810001");
+    EXPECT_EQ(decodeQR(qr->image()->toQImage(QSizeF(140, 140), 1, false)), "LP4410220177810001");
     screenshot("card_back");
 
     tap("flipDetailDMC");

@@ -2,6 +2,7 @@
 // compact form, colours and identifiers, the QR code read back to the member's barcode, and the
 // banner's two lines.
 #include "App/Tests/Card/CardFakes.h"
+#include "App/Tests/Card/QRDecode.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/Tests/Support/ViewTesting.h"
 #include "App/Shared/Extensions/Localized.h"
@@ -19,29 +20,11 @@
 
 #include "PhoneUI/Testing/UITest.h"
 
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace app::testing;
-
-// Decodes a QR symbol back; scanners want a wider quiet zone than the image has.
-std::string decode(const QImage& image)
-{
-    QImage framed(image.width() + 80, image.height() + 80, QImage::Format_Grayscale8);
-    framed.fill(255);
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < gray.height(); ++y)
-        std::copy_n(gray.constScanLine(y), gray.width(), framed.scanLine(y + 40) + 40);
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    const auto result = ZXing::ReadBarcode({framed.constBits(), framed.width(), framed.height(),
-                                            ZXing::ImageFormat::Lum, static_cast<int>(framed.bytesPerLine())},
-                                           hints);
-    return result.isValid() ? result.text() : std::string("<undecodable>");
-}
 
 class CardViewTests : public ::testing::Test {
 protected:
@@ -88,7 +71,7 @@ TEST_F(CardViewTests, TheBackTakesItsNormalOrCompactSizesAndItsQRCodeReadsBackTo
         EXPECT_EQ(number->geometry().top() - name->geometry().bottom() - 1, c.rowGap);
         EXPECT_EQ(find<ui::Button>(back, "flipDetailDMC")->geometry(), QRect(358 - 16 - 48, 700 - 8 - 48, 48, 48));
         ASSERT_TRUE(qr->image().has_value());
-        EXPECT_EQ(decode(qr->image()->toQImage(QSizeF(c.qrSide, c.qrSide), 1, false)), "LP-0001");
+        EXPECT_EQ(decodeQR(qr->image()->toQImage(QSizeF(c.qrSide, c.qrSide), 1, false)), "LP-0001");
     }
 }
 
