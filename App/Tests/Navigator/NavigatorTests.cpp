@@ -4,6 +4,8 @@
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/Card/CardViewController.h"
+#include "App/UI/ProfileDetails/ProfileDetailViewController.h"
 #include "App/UI/OfferCode/OfferCodeViewController.h"
 #include "App/UI/OfferDetails/OfferDetailsViewController.h"
 #include "App/UI/OffersList/OffersListViewController.h"
@@ -101,8 +103,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         {"webView",
          [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
          Shown::presentedInNewStack, "Web page: https://example.com/terms"},
-        {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "Membership card"},
-        {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "Membership card"},
+        {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "", &typeid(app::CardViewController)},
+        {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "", &typeid(app::CardViewController)},
         {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab, "",
          &typeid(app::VisitDetailsViewController)},
         {"addMembershipPass", [] { return Scene::addMembershipPass(membershipPass()); }, Shown::presentedAlone, ""},
@@ -113,7 +115,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
         {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "",
          &typeid(app::VisitHistoryViewController)},
-        {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "Profile details"},
+        {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::ProfileDetailViewController)},
     };
     signIn(true);
     for (const auto& row : cases) {
@@ -147,7 +150,10 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
             EXPECT_EQ(typeid(*presented), typeid(ui::NavigationController));  // a plain stack
             auto newStack = std::static_pointer_cast<ui::NavigationController>(presented);
             ASSERT_EQ(newStack->viewControllers().size(), 1u);
-            EXPECT_EQ(newStack->topViewController()->title(), row.name);
+            if (row.screen)
+                EXPECT_EQ(typeid(*newStack->topViewController()), *row.screen);
+            else
+                EXPECT_EQ(newStack->topViewController()->title(), row.name);
             EXPECT_EQ(help->viewControllers().size(), 1u);
             break;
         }
