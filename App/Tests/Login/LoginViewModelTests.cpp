@@ -3,6 +3,7 @@
 #include "App/Tests/Navigator/Entities.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Shared/Extensions/Localized.h"
 #include "App/UI/Login/LoginViewModel.h"
 
 #include "Domain/Services/AuthenticationService.h"
@@ -321,7 +322,7 @@ TEST_F(LoginViewModelTests, ClosingSignsOutOnlyAScreenOpenedForAnExpiredSession)
         make(expired);
         EXPECT_EQ(viewModel->isSessionExpired(), expired);
         execute(viewModel->closeAction());
-        EXPECT_EQ(*log, expired ? Log{"logout", "close"} : Log{"close"});
+        EXPECT_EQ(*log, (expired ? Log{"logout", "close"} : Log{"close"}));
         EXPECT_EQ(keyboardDismissals, 1);
         execute(viewModel->tapAction());
         EXPECT_EQ(keyboardDismissals, 2) << "a tap on the form takes the keyboard away";

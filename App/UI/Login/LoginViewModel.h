@@ -92,6 +92,8 @@ private:
     void loginDidFail(const std::exception_ptr& error);
 
     bool isSessionExpired_;
+    // Before the stream that shows it.
+    rx::PublishSubject<bool> successPublisher_;
     rx::Observable<bool> successObservale_;
     std::optional<LoginCommand> forgotDetailsAction_;
     std::optional<LoginCommand> registerAction_;
@@ -109,7 +111,6 @@ private:
     std::shared_ptr<domain::WebViewUseCaseType> webViewUseCase_;
     std::shared_ptr<LoginNavigatorType> navigator_;
     std::optional<rx::Observable<LoadingViewState>> loadingViewState_;
-    rx::PublishSubject<bool> successPublisher_;
     rx::SchedulerPtr scheduler_;
     rx::DisposeBag disposeBag_;
 };

@@ -36,7 +36,7 @@ ui::TextField& LoginTextFieldView::textField()
 {
     if (!textField_) {
         textField_ = new ui::TextField;
-        if (auto font = vtFont(ProbaPro::regular, Metrics::textFieldFontSize))
+        if (auto font = UIFont::vtFont(ProbaPro::regular, Metrics::textFieldFontSize))
             textField_->setFont(*font);
         textField_->setTextColor(UIColor::VT::primaryText());
         textField_->setAutocorrects(false);
