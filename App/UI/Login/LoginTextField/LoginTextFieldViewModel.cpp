@@ -13,6 +13,8 @@ LoginTextFieldViewModel::LoginTextFieldViewModel()
 {
 }
 
+std::optional<ui::Image> LoginTextFieldViewModel::noImage() { return std::nullopt; }
+
 rx::Action<rx::Unit, rx::Unit> LoginTextFieldViewModel::showHideAction()
 {
     if (!showHideAction_) {

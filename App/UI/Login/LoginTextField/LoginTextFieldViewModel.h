@@ -105,6 +105,8 @@ public:
     void bind() override;
 
 private:
+    // No image yet. Out of line: GCC misreads an empty image moved into a variable as uninitialised.
+    static std::optional<ui::Image> noImage();
     void bindTextFieldObservables();
     void updateShowHideButtonImage();
 
@@ -115,7 +117,7 @@ private:
     rx::Variable<bool> showShowHideButton_{false};
     rx::Variable<std::string> placeholder_{""};
     rx::Variable<std::string> titleText_{""};
-    rx::Variable<std::optional<ui::Image>> showHideButtonImage_{std::nullopt};
+    rx::Variable<std::optional<ui::Image>> showHideButtonImage_{noImage()};
     rx::Observable<ui::Color> underlineColor_;
     std::optional<rx::Observable<rx::Unit>> editingDidBeginObservable_;
     std::optional<rx::Observable<rx::Unit>> editingDidEndObservable_;
