@@ -30,9 +30,10 @@ public:
     static std::shared_ptr<LoginViewController> make(std::shared_ptr<LoginViewModelType> viewModel);
     ~LoginViewController() override;
 
+    void loadView() override;  // PRE-GROUNDWORK
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
+    void viewDidLayoutSubviews();  // PRE-GROUNDWORK
 
     LoginView& loginView();
     ui::ScrollView& scrollView();
