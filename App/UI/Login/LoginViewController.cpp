@@ -1,6 +1,5 @@
 #include "App/UI/Login/LoginViewController.h"
 
-#include "App/Shared/UI/Helpers/LayoutView.h"
 #include "App/Shared/UI/Helpers/ListHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
@@ -13,30 +12,6 @@
 #include <QVBoxLayout>
 
 namespace app {
-
-// PRE-GROUNDWORK
-namespace {
-template <class Controller, class F>
-auto weakly(Controller* controller, F f)
-{
-    std::weak_ptr<ui::ViewController> weak = controller->weak_from_this();
-    return [weak, f](const auto&... args) {
-        if (auto self = std::static_pointer_cast<Controller>(weak.lock()))
-            f(*self, args...);
-    };
-}
-}  // namespace
-
-void LoginViewController::loadView()
-{
-    auto* view = new LayoutView;
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    view->layout = [weakSelf] {
-        if (auto self = std::static_pointer_cast<LoginViewController>(weakSelf.lock()))
-            self->viewDidLayoutSubviews();
-    };
-    setView(view);
-}
 
 std::shared_ptr<LoginViewController> LoginViewController::make(std::shared_ptr<LoginViewModelType> viewModel)
 {

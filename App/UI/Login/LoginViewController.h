@@ -30,10 +30,9 @@ public:
     static std::shared_ptr<LoginViewController> make(std::shared_ptr<LoginViewModelType> viewModel);
     ~LoginViewController() override;
 
-    void loadView() override;  // PRE-GROUNDWORK
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews();  // PRE-GROUNDWORK
+    void viewDidLayoutSubviews() override;
 
     LoginView& loginView();
     ui::ScrollView& scrollView();
