@@ -23,7 +23,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace app {
@@ -34,11 +33,16 @@ std::vector<std::pair<std::string, std::string>> demoMembers()
 {
     std::ifstream readme(VELTORA_EXTERNAL_README);
     std::vector<std::pair<std::string, std::string>> members;
-    const std::regex row(R"(^\| `(demo\.[a-z]+)` \| `([^`]+)` \|)");
+    // | `user name` | `password` | what it shows |
     for (std::string line; std::getline(readme, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, row))
-            members.emplace_back(match[1], match[2]);
+        if (line.rfind("| `demo.", 0) != 0)
+            continue;
+        const auto nameEnd = line.find('`', 3);
+        const auto passwordStart = line.find('`', nameEnd + 1) + 1;
+        const auto passwordEnd = line.find('`', passwordStart);
+        if (nameEnd == std::string::npos || passwordEnd == std::string::npos)
+            continue;
+        members.emplace_back(line.substr(3, nameEnd - 3), line.substr(passwordStart, passwordEnd - passwordStart));
     }
     return members;
 }
