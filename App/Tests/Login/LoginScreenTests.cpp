@@ -29,8 +29,12 @@ using namespace app::testing;
 struct ScenesRecorder final : app::AppNavigatorType {
     rx::Observable<app::Tab> currentlySelectedTab() const override { return rx::Observable<app::Tab>::just(app::Tab::home); }
     void popTabsToRoot(const std::vector<app::Tab>&) override {}
-    void navigate(const app::Scene&) override { ++scenes; }
-    int scenes = 0;
+    void navigate(const app::Scene& to) override
+    {
+        if (const auto* page = to.as<app::Scene::WebView>())
+            pages.push_back(page->configs);
+    }
+    std::vector<app::WebViewConfigs> pages;
 };
 
 struct CountingPresenter final : app::ActivityViewPresenterType {
@@ -231,6 +235,35 @@ TEST_F(LoginScreenTests, TheFormScrollsAboveTheKeyboard)
     ui::Keyboard::inputMethodChanged(false, QRectF());
     settle();
     EXPECT_EQ(controller.scrollView().contentInset(), ui::EdgeInsets{});
+}
+
+TEST_F(LoginScreenTests, TheLinksOpenTheirPagesAndACompletedRegistrationShowsItsNote)
+{
+    services->localizedURL->onURL = [](domain::URLType type) {
+        return rx::Observable<foundation::URL>::just(
+            *foundation::URL::fromString(std::string("https://pages.test/") + domain::pageName(type)));
+    };
+    auto& controller = present(false);
+    auto& form = controller.loginView();
+    ui::test::tap(&form.forgotButton());
+    ui::test::tap(&form.footerView().registerView().button());
+    ui::test::tap(&form.footerView().joinView().button());
+    settle();
+    std::vector<std::string> opened;
+    for (const auto& page : appNavigator->pages)
+        opened.push_back(page.url.absoluteString());
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://pages.test/forgotLoginDetials", "https://pages.test/register",
+                                                "https://pages.test/join"}));
+    ASSERT_EQ(appNavigator->pages.size(), 3u);
+    EXPECT_EQ(form.shownNote(), nullptr);
+
+    appNavigator->pages[2].successPublisher->onNext(true);
+    settle();
+    auto* note = form.shownNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->attributedText()->string(), app::localized("login.registration.successInfo"));
+    const auto frames = form.frames(form.width());
+    EXPECT_EQ(frames.welcome.top(), frames.sessionExpiry.bottom() + 1 + 32);
 }
 
 }  // namespace
