@@ -122,12 +122,12 @@ TEST_F(LoginLaunchTests, EachDemoMemberSignsInAndAWrongPasswordShowsItsText)
         std::vector<std::shared_ptr<AppDelegatePlugin>>{},
         [this] {
             auto environment = AppCoordinator::Environment::live();
-            environment.makeNavigator = [this, make = environment.makeNavigator](
-                                            ui::Window& window, AppCoordinator::ServicesPtr services,
-                                            rx::Observable<LoadingState> loadingState) {
-                navigator = make(window, std::move(services), std::move(loadingState));
-                return navigator;
-            };
+            environment.makeNavigator =
+                [this, make = environment.makeNavigator](ui::Window& window, AppCoordinator::ServicesPtr services,
+                                                         rx::Observable<LoadingState> loadingState) {
+                    navigator = make(window, std::move(services), std::move(loadingState));
+                    return navigator;
+                };
             return environment;
         },
         console);

@@ -15,7 +15,10 @@
 namespace {
 
 struct ScenesRecorder final : app::AppNavigatorType {
-    rx::Observable<app::Tab> currentlySelectedTab() const override { return rx::Observable<app::Tab>::just(app::Tab::home); }
+    rx::Observable<app::Tab> currentlySelectedTab() const override
+    {
+        return rx::Observable<app::Tab>::just(app::Tab::home);
+    }
     void popTabsToRoot(const std::vector<app::Tab>&) override {}
     void navigate(const app::Scene& to) override { scenes.push_back(to); }
     std::vector<app::Scene> scenes;

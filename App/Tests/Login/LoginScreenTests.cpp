@@ -27,7 +27,10 @@ namespace {
 using namespace app::testing;
 
 struct ScenesRecorder final : app::AppNavigatorType {
-    rx::Observable<app::Tab> currentlySelectedTab() const override { return rx::Observable<app::Tab>::just(app::Tab::home); }
+    rx::Observable<app::Tab> currentlySelectedTab() const override
+    {
+        return rx::Observable<app::Tab>::just(app::Tab::home);
+    }
     void popTabsToRoot(const std::vector<app::Tab>&) override {}
     void navigate(const app::Scene& to) override
     {
@@ -74,8 +77,8 @@ protected:
         tab = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
         window->setRootViewController(tab);
         window->makeKeyAndVisible();
-        navigator = std::make_shared<app::LoginNavigator>(services, appNavigator, presenter, isSessionExpired,
-                                                          std::nullopt);
+        navigator =
+            std::make_shared<app::LoginNavigator>(services, appNavigator, presenter, isSessionExpired, std::nullopt);
         auto controller = navigator->start();
         screen = std::dynamic_pointer_cast<app::LoginViewController>(controller);
         tab->present(std::make_shared<ui::NavigationController>(controller), true);

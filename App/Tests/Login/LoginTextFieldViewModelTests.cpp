@@ -59,7 +59,9 @@ public:
             model->setEditingDidEndObservable(end.asObservable());
             model->setTextObservable(text.asObservable());
         }
-        model->underlineColor().subscribe([this](const ui::Color& color) { underline = colorName(color); }).disposed(bag);
+        model->underlineColor()
+            .subscribe([this](const ui::Color& color) { underline = colorName(color); })
+            .disposed(bag);
         model->bind();
         settle();
     }
@@ -94,10 +96,13 @@ public:
         std::ostringstream out;
         const auto& image = model->showHideButtonImage().value();
         out << stateName(model->state().value()) << " underline=" << underline
-            << (model->showTitleLabel().value() ? " title" : " -") << (model->showPlaceholder().value() ? " placeholder" : " -")
+            << (model->showTitleLabel().value() ? " title" : " -")
+            << (model->showPlaceholder().value() ? " placeholder" : " -")
             << (model->showShowHideButton().value() ? " button" : " -")
             << (model->isSensitive().value() ? " hidden" : " plain") << " image="
-            << (!image ? "none" : *image == *app::UIImage::VT::showButton() ? "show" : "hide");
+            << (!image                                      ? "none"
+                : *image == *app::UIImage::VT::showButton() ? "show"
+                                                            : "hide");
         return out.str();
     }
 
@@ -141,27 +146,54 @@ TEST(LoginTextFieldViewModelTests, StateTitlePlaceholderAndButtonFollowEditingTy
     const std::vector<FieldCase> cases{
         {"bound, untouched", false, {}, "inActive underline=secondaryText - placeholder - plain image=hide"},
         {"editing an empty field", false, {"begin"}, "active underline=secondary title - - plain image=hide"},
-        {"leaving it empty", false, {"begin", "end"}, "inActive underline=secondaryText - placeholder - plain image=hide"},
-        {"leaving it with text", false, {"begin", "type:ada", "end"},
-         "inActive underline=secondaryText title placeholder - plain image=hide"},
-        {"cleared before leaving", false, {"begin", "type:a", "type:", "end"},
+        {"leaving it empty",
+         false,
+         {"begin", "end"},
          "inActive underline=secondaryText - placeholder - plain image=hide"},
-        {"a user name never gets the button", false, {"begin", "type:ada"},
+        {"leaving it with text",
+         false,
+         {"begin", "type:ada", "end"},
+         "inActive underline=secondaryText title placeholder - plain image=hide"},
+        {"cleared before leaving",
+         false,
+         {"begin", "type:a", "type:", "end"},
+         "inActive underline=secondaryText - placeholder - plain image=hide"},
+        {"a user name never gets the button",
+         false,
+         {"begin", "type:ada"},
          "active underline=secondary title - - plain image=hide"},
-        {"sign-in running", false, {"begin", "type:ada", "end", "state:disabled"},
+        {"sign-in running",
+         false,
+         {"begin", "type:ada", "end", "state:disabled"},
          "disabled underline=secondaryText title placeholder - plain image=hide"},
-        {"sign-in failed", false, {"type:ada", "state:error"},
+        {"sign-in failed",
+         false,
+         {"type:ada", "state:error"},
          "error underline=error - placeholder - plain image=hide"},
-        {"editing after a failure", false, {"state:error", "begin"}, "active underline=secondary title - - plain image=hide"},
+        {"editing after a failure",
+         false,
+         {"state:error", "begin"},
+         "active underline=secondary title - - plain image=hide"},
         {"password, nothing typed", true, {}, "inActive underline=secondaryText - placeholder - hidden image=show"},
-        {"password, first character", true, {"begin", "type:s"}, "active underline=secondary title - button hidden image=show"},
-        {"password, cleared again", true, {"begin", "type:s", "type:"},
-         "active underline=secondary title - - hidden image=show"},
-        {"password shown by a tap", true, {"begin", "type:s", "tap"},
-         "active underline=secondary title - button plain image=hide"},
-        {"password hidden by a second tap", true, {"begin", "type:s", "tap", "tap"},
+        {"password, first character",
+         true,
+         {"begin", "type:s"},
          "active underline=secondary title - button hidden image=show"},
-        {"a shown password still follows its text", true, {"tap", "begin", "type:s", "type:"},
+        {"password, cleared again",
+         true,
+         {"begin", "type:s", "type:"},
+         "active underline=secondary title - - hidden image=show"},
+        {"password shown by a tap",
+         true,
+         {"begin", "type:s", "tap"},
+         "active underline=secondary title - button plain image=hide"},
+        {"password hidden by a second tap",
+         true,
+         {"begin", "type:s", "tap", "tap"},
+         "active underline=secondary title - button hidden image=show"},
+        {"a shown password still follows its text",
+         true,
+         {"tap", "begin", "type:s", "type:"},
          "active underline=secondary title - - plain image=hide"},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,9 @@
 // The sign-in view model and its navigator's contract: form validity, the outcomes of a sign-in
 // with their texts, marks, analytics and navigation, closing, the web pages, keyboard and focus.
+#include "App/Shared/Extensions/Localized.h"
 #include "App/Tests/Navigator/Entities.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
-#include "App/Shared/Extensions/Localized.h"
 #include "App/UI/Login/LoginViewModel.h"
 
 #include "Domain/Services/AuthenticationService.h"
@@ -224,14 +224,18 @@ TEST_F(LoginViewModelTests, EachOutcomeOfASignInGivesItsTextMarksEventsAndNaviga
          {loggedIn}},
         {"wrong password",
          "ada",
-         [](rx::TestScheduler& s) { return failing(s, serviceError(AuthenticationServiceErrorCase::invalidCredentials)); },
+         [](rx::TestScheduler& s) {
+             return failing(s, serviceError(AuthenticationServiceErrorCase::invalidCredentials));
+         },
          {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "hide indicator"},
          "error/error",
          "login.invalid.credentials.error",
          {loggedOut}},
         {"unknown member",
          "nobody",
-         [](rx::TestScheduler& s) { return failing(s, serviceError(AuthenticationServiceErrorCase::invalidCredentials)); },
+         [](rx::TestScheduler& s) {
+             return failing(s, serviceError(AuthenticationServiceErrorCase::invalidCredentials));
+         },
          {"show indicator", "login [nobody] [ pw ] fields disabled/disabled", "hide indicator"},
          "error/error",
          "login.invalid.credentials.error",
@@ -245,7 +249,9 @@ TEST_F(LoginViewModelTests, EachOutcomeOfASignInGivesItsTextMarksEventsAndNaviga
          {loggedOut}},
         {"service unavailable",
          "ada",
-         [](rx::TestScheduler& s) { return failing(s, serviceError(AuthenticationServiceErrorCase::serviceUnavailable)); },
+         [](rx::TestScheduler& s) {
+             return failing(s, serviceError(AuthenticationServiceErrorCase::serviceUnavailable));
+         },
          {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "hide indicator"},
          "error/error",
          "login.fail.error",
@@ -253,7 +259,8 @@ TEST_F(LoginViewModelTests, EachOutcomeOfASignInGivesItsTextMarksEventsAndNaviga
         {"a lower layer's own failure",
          "ada",
          [](rx::TestScheduler& s) {
-             return failing(s, std::make_exception_ptr(std::runtime_error("no such table: members (/var/store.sqlite)")));
+             return failing(s,
+                            std::make_exception_ptr(std::runtime_error("no such table: members (/var/store.sqlite)")));
          },
          {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "hide indicator"},
          "error/error",
@@ -302,11 +309,16 @@ TEST_F(LoginViewModelTests, ASecondAttemptAfterAFailureRunsAndKeepsTheOldTextUnt
     const auto firstText = viewModel->errorMessage().value();
     ASSERT_TRUE(firstText.has_value());
 
-    loginUseCase->answer = [this] { return failing(*scheduler, serviceError(AuthenticationServiceErrorCase::serviceFailed)); };
+    loginUseCase->answer = [this] {
+        return failing(*scheduler, serviceError(AuthenticationServiceErrorCase::serviceFailed));
+    };
     std::vector<std::optional<std::string>> texts;
     viewModel->errorMessage().asObservable().subscribe([&](const auto& text) { texts.push_back(text); }).disposed(bag);
     log->clear();
-    viewModel->loginAction()->execute(rx::Unit()).subscribe([](const rx::Unit&) {}, [](std::exception_ptr) {}).disposed(bag);
+    viewModel->loginAction()
+        ->execute(rx::Unit())
+        .subscribe([](const rx::Unit&) {}, [](std::exception_ptr) {})
+        .disposed(bag);
     EXPECT_EQ(fieldStates(), "disabled/disabled") << "both fields switched off during the attempt";
     EXPECT_EQ(texts.back(), firstText);
     scheduler->advanceTo(scheduler->clock() + 100);

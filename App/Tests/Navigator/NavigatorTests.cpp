@@ -70,7 +70,10 @@ TEST_F(NavigatorTest, ConstructionShowsTheRootInTheKeyWindowAndPublishesHomeUnti
 TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
 {
     const SceneCase cases[] = {
-        {"error", [] { return Scene::error(std::make_exception_ptr(app::SceneError(app::SceneError::Case::unavailable)), false); },
+        {"error",
+         [] {
+             return Scene::error(std::make_exception_ptr(app::SceneError(app::SceneError::Case::unavailable)), false);
+         },
          Shown::alert, "Unavailble Scene"},
         {"initialDataSyncError", [] { return Scene::initialDataSyncError(); }, Shown::alert,
          app::systemLocalizedString("datasync.initial.alert.message")},
@@ -92,11 +95,15 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          "Offer details"},
         {"offersList", [] { return Scene::offersList(place(), domain::OfferCategory::spa); },
          Shown::pushedOnSelectedTab, "Offers list: Spa, Heathrow"},
-        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "", &typeid(app::LoginViewController)},
+        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "",
+         &typeid(app::LoginViewController)},
         {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "",
          &typeid(app::LoginViewController)},
         {"webView",
-         [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
+         [] {
+             return Scene::webView(
+                 app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt));
+         },
          Shown::presentedInNewStack, "Web page: https://example.com/terms"},
         {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "Membership card"},
         {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "Membership card"},
@@ -181,8 +188,8 @@ TEST_F(NavigatorTest, SignInReplacesWhateverTheSelectedStackPresents)
     auto presentedSignIn = [&]() -> std::string {
         auto presented = std::dynamic_pointer_cast<ui::NavigationController>(
             navigator.rootViewController()->presentedViewController());
-        auto login = presented ? std::dynamic_pointer_cast<app::LoginViewController>(presented->topViewController())
-                               : nullptr;
+        auto login =
+            presented ? std::dynamic_pointer_cast<app::LoginViewController>(presented->topViewController()) : nullptr;
         if (!login)
             return "none";
         return login->loginView().shownNote() ? "sign-in, session expired" : "sign-in";

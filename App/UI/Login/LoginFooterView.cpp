@@ -33,8 +33,14 @@ LoginFooterItemView* LoginFooterView::makeItem(const std::string& promptKey, con
     return item;
 }
 
-LoginFooterItemView& LoginFooterView::registerView() { return *registerView_; }
-LoginFooterItemView& LoginFooterView::joinView() { return *joinView_; }
+LoginFooterItemView& LoginFooterView::registerView()
+{
+    return *registerView_;
+}
+LoginFooterItemView& LoginFooterView::joinView()
+{
+    return *joinView_;
+}
 
 void LoginFooterView::setRegisterAction(std::optional<LoginCommand> action)
 {
@@ -49,13 +55,15 @@ void LoginFooterView::setJoinAction(std::optional<LoginCommand> action)
 }
 
 // A new command replaces the button's earlier one; none leaves the button doing nothing.
-void LoginFooterView::bind(ui::Button& button, const std::optional<LoginCommand>& action,
-                           rx::SerialDisposable& binding)
+void LoginFooterView::bind(ui::Button& button, const std::optional<LoginCommand>& action, rx::SerialDisposable& binding)
 {
     binding.setDisposable(action ? ui::reactive::bindAction(&button, *action) : rx::Disposable::empty());
 }
 
-QSize LoginFooterView::sizeHint() const { return QSize(0, heightForWidth(width())); }
+QSize LoginFooterView::sizeHint() const
+{
+    return QSize(0, heightForWidth(width()));
+}
 
 int LoginFooterView::heightForWidth(int width) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/UI/Login/LoginFooterItemView.h"
 #include "App/UI/Login/LoginCommand.h"
+#include "App/UI/Login/LoginFooterItemView.h"
 
 #include "Rx/Disposables/Disposable.h"
 #include "Rx/Disposables/SerialDisposable.h"

@@ -13,8 +13,10 @@ LoginNavigator::LoginNavigator(std::shared_ptr<domain::AllServiceProviders> usin
                                std::shared_ptr<AppNavigatorType> appNavigator,
                                std::shared_ptr<ActivityViewPresenterType> activityPresenter, bool isSessionExpired,
                                std::optional<rx::Observable<LoadingViewState>> loadingViewState)
-    : services_(std::move(using_)), appNavigator_(std::move(appNavigator)),
-      activityPresenter_(std::move(activityPresenter)), isSessionExpired_(isSessionExpired),
+    : services_(std::move(using_)),
+      appNavigator_(std::move(appNavigator)),
+      activityPresenter_(std::move(activityPresenter)),
+      isSessionExpired_(isSessionExpired),
       loadingViewState_(std::move(loadingViewState))
 {
 }
@@ -25,9 +27,15 @@ void LoginNavigator::closeLogin()
         controller->dismiss(true);
 }
 
-void LoginNavigator::showActivityIndicator() { activityPresenter_->showActivityIndicator(); }
+void LoginNavigator::showActivityIndicator()
+{
+    activityPresenter_->showActivityIndicator();
+}
 
-void LoginNavigator::hideActivityIndicator() { activityPresenter_->hideActivityIndicator(); }
+void LoginNavigator::hideActivityIndicator()
+{
+    activityPresenter_->hideActivityIndicator();
+}
 
 std::shared_ptr<ui::ViewController> LoginNavigator::start()
 {
@@ -41,6 +49,9 @@ std::shared_ptr<ui::ViewController> LoginNavigator::start()
     return controller;
 }
 
-void LoginNavigator::navigateToWebView(const WebViewConfigs& with) { appNavigator_->navigate(Scene::webView(with)); }
+void LoginNavigator::navigateToWebView(const WebViewConfigs& with)
+{
+    appNavigator_->navigate(Scene::webView(with));
+}
 
 }  // namespace app

@@ -20,7 +20,10 @@ LoginView::LoginView(std::shared_ptr<LoginViewModelType> viewModel)
     bind();
 }
 
-LoginView::~LoginView() { disposeBag_ = rx::DisposeBag(); }
+LoginView::~LoginView()
+{
+    disposeBag_ = rx::DisposeBag();
+}
 
 BorderedMessageView& LoginView::sessionExpiryView()
 {
@@ -99,7 +102,10 @@ ui::Button& LoginView::loginButton()
     return *loginButton_;
 }
 
-BorderedMessageView* LoginView::shownNote() const { return isNoteShown_ ? sessionExpiryView_ : nullptr; }
+BorderedMessageView* LoginView::shownNote() const
+{
+    return isNoteShown_ ? sessionExpiryView_ : nullptr;
+}
 
 void LoginView::setupSubviews()
 {
@@ -192,7 +198,10 @@ LoginView::Frames LoginView::frames(int width) const
     return f;
 }
 
-QSize LoginView::sizeHint() const { return QSize(0, frames(width()).height); }
+QSize LoginView::sizeHint() const
+{
+    return QSize(0, frames(width()).height);
+}
 
 void LoginView::layoutSubviews()
 {

@@ -24,7 +24,10 @@ LoginViewController::LoginViewController(std::shared_ptr<LoginViewModelType> vie
 }
 
 // The subscriptions end before the views they touch.
-LoginViewController::~LoginViewController() { disposeBag_ = rx::DisposeBag(); }
+LoginViewController::~LoginViewController()
+{
+    disposeBag_ = rx::DisposeBag();
+}
 
 void LoginViewController::viewDidLoad()
 {
@@ -114,45 +117,47 @@ void LoginViewController::bindToViewModel()
 
     viewModel_->errorMessage()
         .asDriver()
-        .drive(weakly(this, [](LoginViewController& self, const std::optional<std::string>& text) {
-            self.loginView().setErrorMessage(text);
-        }))
+        .drive(weakly(this, [](LoginViewController& self,
+                               const std::optional<std::string>& text) { self.loginView().setErrorMessage(text); }))
         .disposed(disposeBag_);
 
     viewModel_->dismissKeyboard()
         .asDriver()
-        .drive(weakly(this, [](LoginViewController& self, bool) {
-            self.loginView().usernameTextField().textField().resignFirstResponder();
-            self.loginView().passwordTextField().textField().resignFirstResponder();
-        }))
+        .drive(weakly(this,
+                      [](LoginViewController& self, bool) {
+                          self.loginView().usernameTextField().textField().resignFirstResponder();
+                          self.loginView().passwordTextField().textField().resignFirstResponder();
+                      }))
         .disposed(disposeBag_);
 
     if (formTap_ && viewModel_->tapAction()) {
-        formTap_->addAction([command = *viewModel_->tapAction()](ui::GestureRecognizer&) {
-            (void)command.execute(rx::Unit());
-        });
+        formTap_->addAction(
+            [command = *viewModel_->tapAction()](ui::GestureRecognizer&) { (void)command.execute(rx::Unit()); });
     }
 
     viewModel_->focusPasswordField()
         .asDriver()
-        .drive(weakly(this, [](LoginViewController& self, bool focus) {
-            if (focus)
-                self.loginView().passwordTextField().textField().becomeFirstResponder();
-        }))
+        .drive(weakly(this,
+                      [](LoginViewController& self, bool focus) {
+                          if (focus)
+                              self.loginView().passwordTextField().textField().becomeFirstResponder();
+                      }))
         .disposed(disposeBag_);
 
     ui::reactive::controlEvent(&username.textField(), ui::ControlEvent::editingDidEndOnExit)
-        .subscribe(weakly(this, [](LoginViewController& self, const rx::Unit&) {
-            self.loginView().passwordTextField().textField().becomeFirstResponder();
-        }))
+        .subscribe(weakly(this,
+                          [](LoginViewController& self, const rx::Unit&) {
+                              self.loginView().passwordTextField().textField().becomeFirstResponder();
+                          }))
         .disposed(disposeBag_);
 
     keyboardHeight()
-        .subscribe(weakly(this, [](LoginViewController& self, double height) {
-            auto inset = self.scrollView().contentInset();
-            inset.bottom = height;
-            self.scrollView().setContentInset(inset);
-        }))
+        .subscribe(weakly(this,
+                          [](LoginViewController& self, double height) {
+                              auto inset = self.scrollView().contentInset();
+                              inset.bottom = height;
+                              self.scrollView().setContentInset(inset);
+                          }))
         .disposed(disposeBag_);
 }
 

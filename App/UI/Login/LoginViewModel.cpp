@@ -25,11 +25,15 @@ LoginViewModel::LoginViewModel(std::shared_ptr<domain::LoginUseCaseType> loginUs
                                std::shared_ptr<LoginNavigatorType> navigator, bool isSessionExpired,
                                std::optional<rx::Observable<LoadingViewState>> loadingViewState,
                                rx::SchedulerPtr scheduler)
-    : isSessionExpired_(isSessionExpired), successObservale_(successPublisher_.asObservable()),
+    : isSessionExpired_(isSessionExpired),
+      successObservale_(successPublisher_.asObservable()),
       usernameViewModel_(std::make_shared<LoginTextFieldViewModel>()),
-      passwordViewModel_(std::make_shared<LoginTextFieldViewModel>()), loginUseCase_(std::move(loginUseCase)),
-      profileUseCase_(std::move(profileUseCase)), webViewUseCase_(std::move(webViewUseCase)),
-      navigator_(std::move(navigator)), loadingViewState_(std::move(loadingViewState)),
+      passwordViewModel_(std::make_shared<LoginTextFieldViewModel>()),
+      loginUseCase_(std::move(loginUseCase)),
+      profileUseCase_(std::move(profileUseCase)),
+      webViewUseCase_(std::move(webViewUseCase)),
+      navigator_(std::move(navigator)),
+      loadingViewState_(std::move(loadingViewState)),
       scheduler_(scheduler ? std::move(scheduler) : rx::MainScheduler::instance())
 {
     usernameViewModel_->setInitialText(profileUseCase_->username());

@@ -27,10 +27,16 @@ std::optional<ui::AttributedString> loginPlaceholderStyled(const std::string& te
 
 }  // namespace
 
-LoginTextFieldView::LoginTextFieldView() { setupSubviews(); }
+LoginTextFieldView::LoginTextFieldView()
+{
+    setupSubviews();
+}
 
 // The subscriptions end before the views they touch.
-LoginTextFieldView::~LoginTextFieldView() { disposeBag_ = rx::DisposeBag(); }
+LoginTextFieldView::~LoginTextFieldView()
+{
+    disposeBag_ = rx::DisposeBag();
+}
 
 ui::TextField& LoginTextFieldView::textField()
 {
@@ -79,7 +85,10 @@ void LoginTextFieldView::setupSubviews()
     addSubview(&showHideButton());
 }
 
-QSize LoginTextFieldView::sizeHint() const { return QSize(0, int(Metrics::height)); }
+QSize LoginTextFieldView::sizeHint() const
+{
+    return QSize(0, int(Metrics::height));
+}
 
 // The field stops short of the button's room on both rows, so the two fields line up.
 void LoginTextFieldView::layoutSubviews()
@@ -116,9 +125,8 @@ rx::Observable<OptionalText> LoginTextFieldView::currentText()
                              ui::reactive::controlEvent(field, ui::ControlEvent::editingChanged),
                              ui::reactive::controlEvent(field, ui::ControlEvent::editingDidEnd),
                              ui::reactive::controlEvent(field, ui::ControlEvent::valueChanged));
-    return rx::Observable<OptionalText>::deferred([changes, read] {
-        return changes.map([read](const rx::Unit&) { return read(); }).startWith(read());
-    });
+    return rx::Observable<OptionalText>::deferred(
+        [changes, read] { return changes.map([read](const rx::Unit&) { return read(); }).startWith(read()); });
 }
 
 void LoginTextFieldView::bindToViewModel()
@@ -168,7 +176,10 @@ void LoginTextFieldView::bindToViewModel()
         })
         .disposed(disposeBag_);
 
-    model.showTitleLabel().asDriver().map([](bool show) { return !show; }).drive(ui::reactive::isHidden(&titleLabel()))
+    model.showTitleLabel()
+        .asDriver()
+        .map([](bool show) { return !show; })
+        .drive(ui::reactive::isHidden(&titleLabel()))
         .disposed(disposeBag_);
 
     model.showHideButtonImage()
@@ -195,7 +206,9 @@ void LoginTextFieldView::bindToViewModel()
         .drive(ui::reactive::attributedText(&titleLabel()))
         .disposed(disposeBag_);
 
-    model.showShowHideButton().asDriver().map([](bool show) { return !show; })
+    model.showShowHideButton()
+        .asDriver()
+        .map([](bool show) { return !show; })
         .drive(ui::reactive::isHidden(&showHideButton()))
         .disposed(disposeBag_);
 

@@ -13,7 +13,10 @@ LoginTextFieldViewModel::LoginTextFieldViewModel()
 {
 }
 
-std::optional<ui::Image> LoginTextFieldViewModel::noImage() { return std::nullopt; }
+std::optional<ui::Image> LoginTextFieldViewModel::noImage()
+{
+    return std::nullopt;
+}
 
 rx::Action<rx::Unit, rx::Unit> LoginTextFieldViewModel::showHideAction()
 {
