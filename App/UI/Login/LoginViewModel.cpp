@@ -39,6 +39,8 @@ LoginViewModel::LoginViewModel(std::shared_ptr<domain::LoginUseCaseType> loginUs
     usernameViewModel_->setInitialText(profileUseCase_->username());
 }
 
+std::optional<std::string> LoginViewModel::noMessage() { return std::nullopt; }
+
 void LoginViewModel::bind()
 {
     const std::string username = localized("login.username");

@@ -82,6 +82,8 @@ public:
     void determinePasswordFieldFocus() override;
 
 private:
+    // No text yet. Out of line: GCC misreads an empty text moved into a variable as uninitialised.
+    static std::optional<std::string> noMessage();
     // The member's text for a failed sign-in: one of the screen's own texts, whatever failed.
     static std::string message(const std::exception_ptr& error);
     rx::Observable<rx::Unit> navigateTo(domain::URLType page, std::optional<domain::URLType> cutOffURLType);
@@ -103,7 +105,7 @@ private:
     std::optional<LoginCommand> tapAction_;
     std::shared_ptr<LoginTextFieldViewModelType> usernameViewModel_;
     std::shared_ptr<LoginTextFieldViewModelType> passwordViewModel_;
-    rx::Variable<std::optional<std::string>> errorMessage_{std::nullopt};
+    rx::Variable<std::optional<std::string>> errorMessage_{noMessage()};
     rx::Variable<bool> dismissKeyboard_{false};
     rx::Variable<bool> focusPasswordField_{false};
     std::shared_ptr<domain::LoginUseCaseType> loginUseCase_;
