@@ -5,6 +5,9 @@
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Login/LoginViewController.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/OfferCode/OfferCodeViewController.h"
+#include "App/UI/OfferDetails/OfferDetailsViewController.h"
+#include "App/UI/OffersList/OffersListViewController.h"
 #include "App/UI/Search/SearchViewController.h"
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
 
@@ -70,10 +73,7 @@ TEST_F(NavigatorTest, ConstructionShowsTheRootInTheKeyWindowAndPublishesHomeUnti
 TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
 {
     const SceneCase cases[] = {
-        {"error",
-         [] {
-             return Scene::error(std::make_exception_ptr(app::SceneError(app::SceneError::Case::unavailable)), false);
-         },
+        {"error", [] { return Scene::error(std::make_exception_ptr(app::SceneError(app::SceneError::Case::unavailable)), false); },
          Shown::alert, "Unavailble Scene"},
         {"initialDataSyncError", [] { return Scene::initialDataSyncError(); }, Shown::alert,
          app::systemLocalizedString("datasync.initial.alert.message")},
@@ -90,20 +90,16 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
              return Scene::offerCode(domain::OfferCode("ABC", foundation::Date(), false, "F1", "O-F1", 7),
                                      offer("F1", domain::OfferCategory::spa), "Shop");
          },
-         Shown::presentedAlone, "Offer code: Shop"},
-        {"offerDetails", [] { return Scene::offerDetails(outletOffer("F1")); }, Shown::pushedOnSelectedTab,
-         "Offer details"},
+         Shown::presentedAlone, "", &typeid(app::OfferCodeViewController)},
+        {"offerDetails", [] { return Scene::offerDetails(outletOffer("F1")); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::OfferDetailsViewController)},
         {"offersList", [] { return Scene::offersList(place(), domain::OfferCategory::spa); },
-         Shown::pushedOnSelectedTab, "Offers list: Spa, Heathrow"},
-        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "",
-         &typeid(app::LoginViewController)},
+         Shown::pushedOnSelectedTab, "", &typeid(app::OffersListViewController)},
+        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "", &typeid(app::LoginViewController)},
         {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "",
          &typeid(app::LoginViewController)},
         {"webView",
-         [] {
-             return Scene::webView(
-                 app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt));
-         },
+         [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
          Shown::presentedInNewStack, "Web page: https://example.com/terms"},
         {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "Membership card"},
         {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "Membership card"},
@@ -160,7 +156,9 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         case Shown::presentedAlone:
             ASSERT_TRUE(presented);
             EXPECT_EQ(std::dynamic_pointer_cast<ui::NavigationController>(presented), nullptr);
-            if (row.name.empty())
+            if (row.screen)
+                EXPECT_EQ(typeid(*presented), *row.screen);
+            else if (row.name.empty())
                 EXPECT_TRUE(std::dynamic_pointer_cast<app::AddMembershipPassViewController>(presented));
             else
                 EXPECT_EQ(presented->title(), row.name);
@@ -188,8 +186,8 @@ TEST_F(NavigatorTest, SignInReplacesWhateverTheSelectedStackPresents)
     auto presentedSignIn = [&]() -> std::string {
         auto presented = std::dynamic_pointer_cast<ui::NavigationController>(
             navigator.rootViewController()->presentedViewController());
-        auto login =
-            presented ? std::dynamic_pointer_cast<app::LoginViewController>(presented->topViewController()) : nullptr;
+        auto login = presented ? std::dynamic_pointer_cast<app::LoginViewController>(presented->topViewController())
+                               : nullptr;
         if (!login)
             return "none";
         return login->loginView().shownNote() ? "sign-in, session expired" : "sign-in";

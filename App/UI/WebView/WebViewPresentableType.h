@@ -4,7 +4,7 @@
 
 namespace app {
 
-// A navigator that can open one of the programme's web pages.
+// A navigator that can open a web page.
 class WebViewPresentableType {
 public:
     virtual ~WebViewPresentableType() = default;
