@@ -1,5 +1,6 @@
 // The sign-in navigator: the screen it builds and keeps weakly, the activity view it asks for,
 // and web pages handed on to the application navigator exactly as the view model made them.
+#include "App/Tests/Login/LoginTesting.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/UI/Login/LoginNavigator.h"
@@ -13,16 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ScenesRecorder final : app::AppNavigatorType {
-    rx::Observable<app::Tab> currentlySelectedTab() const override
-    {
-        return rx::Observable<app::Tab>::just(app::Tab::home);
-    }
-    void popTabsToRoot(const std::vector<app::Tab>&) override {}
-    void navigate(const app::Scene& to) override { scenes.push_back(to); }
-    std::vector<app::Scene> scenes;
-};
 
 struct RecordingPresenter final : app::ActivityViewPresenterType {
     using ActivityViewPresenterType::showActivityIndicator;
@@ -45,7 +36,7 @@ protected:
     app::testing::AnalyticsRecorder analytics;
     std::shared_ptr<domain::testing::FakeServicesProvider> services =
         std::make_shared<domain::testing::FakeServicesProvider>();
-    std::shared_ptr<ScenesRecorder> appNavigator = std::make_shared<ScenesRecorder>();
+    std::shared_ptr<app::testing::WebPagesRecorder> appNavigator = std::make_shared<app::testing::WebPagesRecorder>();
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
 };
 

@@ -1,5 +1,6 @@
 // The sign-in screen presented over a tab's stack in a window on Qt's offscreen platform, over the
 // fake data services, driven as a member would. Each state writes a PNG of itself.
+#include "App/Tests/Login/LoginTesting.h"
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Tests/Navigator/Entities.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
@@ -25,20 +26,6 @@
 namespace {
 
 using namespace app::testing;
-
-struct ScenesRecorder final : app::AppNavigatorType {
-    rx::Observable<app::Tab> currentlySelectedTab() const override
-    {
-        return rx::Observable<app::Tab>::just(app::Tab::home);
-    }
-    void popTabsToRoot(const std::vector<app::Tab>&) override {}
-    void navigate(const app::Scene& to) override
-    {
-        if (const auto* page = to.as<app::Scene::WebView>())
-            pages.push_back(page->configs);
-    }
-    std::vector<app::WebViewConfigs> pages;
-};
 
 struct CountingPresenter final : app::ActivityViewPresenterType {
     using ActivityViewPresenterType::showActivityIndicator;
@@ -108,7 +95,7 @@ protected:
     AnalyticsRecorder analytics;
     std::shared_ptr<domain::testing::FakeServicesProvider> services =
         std::make_shared<domain::testing::FakeServicesProvider>();
-    std::shared_ptr<ScenesRecorder> appNavigator = std::make_shared<ScenesRecorder>();
+    std::shared_ptr<app::testing::WebPagesRecorder> appNavigator = std::make_shared<app::testing::WebPagesRecorder>();
     std::shared_ptr<CountingPresenter> presenter = std::make_shared<CountingPresenter>();
     std::shared_ptr<app::LoginNavigator> navigator;
     std::weak_ptr<app::LoginViewController> screen;

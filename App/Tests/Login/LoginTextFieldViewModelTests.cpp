@@ -1,5 +1,6 @@
 // The sign-in field's model: its state machine, floating title, placeholder, and the secure latch
 // of a password field with its show/hide button, driven as the field's row drives it.
+#include "App/Tests/Login/LoginTesting.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/UI/Login/LoginTextField/LoginTextFieldViewModel.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+using app::testing::stateName;
+
 using app::LoginTextFieldState;
 using app::OptionalText;
 
@@ -30,21 +33,6 @@ std::string colorName(const ui::Color& color)
     if (color == app::UIColor::VT::error())
         return "error";
     return "other";
-}
-
-std::string stateName(LoginTextFieldState state)
-{
-    switch (state) {
-    case LoginTextFieldState::active:
-        return "active";
-    case LoginTextFieldState::inActive:
-        return "inActive";
-    case LoginTextFieldState::disabled:
-        return "disabled";
-    case LoginTextFieldState::error:
-        return "error";
-    }
-    return "?";
 }
 
 // One field model with the streams its row would install, on virtual time.

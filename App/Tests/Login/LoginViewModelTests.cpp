@@ -1,5 +1,6 @@
 // The sign-in view model and its navigator's contract: form validity, the outcomes of a sign-in
 // with their texts, marks, analytics and navigation, closing, the web pages, keyboard and focus.
+#include "App/Tests/Login/LoginTesting.h"
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Tests/Navigator/Entities.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
@@ -23,26 +24,13 @@
 
 namespace {
 
+using app::testing::stateName;
+
 using app::LoginTextFieldState;
 using app::OptionalText;
 using domain::AuthenticationServiceError;
 using domain::AuthenticationServiceErrorCase;
 using Log = std::vector<std::string>;
-
-std::string stateName(LoginTextFieldState state)
-{
-    switch (state) {
-    case LoginTextFieldState::active:
-        return "active";
-    case LoginTextFieldState::inActive:
-        return "inActive";
-    case LoginTextFieldState::disabled:
-        return "disabled";
-    case LoginTextFieldState::error:
-        return "error";
-    }
-    return "?";
-}
 
 struct FakeLoginUseCase final : domain::LoginUseCaseType {
     explicit FakeLoginUseCase(std::shared_ptr<Log> log) : log(std::move(log)) {}
