@@ -1,4 +1,5 @@
 #include "PhoneUI/Controllers/TabBarController.h"
+#include "PhoneUI/Controllers/NavigationController.h"
 
 #include "PhoneUI/Views/TabBar.h"
 #include "PhoneUI/Views/View.h"
@@ -54,12 +55,24 @@ void TabBarController::layoutContent()
     View* container = view();
     const int w = container->width();
     const int h = container->height();
+    auto selected = selectedViewController();
+    // A stack that holds a pushed controller hiding the bar takes the whole height.
+    bool barHidden = false;
+    if (auto* stack = dynamic_cast<NavigationController*>(selected.get())) {
+        const auto& pushed = stack->viewControllers();
+        barHidden = std::any_of(pushed.begin() + std::min<std::size_t>(1, pushed.size()), pushed.end(),
+                                [](const auto& controller) { return controller->hidesBottomBarWhenPushed(); });
+    }
+    const int barHeight = barHidden ? 0 : TabBar::height;
     // The selected controller's view sits straight in the container, above the bar.
-    if (auto selected = selectedViewController(); selected && selected->isViewLoaded())
-        selected->view()->setGeometry(0, 0, w, std::max(0, h - TabBar::height));
+    if (selected && selected->isViewLoaded())
+        selected->view()->setGeometry(0, 0, w, std::max(0, h - barHeight));
     bar_->setGeometry(0, std::max(0, h - TabBar::height), w, TabBar::height);
+    bar_->setVisible(!barHidden);
     bar_->raise();
 }
+
+void TabBarController::updateBottomBarVisibility() { layoutContent(); }
 
 TabBar* TabBarController::tabBar()
 {

@@ -47,6 +47,8 @@ public:
     void tapTab(std::size_t position);
     // Re-reads the controllers' tab bar items.
     void refreshTabBar();
+    // Shows or hides the bar for the selected tab's stack as it is now.
+    void updateBottomBarVisibility();
 
     void loadView() override;
 

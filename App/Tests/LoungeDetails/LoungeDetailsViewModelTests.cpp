@@ -120,7 +120,7 @@ TEST_F(LoungeDetailsViewModelTests, TheAccessCommandOpensTheCardOnlyForASignedIn
                                   {false, false, "login"},
                                   {false, true, "login"},
                                   {true, false, "login"},
-                                  {true, true, "other"}};  // the membership card
+                                  {true, true, "dmc modally"}};
     for (const auto& c : cases) {
         rx::PublishSubject<bool> signedIn;
         rx::PublishSubject<bool> hasCard;

@@ -58,9 +58,8 @@ void LoungesAndOffersTitleView::setupSubviews()
 
 void LoungesAndOffersTitleView::bindViewModel()
 {
-    const auto plain = [](const std::string& text) { return std::optional<std::string>(text); };
-    viewModel_->airportName().asDriver().map(plain).drive(ui::reactive::text(&airportLabel())).disposed(disposeBag_);
-    viewModel_->terminalName().asDriver().map(plain).drive(ui::reactive::text(&terminalLabel())).disposed(disposeBag_);
+    viewModel_->airportName().asDriver().drive(ui::reactive::plainText(&airportLabel())).disposed(disposeBag_);
+    viewModel_->terminalName().asDriver().drive(ui::reactive::plainText(&terminalLabel())).disposed(disposeBag_);
 }
 
 }  // namespace app

@@ -107,11 +107,7 @@ void LoungesAndOffersViewController::setupNavigationBar()
 void LoungesAndOffersViewController::bindToViewModel()
 {
     if (auto* content = navigationBarContent(*this)) {
-        viewModel_->title()
-            .asDriver()
-            .map([](const std::string& title) { return std::optional<std::string>(title); })
-            .drive(ui::reactive::text(&content->titleLabel()))
-            .disposed(disposeBag_);
+        viewModel_->title().asDriver().drive(ui::reactive::plainText(&content->titleLabel())).disposed(disposeBag_);
     }
     // The column is built once, when the first lounges section tells how many lounges there are.
     viewModel_->loungesViewModel()

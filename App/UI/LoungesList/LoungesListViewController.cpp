@@ -87,16 +87,15 @@ void LoungesListViewController::layoutTableHeaderView(ui::TableView& in)
 
 void LoungesListViewController::bindToViewModel()
 {
-    const auto plain = [](const std::string& text) { return std::optional<std::string>(text); };
     if (auto* content = navigationBarContent(*this))
-        viewModel_->title().asDriver().map(plain).drive(ui::reactive::text(&content->titleLabel())).disposed(disposeBag_);
+        viewModel_->title().asDriver().drive(ui::reactive::plainText(&content->titleLabel())).disposed(disposeBag_);
     if (auto* header = dynamic_cast<LoungesListTableHeader*>(tableView().tableHeaderView())) {
         // A name that needs more lines makes the header taller.
         const auto relayout = weakly(this, [](LoungesListViewController& self, const std::string&) {
             self.viewDidLayoutSubviews();
         });
-        viewModel_->airportName().asDriver().map(plain).drive(ui::reactive::text(&header->airportLabel())).disposed(disposeBag_);
-        viewModel_->terminalName().asDriver().map(plain).drive(ui::reactive::text(&header->terminalLabel())).disposed(disposeBag_);
+        viewModel_->airportName().asDriver().drive(ui::reactive::plainText(&header->airportLabel())).disposed(disposeBag_);
+        viewModel_->terminalName().asDriver().drive(ui::reactive::plainText(&header->terminalLabel())).disposed(disposeBag_);
         viewModel_->airportName().asDriver().drive(relayout).disposed(disposeBag_);
     }
     ui::reactive::items<std::shared_ptr<LoungeListCellViewModelType>>(
