@@ -1,5 +1,6 @@
 // The lounge details screen over a bundled lounge with nine facilities, in the app's navigation
 // controller and tab bar on Qt's offscreen platform. Writes PNGs.
+#include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Tests/Support/BundledLounges.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/LoungeDetails/LoungeBottomView/LoungeAccessButtonView.h"
@@ -61,8 +62,16 @@ TEST_F(LoungeDetailsScreenTests, ALoungeShowsItsPictureTextsAndCollapsedFaciliti
     const auto* countLeft = find<ui::Label>("loungeFacilityShowAllTitle");
     EXPECT_TRUE(!countLeft || !countLeft->isVisible()) << "no count cell on screen";
     auto& scroll = dynamic_cast<app::LoungeDetailsViewController&>(*stack().topViewController()).scrollView();
+    auto& controller = *stack().topViewController();
+    auto& barTitle = app::navigationBarContent(controller)->titleLabel();
+    EXPECT_EQ(barTitle.alpha(), 0) << "the name fades in only once the picture is gone";
     scroll.setContentOffset(QPointF(0, 260));
     settle();
+    EXPECT_EQ(barTitle.attributedText()->string(), lounge.name());
+    EXPECT_GT(barTitle.width(), 100) << "the name came after the bar was laid out, and has its room";
+    // This lounge's page scrolls 210 points: the picture has gone, the name is half faded in.
+    EXPECT_EQ(scroll.contentOffset().y(), 210.0);
+    EXPECT_EQ(barTitle.alpha(), 0.5);
     screenshot("lounge-details-facilities");
 
     tap("accessButton");

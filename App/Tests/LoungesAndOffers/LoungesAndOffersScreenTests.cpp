@@ -28,6 +28,10 @@ TEST_F(LoungesAndOffersScreenTests, ATerminalShowsItsTitleBlockLoungesAndOneCaro
              offerData("R2", OfferCategory::retail)});
     };
 
+    // No offer has a picture: each shows its category's placeholder.
+    services->offers->onOfferImages = [](const std::string&) {
+        return rx::Observable<std::vector<domain::OfferImage>>::just({});
+    };
     show(std::make_shared<ui::ViewController>());
     stack().setNavigationBarHidden(false);
     auto navigator = std::make_shared<app::LoungesAndOffersNavigator>(
