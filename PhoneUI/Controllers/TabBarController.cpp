@@ -56,19 +56,22 @@ void TabBarController::layoutContent()
     const int w = container->width();
     const int h = container->height();
     auto selected = selectedViewController();
-    // A stack that holds a pushed controller hiding the bar takes the whole height.
-    bool barHidden = false;
+    // A stack that holds a pushed controller asking for it hides the bar; a screen may also hide
+    // the bar itself. Either way the content then takes the whole height.
+    bool pushedHides = false;
     if (auto* stack = dynamic_cast<NavigationController*>(selected.get())) {
         const auto& pushed = stack->viewControllers();
-        barHidden = std::any_of(pushed.begin() + std::min<std::size_t>(1, pushed.size()), pushed.end(),
-                                [](const auto& controller) { return controller->hidesBottomBarWhenPushed(); });
+        pushedHides = std::any_of(pushed.begin() + std::min<std::size_t>(1, pushed.size()), pushed.end(),
+                                  [](const auto& controller) { return controller->hidesBottomBarWhenPushed(); });
     }
-    const int barHeight = barHidden ? 0 : TabBar::height;
-    // The selected controller's view sits straight in the container, above the bar.
+    if (pushedHides != hiddenForPushedController_) {
+        hiddenForPushedController_ = pushedHides;
+        bar_->setHidden(pushedHides);
+    }
+    const int barHeight = bar_->isHidden() ? 0 : int(TabBar::height);
     if (selected && selected->isViewLoaded())
         selected->view()->setGeometry(0, 0, w, std::max(0, h - barHeight));
     bar_->setGeometry(0, std::max(0, h - TabBar::height), w, TabBar::height);
-    bar_->setVisible(!barHidden);
     bar_->raise();
 }
 

@@ -68,6 +68,7 @@ private:
     std::optional<std::size_t> selected_;
     // A child of the view: gone with it when a window deletes the view first.
     QPointer<TabBar> bar_;
+    bool hiddenForPushedController_ = false;
     std::weak_ptr<TabBarControllerDelegate> delegate_;
 };
 
