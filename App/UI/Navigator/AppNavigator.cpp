@@ -71,15 +71,6 @@ std::shared_ptr<ui::ViewController> contentViewController(const ui::NavigationCo
     return visible;
 }
 
-std::string placeName(const domain::EitherAirportOrTerminal& place)
-{
-    if (const auto* airport = place.asAirport())
-        return airport->name();
-    if (const auto* terminal = place.asTerminal())
-        return terminal->name();
-    return {};
-}
-
 }  // namespace
 
 std::shared_ptr<AppNavigator> AppNavigator::make(ui::Window& window, Services services,
