@@ -5,6 +5,9 @@
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Login/LoginViewController.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/LoungeDetails/LoungeDetailsViewController.h"
+#include "App/UI/LoungesAndOffers/LoungesAndOffersViewController.h"
+#include "App/UI/LoungesList/LoungesListViewController.h"
 #include "App/UI/Card/CardViewController.h"
 #include "App/UI/ProfileDetails/ProfileDetailViewController.h"
 #include "App/UI/OfferCode/OfferCodeViewController.h"
@@ -83,12 +86,12 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          app::systemLocalizedString("datasync.initial.alert.message")},
         {"terminalsList", [] { return Scene::terminalsList(airport()); }, Shown::pushedOnSelectedTab, "",
          &typeid(app::TerminalsListViewController)},
-        {"loungesAndOffers", [] { return Scene::loungesAndOffers(place()); }, Shown::pushedOnSelectedTab,
-         "Lounges and offers: Heathrow"},
-        {"loungeDetails", [] { return Scene::loungeDetails(lounge("L1")); }, Shown::pushedOnSelectedTab,
-         "Lounge details: Sky Lounge"},
+        {"loungesAndOffers", [] { return Scene::loungesAndOffers(place()); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::LoungesAndOffersViewController)},
+        {"loungeDetails", [] { return Scene::loungeDetails(lounge("L1")); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::LoungeDetailsViewController)},
         {"loungesList", [] { return Scene::loungesList(domain::EitherAirportOrTerminal::terminal(terminal())); },
-         Shown::pushedOnSelectedTab, "Lounges list: Terminal 5"},
+         Shown::pushedOnSelectedTab, "", &typeid(app::LoungesListViewController)},
         {"offerCode",
          [] {
              return Scene::offerCode(domain::OfferCode("ABC", foundation::Date(), false, "F1", "O-F1", 7),

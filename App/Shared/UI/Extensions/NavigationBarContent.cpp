@@ -1,5 +1,7 @@
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 
+#include <QEvent>
+
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/VTFont.h"
 
@@ -46,6 +48,14 @@ public:
                 addSubview(backButton_);
         }
         return *backButton_;
+    }
+
+    // A title whose text came after the bar was laid out asks for room: centre it again.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            layoutSubviews();
+        return ui::View::event(event);
     }
 
     ui::Label& titleLabel() override
