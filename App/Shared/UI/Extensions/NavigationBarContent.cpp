@@ -50,14 +50,6 @@ public:
         return *backButton_;
     }
 
-    // A title whose text came after the bar was laid out asks for room: centre it again.
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::LayoutRequest)
-            layoutSubviews();
-        return ui::View::event(event);
-    }
-
     ui::Label& titleLabel() override
     {
         if (!titleLabel_) {
