@@ -8,7 +8,6 @@
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/NavigationBar.h"
 
-#include <QEvent>
 
 #include <algorithm>
 #include <cmath>
