@@ -50,18 +50,23 @@ public:
 // the first time the view is shown; a page asked for before that is loaded
 // then. The engine gives no hook between a response and its display, so a
 // response is decided when its load ends, and a refused one is cleared
-// from the view and reported as a failed provisional navigation.
+// from the view and reported as a failed provisional navigation. Only
+// http(s) pages are followed (bundled ones served by the engine itself);
+// downloads, new windows and bad certificates are refused, and no address
+// is handed to the desktop. A load that a newer one replaces is no failure.
 class WebView : public View {
 public:
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
 
     void setNavigationDelegate(std::weak_ptr<WebViewNavigationDelegate> delegate);
-    void load(const QUrl& url);
-    QUrl url() const;
-    QString title() const;
+    // Only http(s) addresses load; any other is told to the delegate as a failed load.
+    // Virtual, with url, title and endEditing, so that tests can stand in for the engine.
+    virtual void load(const QUrl& url);
+    virtual QUrl url() const;
+    virtual QString title() const;
     // Closes an open on-page keyboard by taking focus from the page's field.
-    void endEditing();
+    virtual void endEditing();
     void setOnScrollPositionChanged(std::function<void(QPointF)> handler);
 
     bool isEngineCreated() const { return engine_ != nullptr; }
