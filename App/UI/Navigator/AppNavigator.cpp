@@ -311,7 +311,7 @@ void AppNavigator::navigateToLanguageSettings()
 // Shown over whatever the selected stack shows, the sign-in screen included.
 void AppNavigator::navigateToWebView(const WebViewConfigs& configs)
 {
-    PlaceholderNavigator navigator("Web page: " + configs.url.absoluteString(), PlaceholderNavigator::Shown::presented);
+    PlaceholderNavigator navigator("Web page: " + configs.url().absoluteString(), PlaceholderNavigator::Shown::presented);
     auto webView = startInNewStack(navigator);
     auto stack = navigationControllerForSelectedTab();
     if (!stack)
