@@ -2,6 +2,7 @@
 
 #include "PhoneUI/Controllers/ViewController.h"
 #include "PhoneUI/Views/View.h"
+#include "PhoneUI/Web/WebNavigation.h"
 
 #include <QPointF>
 #include <QString>
@@ -14,37 +15,9 @@ class QWebEngineView;
 
 namespace ui {
 
-class WebView;
-
-enum class NavigationPolicy { allow, cancel };
-
-struct NavigationAction {
-    QUrl url;
-    bool isMainFrame = true;
-};
-
-struct NavigationResponse {
-    QUrl url;
-    bool isHTTP = false;
-    int statusCode = 0;
-};
-
-struct WebError {
-    int code = 0;
-    QString description;
-};
-
-// Told about and asked to decide every navigation of a web view.
-class WebViewNavigationDelegate {
-public:
-    virtual ~WebViewNavigationDelegate() = default;
-    virtual NavigationPolicy decidePolicy(WebView& webView, const NavigationAction& action);
-    virtual NavigationPolicy decidePolicy(WebView& webView, const NavigationResponse& response);
-    virtual void didStartProvisionalNavigation(WebView&) { }
-    virtual void didFinishNavigation(WebView&) { }
-    virtual void didFailNavigation(WebView&, const WebError&) { }
-    virtual void didFailProvisionalNavigation(WebView&, const WebError&) { }
-};
+namespace web {
+class Engine;
+}
 
 // A web page in a view. The web engine, which is costly to start, is made
 // the first time the view is shown; a page asked for before that is loaded
@@ -71,18 +44,18 @@ public:
 
     bool isEngineCreated() const { return engine_ != nullptr; }
     // The engine's view, for tests; null until shown.
-    QWebEngineView* engineView() const { return engine_; }
+    QWebEngineView* engineView() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    class Page;
+    class Host;
     void createEngine();
-    void loadEnded(bool succeeded, bool httpStatusFailure, int code, const QString& message);
     std::shared_ptr<WebViewNavigationDelegate> delegate() const { return delegate_.lock(); }
 
-    QWebEngineView* engine_ = nullptr;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<web::Engine> engine_;
     std::weak_ptr<WebViewNavigationDelegate> delegate_;
     std::function<void(QPointF)> onScroll_;
     QUrl pending_;
