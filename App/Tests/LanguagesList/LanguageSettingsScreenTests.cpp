@@ -3,7 +3,6 @@
 // language behind the indicator, the alert when it fails, texts following the language.
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Tests/Support/ScreenFixture.h"
-#include "App/Tests/Support/SceneRecorder.h"
 #include "App/UI/LanguagesList/LanguageSettingCell.h"
 #include "App/UI/LanguagesList/LanguageSettingsNavigator.h"
 #include "App/UI/LanguagesList/LanguageSettingsTableHeader.h"
@@ -18,10 +17,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+
 #include <map>
 #include <stdexcept>
 
 namespace {
+
+using app::testing::settle;
 
 using domain::Language;
 
@@ -44,15 +49,15 @@ protected:
             return names.at(code);
         };
         services->update->onUpdate = [this](const domain::UpdateDetails&) { return update.asObservable(); };
-        navigator = std::make_shared<app::LanguageSettingsNavigator>(services, std::make_shared<app::testing::SceneRecorder>(),
-                                                                     presenter);
-        show(navigator->start());
+        navigator = std::make_shared<app::LanguageSettingsNavigator>(services, appNavigator, presenter);
+        show(std::make_shared<ui::ViewController>(), app::Tab::account);
+        push(*navigator);
     }
     // The rows on screen, top to bottom: name, and whether it carries the mark.
     std::vector<std::pair<std::string, bool>> rows()
     {
         std::vector<std::pair<std::string, bool>> shown;
-        auto& table = find<ui::TableView>("LanguageSettingsTableView");
+        auto& table = *find<ui::TableView>("LanguageSettingsTableView");
         for (int row = 0; row < 3; ++row) {
             auto* cell = dynamic_cast<app::LanguageSettingCell*>(table.cellForRow(ui::IndexPath{row, 0}));
             if (!cell)
@@ -64,13 +69,15 @@ protected:
     }
     void tapRow(int row)
     {
-        auto& table = find<ui::TableView>("LanguageSettingsTableView");
-        ui::test::tap(table.cellForRow(ui::IndexPath{row, 0}));
+        // Two clicks in quick succession would make a double click, which selects nothing.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        auto& table = *find<ui::TableView>("LanguageSettingsTableView");
+        auto* cell = table.cellForRow(ui::IndexPath{row, 0});
+        ASSERT_NE(cell, nullptr) << "row " << row << " on screen";
+        ui::test::tap(cell);
         settle();
     }
 
-    std::shared_ptr<domain::testing::FakeServicesProvider> services =
-        std::make_shared<domain::testing::FakeServicesProvider>();
     std::shared_ptr<RecordingActivityPresenter> presenter = std::make_shared<RecordingActivityPresenter>();
     std::shared_ptr<app::LanguageSettingsNavigator> navigator;
     rx::PublishSubject<domain::UpdateState> update;
@@ -79,15 +86,15 @@ protected:
 TEST_F(LanguageSettingsScreenTests, ListsTheLanguagesByNameWithTheCurrentOneMarkedInRowsOf54Points)
 {
     EXPECT_EQ(rows(), (std::vector<std::pair<std::string, bool>>{{"Deutsch", false}, {"English", true}, {"Français", false}}));
-    auto& table = find<ui::TableView>("LanguageSettingsTableView");
+    auto& table = *find<ui::TableView>("LanguageSettingsTableView");
     EXPECT_EQ(table.rectForRow(ui::IndexPath{1, 0}).height(), 54);
-    auto& title = find<ui::Label>("languageSettingsTableHeader");
+    auto& title = *find<ui::Label>("languageSettingsTableHeader");
     ASSERT_TRUE(title.attributedText());
     EXPECT_EQ(title.attributedText()->string(), "Language");
     screenshot("languages_list");
 
     // The header follows the application's language in place.
-    tables().localize().setCurrentLanguage("de");
+    tables.localize().setCurrentLanguage("de");
     settle();
     EXPECT_EQ(title.attributedText()->string(), "Sprache");
 }
@@ -108,7 +115,7 @@ TEST_F(LanguageSettingsScreenTests, TappingAnotherLanguageChangesItBehindTheIndi
     EXPECT_EQ(services->localization->language.value().code(), "de");
     EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide"}));
     EXPECT_EQ(rows(), (std::vector<std::pair<std::string, bool>>{{"Deutsch", true}, {"English", false}, {"Français", false}}));
-    EXPECT_FALSE(find<ui::TableView>("LanguageSettingsTableView").indexPathForSelectedRow()) << "no row stays selected";
+    EXPECT_FALSE(find<ui::TableView>("LanguageSettingsTableView")->indexPathForSelectedRow()) << "no row stays selected";
 }
 
 TEST_F(LanguageSettingsScreenTests, AFailedChangeShowsTheAlertAndKeepsTheLanguage)
@@ -116,13 +123,13 @@ TEST_F(LanguageSettingsScreenTests, AFailedChangeShowsTheAlertAndKeepsTheLanguag
     tapRow(2);
     update.onError(std::make_exception_ptr(std::runtime_error("offline")));
     settle();
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide"}));
     auto alert = std::dynamic_pointer_cast<ui::AlertController>(navigator->viewController()->presentedViewController());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), app::localized("languages.change.error.message"));
     EXPECT_EQ(alert->alertTitle().value_or(""), "");
     ASSERT_EQ(alert->actions().size(), 1u);
     EXPECT_EQ(alert->actions().front().title(), app::localized("languages.go.back.button.title"));
-    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide"}));
     EXPECT_EQ(services->localization->language.value().code(), "en");
     screenshot("languages_list_error");
 }

@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 namespace {
+
+using app::testing::settle;
 
 // Records what the screen asks of the page; its engine never starts.
 class FakeWebView final : public ui::WebView {
@@ -41,6 +46,17 @@ struct RecordingWebNavigator final : app::WebViewNavigatorType {
 };
 
 foundation::URL address(const char* text) { return *foundation::URL::fromString(text); }
+
+// Whether the process has mapped the web engine's library.
+bool engineLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libQt6WebEngineCore") != std::string::npos)
+            return true;
+    return false;
+}
 
 class WebPageScreenTests : public app::testing::ScreenFixture {
 protected:
@@ -72,6 +88,7 @@ TEST_F(WebPageScreenTests, LoadsItsPageOnceUnderAHeaderWithDoneAndThePagesTitle)
 {
     open(app::WebViewConfigs(address("https://www.veltora.example/en/terms-of-use"), std::nullopt));
     ASSERT_NE(webView, nullptr);
+    EXPECT_FALSE(engineLoaded()) << "the app has not loaded the web engine's libraries";
     EXPECT_EQ(webView->loads, std::vector<QUrl>{QUrl("https://www.veltora.example/en/terms-of-use")});
     EXPECT_TRUE(controller->navigationController()->isNavigationBarHidden());
     const auto done = controller->doneButton().currentAttributedTitle();

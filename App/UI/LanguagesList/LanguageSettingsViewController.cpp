@@ -33,8 +33,8 @@ void LanguageSettingsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::VT::appBackground());
-    setupNavigationBar();
     setupSubviews();
+    setupNavigationBar();
     bindToViewModel();
 }
 
@@ -45,37 +45,28 @@ void LanguageSettingsViewController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
 }
 
-ui::TableView& LanguageSettingsViewController::tableView()
-{
-    if (!tableView_) {
-        tableView_ = new ui::TableView;
-        tableView_->setRowHeight(Metrics::estimatedRowHeight);
-        tableView_->setBackgroundColor(UIColor::VT::appBackground());
-        tableView_->setAccessibilityIdentifier("LanguageSettingsTableView");
-        tableView_->setTableFooterView(new ui::View);
-        registerCell<LanguageSettingCell>(*tableView_);
-    }
-    return *tableView_;
-}
-
-void LanguageSettingsViewController::setupNavigationBar()
-{
-    app::setupNavigationBar(*this, false);
-    if (auto* content = navigationBarContent(*this)) {
-        styledDriver(localizedStream(viewModel_->title()), TextType::titleBold, UIColor::VT::primaryText(),
-                     ui::TextAlignment::left, false)
-            .drive(ui::reactive::attributedText(&content->titleLabel()))
-            .disposed(disposeBag_);
-    }
-    animateNavigationBar(*this, &tableView(), disposeBag_);
-}
+ui::TableView& LanguageSettingsViewController::tableView() { return *tableView_; }
 
 void LanguageSettingsViewController::setupSubviews()
 {
-    view()->addSubview(&tableView());
+    tableView_ = new ui::TableView;
+    tableView_->setRowHeight(Metrics::estimatedRowHeight);
+    tableView_->setBackgroundColor(UIColor::VT::appBackground());
+    tableView_->setAccessibilityIdentifier("LanguageSettingsTableView");
+    tableView_->setTableFooterView(new ui::View);
+    registerCell<LanguageSettingCell>(*tableView_);
+    view()->addSubview(tableView_);
     auto* header = new LanguageSettingsTableHeader;
     header->setViewModel(viewModel_->tableHeaderViewModel());
-    tableView().setTableHeaderView(header);
+    tableView_->setTableHeaderView(header);
+    viewDidLayoutSubviews();
+}
+
+// The custom bar with its back button; the bar fades in as the list scrolls.
+void LanguageSettingsViewController::setupNavigationBar()
+{
+    app::setupNavigationBar(*this, false);
+    animateNavigationBar(*this, tableView_, disposeBag_);
 }
 
 // The table fills the screen; the header spans it and takes the height its title needs.
@@ -96,6 +87,13 @@ void LanguageSettingsViewController::viewDidLayoutSubviews()
 
 void LanguageSettingsViewController::bindToViewModel()
 {
+    if (auto* content = navigationBarContent(*this)) {
+        styledDriver(localizedStream(viewModel_->title()), TextType::titleBold, UIColor::VT::primaryText(),
+                     ui::TextAlignment::left, false)
+            .drive(ui::reactive::attributedText(&content->titleLabel()))
+            .disposed(disposeBag_);
+    }
+
     ui::reactive::items<std::shared_ptr<LanguageSettingCellViewModel>>(
         tableView_, viewModel_->languageSettingCellViewModels(),
         [](ui::TableView& table, int row, const std::shared_ptr<LanguageSettingCellViewModel>& viewModel)
@@ -106,12 +104,10 @@ void LanguageSettingsViewController::bindToViewModel()
         })
         .disposed(disposeBag_);
 
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     ui::reactive::itemSelected(tableView_)
-        .subscribe([weakSelf](const ui::IndexPath& indexPath) {
-            if (auto self = std::static_pointer_cast<LanguageSettingsViewController>(weakSelf.lock()))
-                self->didSelectRow(indexPath);
-        })
+        .subscribe(weakly(this, [](LanguageSettingsViewController& self, const ui::IndexPath& indexPath) {
+            self.didSelectRow(indexPath);
+        }))
         .disposed(disposeBag_);
 }
 

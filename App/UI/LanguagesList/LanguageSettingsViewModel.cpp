@@ -2,7 +2,7 @@
 
 #include "App/Shared/Extensions/Localized.h"
 
-#include "Rx/Operators/Do.h"
+#include "Rx/Operators/Create.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/ObserveOn.h"
 #include "Rx/Schedulers/MainScheduler.h"
@@ -70,36 +70,39 @@ rx::Observable<bool> LanguageSettingsViewModel::shouldSelect(const domain::Langu
         [language](const domain::Language& current) { return !(current == language); });
 }
 
+// The change itself belongs to the list, not to the row that started it: a successful change
+// rebuilds every row, and with them the action, before its result is delivered.
 rx::Action<rx::Unit, rx::Unit> LanguageSettingsViewModel::changeLanguageAction(const domain::Language& language)
 {
     std::weak_ptr<LanguageSettingsViewModel> weakSelf = weak_from_this();
     return rx::Action<rx::Unit, rx::Unit>(shouldSelect(language), [weakSelf, language](const rx::Unit&) {
-        auto self = weakSelf.lock();
-        if (!self)
-            return rx::Observable<rx::Unit>::empty();
-        auto navigatorDo = [weakSelf](auto call) {
-            if (auto owner = weakSelf.lock())
-                call(*owner->navigator_);
-        };
-        return self->languageUseCase_->changeLanguage(language)
-            .observeOn(self->mainScheduler_)
-            .asObservable()
-            .do_({.onError =
-                      [navigatorDo](std::exception_ptr) {
-                          navigatorDo([](LanguageSettingsNavigatorType& navigator) {
-                              navigator.showErrorAlert(localized(Keys::changeErrorMessage));
-                              navigator.hideActivityIndicator();
-                          });
-                      },
-                  .onCompleted =
-                      [navigatorDo] {
-                          navigatorDo([](LanguageSettingsNavigatorType& navigator) { navigator.hideActivityIndicator(); });
-                      },
-                  .onSubscribe =
-                      [navigatorDo] {
-                          navigatorDo([](LanguageSettingsNavigatorType& navigator) { navigator.showActivityIndicator(); });
-                      }})
-            .map([](const rx::Never&) { return rx::Unit(); });
+        return rx::Observable<rx::Unit>::create([weakSelf, language](rx::AnyObserver<rx::Unit> observer) {
+            auto self = weakSelf.lock();
+            if (!self) {
+                observer.onCompleted();
+                return rx::Disposable();
+            }
+            auto hide = [weakSelf] {
+                if (auto owner = weakSelf.lock())
+                    owner->navigator_->hideActivityIndicator();
+            };
+            self->navigator_->showActivityIndicator();
+            self->languageUseCase_->changeLanguage(language)
+                .observeOn(self->mainScheduler_)
+                .subscribe(
+                    [hide, observer] {
+                        hide();
+                        observer.onCompleted();
+                    },
+                    [weakSelf, hide, observer](std::exception_ptr error) {
+                        if (auto owner = weakSelf.lock())
+                            owner->navigator_->showErrorAlert(localized(Keys::changeErrorMessage));
+                        hide();
+                        observer.onError(error);
+                    })
+                .disposed(self->disposeBag_);
+            return rx::Disposable();
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "Domain/UseCase/LanguageUseCase.h"
 
+#include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Schedulers/Scheduler.h"
 
 #include <memory>
@@ -69,6 +70,8 @@ private:
     const std::shared_ptr<domain::LanguageUseCaseType> languageUseCase_;
     const std::shared_ptr<LanguageSettingsNavigatorType> navigator_;
     const rx::SchedulerPtr mainScheduler_;
+    // Changes of language run here to their end.
+    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

@@ -79,71 +79,67 @@ void WebViewViewController::viewDidLoad()
         navigation->setNavigationBarHidden(true, false);
     view()->setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
+    bindToViewModel();
 }
 
-ui::WebView& WebViewViewController::webView()
+ui::WebView& WebViewViewController::webView() { return *webView_; }
+ui::Label& WebViewViewController::titleLabel() { return *titleLabel_; }
+ui::Button& WebViewViewController::doneButton() { return *doneButton_; }
+ui::View& WebViewViewController::headerView() { return *headerView_; }
+ErrorView& WebViewViewController::noInternetView() { return *noInternetView_; }
+
+// The error view lies under the web view, the header over both. The page starts loading as soon
+// as the web view is made.
+void WebViewViewController::setupSubviews()
 {
-    if (!webView_) {
-        webView_ = makeWebView_ ? makeWebView_() : new ui::WebView;
-        std::shared_ptr<ui::WebViewNavigationDelegate> delegate =
-            std::static_pointer_cast<WebViewViewController>(shared_from_this());
-        webView_->setNavigationDelegate(delegate);
-        webView_->setBackgroundColor(UIColor::VT::appBackground());
-        webView_->setAccessibilityIdentifier("webView");
-        webView_->load(QUrl(QString::fromStdString(viewModel_->url().absoluteString())));
-    }
-    return *webView_;
+    noInternetView_ = new ErrorView(viewModel_->errorViewModel());
+    noInternetView_->setAccessibilityIdentifier("webViewErrorView");
+    view()->addSubview(noInternetView_);
+    noInternetView_->setHidden(true);
+
+    webView_ = makeWebView_ ? makeWebView_() : new ui::WebView;
+    webView_->setNavigationDelegate(
+        std::static_pointer_cast<ui::WebViewNavigationDelegate>(std::static_pointer_cast<WebViewViewController>(shared_from_this())));
+    webView_->setBackgroundColor(UIColor::VT::appBackground());
+    webView_->setAccessibilityIdentifier("webView");
+    view()->addSubview(webView_);
+    webView_->load(QUrl(QString::fromStdString(viewModel_->url().absoluteString())));
+
+    headerView_ = new ui::View;
+    headerView_->setBackgroundColor(UIColor::VT::appBackground());
+    headerView_->setAccessibilityIdentifier("webViewHeader");
+    doneButton_ = new ui::Button(ui::Button::Type::system);
+    doneButton_->setAccessibilityIdentifier("webViewDoneButton");
+    headerView_->addSubview(doneButton_);
+    titleLabel_ = new ui::Label;
+    titleLabel_->setTextAlignment(ui::TextAlignment::center);
+    titleLabel_->setAccessibilityIdentifier("webViewTitle");
+    headerView_->addSubview(titleLabel_);
+    setupShadow(*headerView_);
+    view()->addSubview(headerView_);
+    viewDidLayoutSubviews();
 }
 
-ui::Label& WebViewViewController::titleLabel()
+void WebViewViewController::bindToViewModel()
 {
-    if (!titleLabel_) {
-        titleLabel_ = new ui::Label;
-        titleLabel_->setTextAlignment(ui::TextAlignment::center);
-        titleLabel_->setAccessibilityIdentifier("webViewTitle");
-    }
-    return *titleLabel_;
-}
+    const auto doneTitle = styledDriver(localizedStream("Done"), TextType::titleSemiBold,
+                                        UIColor::VT::primaryButtonColor(), ui::TextAlignment::center, false);
+    doneTitle.drive(ui::reactive::attributedTitle(doneButton_)).disposed(disposeBag_);
+    // The button keeps its natural width, which its title sets.
+    doneTitle.drive(weakly(this, [](WebViewViewController& self, const auto&) { self.viewDidLayoutSubviews(); }))
+        .disposed(disposeBag_);
+    ui::reactive::tap(doneButton_)
+        .subscribe(weakly(this, [](WebViewViewController& self, const rx::Unit&) { self.dismissModal(); }))
+        .disposed(disposeBag_);
 
-ui::Button& WebViewViewController::doneButton()
-{
-    if (!doneButton_) {
-        doneButton_ = new ui::Button(ui::Button::Type::system);
-        doneButton_->setAccessibilityIdentifier("webViewDoneButton");
-        styledDriver(localizedStream("Done"), TextType::titleSemiBold, UIColor::VT::primaryButtonColor(),
-                     ui::TextAlignment::center, false)
-            .drive(ui::reactive::attributedTitle(doneButton_))
-            .disposed(disposeBag_);
-        std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-        ui::reactive::tap(doneButton_)
-            .subscribe([weakSelf](const rx::Unit&) {
-                if (auto self = std::static_pointer_cast<WebViewViewController>(weakSelf.lock()))
-                    self->dismissModal();
-            })
-            .disposed(disposeBag_);
-    }
-    return *doneButton_;
-}
-
-ui::View& WebViewViewController::headerView()
-{
-    if (!headerView_) {
-        headerView_ = new ui::View;
-        headerView_->setBackgroundColor(UIColor::VT::appBackground());
-        headerView_->setAccessibilityIdentifier("webViewHeader");
-        headerView_->addSubview(&doneButton());
-        headerView_->addSubview(&titleLabel());
-        setupShadow(*headerView_);
-        QPointer<ui::View> header(headerView_);
-        contentOffset(&webView())
-            .map([](const QPointF& offset) { return webPage::shadowOpacity(offset.y()); })
-            .subscribe([header](double opacity) {
-                if (header)
-                    header->layer().setShadowOpacity(opacity);
-            })
-            .disposed(disposeBag_);
-    }
-    return *headerView_;
+    QPointer<ui::View> header(headerView_);
+    contentOffset(webView_)
+        .map([](const QPointF& offset) { return webPage::shadowOpacity(offset.y()); })
+        .subscribe([header](double opacity) {
+            if (header)
+                header->layer().setShadowOpacity(opacity);
+        })
+        .disposed(disposeBag_);
 }
 
 void WebViewViewController::setupShadow(ui::View& view)
@@ -152,24 +148,6 @@ void WebViewViewController::setupShadow(ui::View& view)
     view.layer().setShadowRadius(Metrics::shadowHeight);
     view.layer().setShadowColor(ui::Color::black());
     view.layer().setShadowOpacity(0);
-}
-
-ErrorView& WebViewViewController::noInternetView()
-{
-    if (!noInternetView_) {
-        noInternetView_ = new ErrorView(viewModel_->errorViewModel());
-        noInternetView_->setAccessibilityIdentifier("webViewErrorView");
-        noInternetView_->setHidden(true);
-    }
-    return *noInternetView_;
-}
-
-// The error view lies under the web view, the header over both.
-void WebViewViewController::setupSubviews()
-{
-    view()->addSubview(&noInternetView());
-    view()->addSubview(&webView());
-    view()->addSubview(&headerView());
 }
 
 void WebViewViewController::viewDidLayoutSubviews()
@@ -203,11 +181,7 @@ void WebViewViewController::viewDidLayoutSubviews()
 
 void WebViewViewController::dismissModal()
 {
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    dismiss(true, [weakSelf] {
-        if (auto self = std::static_pointer_cast<WebViewViewController>(weakSelf.lock()))
-            self->navigator_->hideActivityIndicator();
-    });
+    dismiss(true, weakly(this, [](WebViewViewController& self) { self.navigator_->hideActivityIndicator(); }));
 }
 
 ui::NavigationPolicy WebViewViewController::decidePolicy(ui::WebView& webView, const ui::NavigationAction& action)
@@ -218,14 +192,8 @@ ui::NavigationPolicy WebViewViewController::decidePolicy(ui::WebView& webView, c
         return ui::NavigationPolicy::allow;
     viewModel_->onSuccess();
     // Closed once the web view has had its answer: closing releases the view that asks.
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     QMetaObject::invokeMethod(
-        view(),
-        [weakSelf] {
-            if (auto self = std::static_pointer_cast<WebViewViewController>(weakSelf.lock()))
-                self->dismissModal();
-        },
-        Qt::QueuedConnection);
+        view(), weakly(this, [](WebViewViewController& self) { self.dismissModal(); }), Qt::QueuedConnection);
     return ui::NavigationPolicy::cancel;
 }
 
@@ -240,7 +208,7 @@ void WebViewViewController::didStartProvisionalNavigation(ui::WebView&) { naviga
 void WebViewViewController::didFinishNavigation(ui::WebView& webView)
 {
     const std::string title = webView.title().toStdString();
-    titleLabel().setAttributedText(title.empty() ? std::nullopt
+    titleLabel_->setAttributedText(title.empty() ? std::nullopt
                                                  : styled(title, TextType::titleBold, UIColor::VT::primaryText(),
                                                           ui::TextAlignment::center, false));
     viewDidLayoutSubviews();
@@ -257,7 +225,7 @@ void WebViewViewController::didFailProvisionalNavigation(ui::WebView& webView, c
 // Any failure: the error view stands in for the page until the screen is closed.
 void WebViewViewController::process(ui::WebView& webView)
 {
-    noInternetView().setHidden(false);
+    noInternetView_->setHidden(false);
     webView.setHidden(true);
     navigator_->hideActivityIndicator();
 }

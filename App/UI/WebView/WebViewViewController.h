@@ -60,6 +60,7 @@ private:
                           std::shared_ptr<WebViewNavigatorType> navigator, WebViewFactory makeWebView);
 
     void setupSubviews();
+    void bindToViewModel();
     void setupShadow(ui::View& view);
     void process(ui::WebView& webView);
 
