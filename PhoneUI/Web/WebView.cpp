@@ -4,6 +4,7 @@
 #include "PhoneUI/Web/WebEngine.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QVBoxLayout>
@@ -84,14 +85,7 @@ void WebView::setNavigationDelegate(std::weak_ptr<WebViewNavigationDelegate> del
 void WebView::load(const QUrl& url)
 {
     if (!isWebScheme(url)) {
-        // Nothing to load: told as a failed load, after this call like any other.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (const auto d = delegate())
-                    d->didFailProvisionalNavigation(*this, WebError {0, QStringLiteral("unsupported address")});
-            },
-            Qt::QueuedConnection);
+        failLater(QStringLiteral("unsupported address"));
         return;
     }
     const QUrl target = bundled::engineURL(url).value_or(url);
@@ -135,12 +129,24 @@ void WebView::showEvent(QShowEvent* event)
         createEngine();
 }
 
+// A load that cannot start is told as a failed one, after the call that asked, like any other.
+void WebView::failLater(const QString& reason)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            if (const auto d = delegate())
+                d->didFailProvisionalNavigation(*this, WebError {0, reason});
+        },
+        Qt::QueuedConnection);
+}
+
 void WebView::createEngine()
 {
-    const auto create = web::engineFactory();
+    // The engine draws on a real display; on the offscreen platform a page cannot load.
+    const auto create = QGuiApplication::platformName() == QLatin1String("offscreen") ? nullptr : web::engineFactory();
     if (!create) {
-        if (const auto d = delegate())
-            d->didFailProvisionalNavigation(*this, WebError {0, QStringLiteral("no web engine")});
+        failLater(QStringLiteral("no web engine"));
         return;
     }
     static const web::BundledSiteFunctions sites {&bundled::engineURL, &bundled::publicURL, &bundled::file};

@@ -52,6 +52,7 @@ protected:
 private:
     class Host;
     void createEngine();
+    void failLater(const QString& reason);
     std::shared_ptr<WebViewNavigationDelegate> delegate() const { return delegate_.lock(); }
 
     std::unique_ptr<Host> host_;

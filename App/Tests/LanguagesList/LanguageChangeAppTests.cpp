@@ -2,6 +2,7 @@
 // visible text follows, the questions come in the new language, and the home tab is back at its
 // root. Writes PNGs of the list and of the app in German.
 #include "App/App/AppDelegate.h"
+#include "App/Shared/UI/Views/FullScreenActivityIndicatorView.h"
 #include "App/UI/LanguagesList/LanguageSettingCell.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
 #include "App/UI/Root/RootViewController.h"
@@ -15,6 +16,7 @@
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Controllers/TabBarController.h"
 #include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Views/TabBar.h"
 
 #include <gtest/gtest.h>
 
@@ -54,19 +56,23 @@ protected:
     }
     LanguageSettingCell* row(const std::string& name)
     {
-        for (auto* cell : window->findChildren<LanguageSettingCell*>()) {
-            if (cell->isVisible() && cell->viewModel() && cell->viewModel()->title() == name)
+        for (auto* view : window->findChildren<QWidget*>()) {
+            auto* cell = dynamic_cast<LanguageSettingCell*>(view);
+            if (cell && cell->isVisible() && cell->viewModel() && cell->viewModel()->title() == name)
                 return cell;
         }
         return nullptr;
     }
-    bool tabTitled(const std::string& title)
+    bool tabTitled(ui::TabBarController& tabs, const std::string& title)
     {
-        for (auto* label : window->findChildren<QWidget*>()) {
-            if (auto* text = dynamic_cast<ui::Label*>(label); text && text->isVisible() && text->text() == title)
-                return true;
-        }
-        return false;
+        const auto& items = tabs.tabBar()->items();
+        return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item->title() == title; });
+    }
+    bool activityShown()
+    {
+        const auto views = window->findChildren<QWidget*>();
+        return std::any_of(views.begin(), views.end(),
+                           [](QWidget* view) { return dynamic_cast<FullScreenActivityIndicatorView*>(view); });
     }
     // Taps the row of `name` and waits until the change is done and the indicator gone.
     void choose(const std::string& name, const std::string& code)
@@ -75,8 +81,7 @@ protected:
         ASSERT_NE(cell, nullptr) << name;
         ui::test::tap(cell);
         ASSERT_TRUE(runUntil([&] {
-            return localize::Localize::shared()->currentLanguage() == code &&
-                   ui::test::findView("fullScreenActivityIndicatorView", window) == nullptr;
+            return localize::Localize::shared()->currentLanguage() == code && !activityShown();
         }));
         ui::test::processEvents();
     }
@@ -90,7 +95,7 @@ TEST_F(LanguageChangeAppTests, SwitchingToGermanTurnsTheAppGermanAndBack)
     std::filesystem::create_directories(VELTORA_TEST_HOME);
     std::shared_ptr<AppNavigatorType> appNavigator;
     auto delegate = std::make_shared<AppDelegate>(
-        AppOptions{},
+        std::vector<std::shared_ptr<AppDelegatePlugin>>{},
         [&appNavigator] {
             auto environment = AppCoordinator::Environment::live();
             environment.makeNavigator = [&appNavigator, make = environment.makeNavigator](
@@ -122,7 +127,7 @@ TEST_F(LanguageChangeAppTests, SwitchingToGermanTurnsTheAppGermanAndBack)
     screenshot("languages_list");
 
     choose("Deutsch", "de");
-    EXPECT_TRUE(tabTitled("KONTO")) << "the tab titles follow";
+    EXPECT_TRUE(tabTitled(*tabs, "KONTO")) << "the tab titles follow";
     EXPECT_NE(row("English"), nullptr) << "the list stays, rebuilt";
     ASSERT_NE(row("Deutsch"), nullptr);
     EXPECT_FALSE(row("Deutsch")->statusImageView().image() == std::nullopt) << "the mark moved";
@@ -148,7 +153,7 @@ TEST_F(LanguageChangeAppTests, SwitchingToGermanTurnsTheAppGermanAndBack)
     tabs->tapTab(tabs->viewControllers().size() - 1);
     ui::test::processEvents();
     choose("English", "en");
-    EXPECT_TRUE(tabTitled("ACCOUNT"));
+    EXPECT_TRUE(tabTitled(*tabs, "ACCOUNT"));
 
     read.dispose();
     update.dispose();

@@ -90,6 +90,7 @@ TEST_F(WebPageEngineTests, AFlowThatReachesItsCutOffTellsTheSubjectAndCloses)
     EXPECT_TRUE(controller->noInternetView().isHidden());
     EXPECT_EQ(navigator->shown, 1);
     EXPECT_EQ(navigator->hidden, 1);
+    QTest::qWait(500);  // the engine paints a moment after the load ends
     ui::test::writePNG(&window, std::string(VELTORA_SCREENSHOT_DIR) + "/web_page_join.png");
 
     controller->webView().engineView()->page()->runJavaScript(
