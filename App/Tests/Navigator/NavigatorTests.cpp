@@ -3,9 +3,11 @@
 
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
+#include "App/UI/LanguagesList/LanguageSettingsViewController.h"
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/Search/SearchViewController.h"
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
+#include "App/UI/WebView/WebViewViewController.h"
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Tests/PassPackage.h"
@@ -95,7 +97,7 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "Sign in: session expired"},
         {"webView",
          [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
-         Shown::presentedInNewStack, "Web page: https://example.com/terms"},
+         Shown::presentedInNewStack, "", &typeid(app::WebViewViewController)},
         {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "Membership card"},
         {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "Membership card"},
         {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab,
@@ -105,7 +107,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          Shown::pushedOnSelectedTab, "Questions: Cards"},
         {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "Diagnostics"},
         {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "", &typeid(app::SearchViewController)},
-        {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
+        {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::LanguageSettingsViewController)},
         {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "Visit history"},
         {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "Profile details"},
     };
@@ -141,7 +144,10 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
             EXPECT_EQ(typeid(*presented), typeid(ui::NavigationController));  // a plain stack
             auto newStack = std::static_pointer_cast<ui::NavigationController>(presented);
             ASSERT_EQ(newStack->viewControllers().size(), 1u);
-            EXPECT_EQ(newStack->topViewController()->title(), row.name);
+            if (row.screen)
+                EXPECT_EQ(typeid(*newStack->topViewController()), *row.screen);
+            else
+                EXPECT_EQ(newStack->topViewController()->title(), row.name);
             EXPECT_EQ(help->viewControllers().size(), 1u);
             break;
         }
@@ -196,7 +202,7 @@ TEST_F(NavigatorTest, WebPageGoesOverThePresentedSignInAndAddPassOverTheModalCar
     navigator.navigate(Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/join"), std::nullopt)));
     auto webPage = std::dynamic_pointer_cast<ui::NavigationController>(login->presentedViewController());
     ASSERT_TRUE(webPage);
-    EXPECT_EQ(webPage->topViewController()->title(), "Web page: https://example.com/join");
+    EXPECT_TRUE(std::dynamic_pointer_cast<app::WebViewViewController>(webPage->topViewController()));
     EXPECT_EQ(navigator.rootViewController()->presentedViewController(), login);
 
     webPage->dismiss(false);
