@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+
 #include <fstream>
 #include <string>
 
@@ -168,8 +172,9 @@ TEST_F(WebPageScreenTests, DoneClosesTheScreenAndThenHidesTheIndicator)
 {
     open(app::WebViewConfigs(address("https://www.veltora.example/en/terms-of-use"), std::nullopt));
     controller->didStartProvisionalNavigation(*webView);
+    // A click right after the window appeared can be taken for the second of a double click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     tap("webViewDoneButton");
-    settle();
     EXPECT_FALSE(isPresented());
     EXPECT_EQ(navigator->calls, (std::vector<std::string>{"show", "hide"}));
 }
