@@ -3,6 +3,7 @@
 // root. Writes PNGs of the list and of the app in German.
 #include "App/App/AppDelegate.h"
 #include "App/Shared/UI/Views/FullScreenActivityIndicatorView.h"
+#include "App/Tests/Support/RunUntil.h"
 #include "App/UI/LanguagesList/LanguageSettingCell.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
 #include "App/UI/Root/RootViewController.h"
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -30,6 +30,8 @@
 namespace app {
 namespace {
 
+using testing::runUntil;
+
 class LanguageChangeAppTests : public ui::test::UITest {
 protected:
     static void SetUpTestSuite()
@@ -37,17 +39,6 @@ protected:
         foundation::Bundle::setMain(std::make_shared<foundation::Bundle>(VELTORA_APP_BUNDLE));
         foundation::UserDefaults::setStandard(
             std::make_shared<foundation::UserDefaults>(std::filesystem::path(VELTORA_TEST_HOME) / "defaults.plist"));
-    }
-    static bool runUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (timer.elapsed() > 180'000)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        return true;
     }
     void screenshot(const char* name)
     {
