@@ -5,6 +5,9 @@
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/LanguagesList/LanguageSettingsViewController.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/OfferCode/OfferCodeViewController.h"
+#include "App/UI/OfferDetails/OfferDetailsViewController.h"
+#include "App/UI/OffersList/OffersListViewController.h"
 #include "App/UI/Search/SearchViewController.h"
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
 #include "App/UI/WebView/WebViewViewController.h"
@@ -88,11 +91,11 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
              return Scene::offerCode(domain::OfferCode("ABC", foundation::Date(), false, "F1", "O-F1", 7),
                                      offer("F1", domain::OfferCategory::spa), "Shop");
          },
-         Shown::presentedAlone, "Offer code: Shop"},
-        {"offerDetails", [] { return Scene::offerDetails(outletOffer("F1")); }, Shown::pushedOnSelectedTab,
-         "Offer details"},
+         Shown::presentedAlone, "", &typeid(app::OfferCodeViewController)},
+        {"offerDetails", [] { return Scene::offerDetails(outletOffer("F1")); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::OfferDetailsViewController)},
         {"offersList", [] { return Scene::offersList(place(), domain::OfferCategory::spa); },
-         Shown::pushedOnSelectedTab, "Offers list: Spa, Heathrow"},
+         Shown::pushedOnSelectedTab, "", &typeid(app::OffersListViewController)},
         {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "Sign in"},
         {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "Sign in: session expired"},
         {"webView",
@@ -154,7 +157,9 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         case Shown::presentedAlone:
             ASSERT_TRUE(presented);
             EXPECT_EQ(std::dynamic_pointer_cast<ui::NavigationController>(presented), nullptr);
-            if (row.name.empty())
+            if (row.screen)
+                EXPECT_EQ(typeid(*presented), *row.screen);
+            else if (row.name.empty())
                 EXPECT_TRUE(std::dynamic_pointer_cast<app::AddMembershipPassViewController>(presented));
             else
                 EXPECT_EQ(presented->title(), row.name);
