@@ -5,6 +5,8 @@
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/LanguagesList/LanguageSettingsViewController.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/Card/CardViewController.h"
+#include "App/UI/ProfileDetails/ProfileDetailViewController.h"
 #include "App/UI/OfferCode/OfferCodeViewController.h"
 #include "App/UI/OfferDetails/OfferDetailsViewController.h"
 #include "App/UI/OffersList/OffersListViewController.h"
@@ -101,8 +103,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         {"webView",
          [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
          Shown::presentedInNewStack, "", &typeid(app::WebViewViewController)},
-        {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "Membership card"},
-        {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "Membership card"},
+        {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "", &typeid(app::CardViewController)},
+        {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "", &typeid(app::CardViewController)},
         {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab,
          "Visit details: Sky Lounge"},
         {"addMembershipPass", [] { return Scene::addMembershipPass(membershipPass()); }, Shown::presentedAlone, ""},
@@ -113,7 +115,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "",
          &typeid(app::LanguageSettingsViewController)},
         {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "Visit history"},
-        {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "Profile details"},
+        {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::ProfileDetailViewController)},
     };
     signIn(true);
     for (const auto& row : cases) {

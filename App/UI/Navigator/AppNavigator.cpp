@@ -2,7 +2,9 @@
 
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
+#include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
+#include "App/UI/ProfileDetails/ProfileDetailNavigator.h"
 #include "App/UI/OfferCode/OfferCodeNavigator.h"
 #include "App/UI/OfferDetails/OfferDetailsNavigator.h"
 #include "App/UI/OffersList/OffersListNavigator.h"
@@ -279,9 +281,8 @@ void AppNavigator::route(const Scene::WebView& scene)
 
 void AppNavigator::route(const Scene::DMC& scene)
 {
-    PlaceholderNavigator navigator("Membership card", scene.modally ? PlaceholderNavigator::Shown::presented
-                                                                    : PlaceholderNavigator::Shown::pushed);
-    show(navigator, scene.modally ? Presentation::presentInNewStackOnSelectedTab : Presentation::pushOnSelectedTab);
+    show(*std::make_shared<CardNavigator>(services_, appNavigator(), activityPresenter(), scene.modally),
+         scene.modally ? Presentation::presentInNewStackOnSelectedTab : Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::VisitDetails& scene)
@@ -299,8 +300,7 @@ void AppNavigator::route(const Scene::VisitHistory&)
 
 void AppNavigator::route(const Scene::ProfileDetails&)
 {
-    PlaceholderNavigator navigator("Profile details", PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnSelectedTab);
+    show(*std::make_shared<ProfileDetailNavigator>(services_, appNavigator()), Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::LanguageSettings&)
