@@ -4,6 +4,7 @@
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/LanguagesList/LanguageSettingsViewController.h"
+#include "App/UI/Login/LoginViewController.h"
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/Card/CardViewController.h"
 #include "App/UI/ProfileDetails/ProfileDetailViewController.h"
@@ -98,8 +99,9 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          &typeid(app::OfferDetailsViewController)},
         {"offersList", [] { return Scene::offersList(place(), domain::OfferCategory::spa); },
          Shown::pushedOnSelectedTab, "", &typeid(app::OffersListViewController)},
-        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "Sign in"},
-        {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "Sign in: session expired"},
+        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "", &typeid(app::LoginViewController)},
+        {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "",
+         &typeid(app::LoginViewController)},
         {"webView",
          [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
          Shown::presentedInNewStack, "", &typeid(app::WebViewViewController)},
@@ -186,20 +188,25 @@ TEST_F(NavigatorTest, SignInReplacesWhateverTheSelectedStackPresents)
                                         offer("F1", domain::OfferCategory::retail), "Shop"));
     ASSERT_TRUE(navigator.rootViewController()->presentedViewController());
 
-    auto titleOfPresented = [&] {
+    // The sign-in screen presented, and whether it says the session expired.
+    auto presentedSignIn = [&]() -> std::string {
         auto presented = std::dynamic_pointer_cast<ui::NavigationController>(
             navigator.rootViewController()->presentedViewController());
-        return presented ? presented->topViewController()->title() : std::string();
+        auto login = presented ? std::dynamic_pointer_cast<app::LoginViewController>(presented->topViewController())
+                               : nullptr;
+        if (!login)
+            return "none";
+        return login->loginView().shownNote() ? "sign-in, session expired" : "sign-in";
     };
     navigator.navigate(Scene::login(true));
     ui::test::processEvents();
-    EXPECT_EQ(titleOfPresented(), "Sign in: session expired");
+    EXPECT_EQ(presentedSignIn(), "sign-in, session expired");
 
     const auto first = navigator.rootViewController()->presentedViewController();
     navigator.navigate(Scene::login(false));
     ui::test::processEvents();
     EXPECT_NE(navigator.rootViewController()->presentedViewController(), first);
-    EXPECT_EQ(titleOfPresented(), "Sign in");
+    EXPECT_EQ(presentedSignIn(), "sign-in");
 }
 
 TEST_F(NavigatorTest, WebPageGoesOverThePresentedSignInAndAddPassOverTheModalCard)

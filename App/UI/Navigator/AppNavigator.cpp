@@ -3,6 +3,7 @@
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
 #include "App/UI/Card/CardNavigator.h"
+#include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
 #include "App/UI/ProfileDetails/ProfileDetailNavigator.h"
 #include "App/UI/OfferCode/OfferCodeNavigator.h"
@@ -267,9 +268,9 @@ void AppNavigator::route(const Scene::OffersList& scene)
 // A sign-in asked for while something is presented on the stack replaces it.
 void AppNavigator::route(const Scene::Login& scene)
 {
-    PlaceholderNavigator navigator(scene.isSessionExpired ? "Sign in: session expired" : "Sign in",
-                                   PlaceholderNavigator::Shown::presented);
-    show(navigator, Presentation::presentReplacingInNewStack);
+    show(*std::make_shared<LoginNavigator>(services_, appNavigator(), activityPresenter(), scene.isSessionExpired,
+                                           loadingViewStateStream()),
+         Presentation::presentReplacingInNewStack);
 }
 
 // Shown over whatever the selected stack shows, the sign-in screen included.
