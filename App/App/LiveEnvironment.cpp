@@ -9,8 +9,24 @@
 
 #include "External/ServicesProvider.h"
 #include "Foundation/UserDefaults.h"
+#include "PhoneUI/Web/BundledSites.h"
 
 namespace app {
+
+namespace {
+
+// The programme's pages ship with the bundled data; the web view serves them under the
+// configured addresses.
+void installBundledSites(const Configuration& configuration)
+{
+    const auto pages = external::ServicesOptions::fromEnvironment().bundledData / "web";
+    auto site = [&](const std::string& address, const char* folder) {
+        return ui::BundledSite{QUrl(QString::fromStdString(address)), QString::fromStdString((pages / folder).string())};
+    };
+    ui::setBundledSites({site(configuration.baseURL, "site"), site(configuration.registrationURL, "registration")});
+}
+
+}  // namespace
 
 AppCoordinator::Environment AppCoordinator::Environment::live()
 {
@@ -18,6 +34,7 @@ AppCoordinator::Environment AppCoordinator::Environment::live()
     environment.deviceID = UIDevice::uuidString();
     environment.makeServices = [deviceID = environment.deviceID]() -> ServicesPtr {
         const auto& configuration = ConfigurationProvider::shared().configuration();
+        installBundledSites(configuration);
         return std::make_shared<external::ServicesProvider>(
             deviceID, configuration.topFAQID, configuration.apiHost, configuration.apiAuthorisationKey,
             configuration.baseURL, configuration.registrationURL, configuration.analyticsPlistName);

@@ -474,11 +474,119 @@ def main():
     latest = make_latest(data, rng)
     write_source(os.path.join(args.out, "bundled"), data, "bundled", "2024.06.1", SEED)
     write_source(os.path.join(args.out, "latest"), latest, "latest", "2024.07.1", SEED)
+    write_pages(os.path.join(args.out, "bundled", "web"))
 
 
 def write_pictures_names():
     return {"lounges": [f"lounges/lounges-{i + 1:02d}.png" for i in range(12)],
             **{c: [f"offers/{c.lower()}-{i + 1:02d}.png" for i in range(4)] for c in CATEGORIES}}
+
+
+# ---------------------------------------------------------------- web pages
+
+# The site's address in the app's configuration: the registration pages link back to it.
+SITE_BASE = "https://www.veltora.example"
+
+PAGE_STYLE = ("body{margin:0;padding:24px;background:#FCFBF8;color:#4B4F54;font:16px/1.4 sans-serif}"
+              "h1{font-size:26px;margin:0 0 16px}h2{font-size:18px;margin:24px 0 8px}a{color:#847128}"
+              "label{display:block;margin:16px 0 4px}input{width:100%;box-sizing:border-box;padding:8px;"
+              "font-size:16px}button{margin-top:24px;width:100%;padding:12px;border:0;background:#847128;"
+              "color:#fff;font-size:16px}")
+
+# Per page: title and paragraphs in each language, and for the pages that end at the member's
+# account, the form fields leading there.
+PAGE_TEXTS = {
+    "privacyPolicy": {
+        "en": ("Privacy policy", ["We keep your name, contact details and lounge visits only to run your membership.",
+                                  "We never sell your details. You can ask us for a copy of what we hold at any time."]),
+        "de": ("Datenschutzerklärung", ["Wir speichern Ihren Namen, Ihre Kontaktdaten und Ihre Lounge-Besuche nur, "
+                                        "um Ihre Mitgliedschaft zu führen.",
+                                        "Wir verkaufen Ihre Daten nie. Sie können jederzeit eine Kopie anfordern."]),
+    },
+    "termsOfUse": {
+        "en": ("Terms of use", ["The app shows the lounges and offers of the programme for your membership.",
+                                "Lounge access is subject to each lounge's conditions and capacity."]),
+        "de": ("Nutzungsbedingungen", ["Die App zeigt die Lounges und Angebote des Programms für Ihre Mitgliedschaft.",
+                                       "Der Zugang zu einer Lounge richtet sich nach ihren Bedingungen und ihrer "
+                                       "Auslastung."]),
+    },
+    "conditionOfUse": {
+        "en": ("Conditions of use", ["Show your digital membership card and boarding pass at the lounge entrance.",
+                                     "Guests are charged as your membership says."]),
+        "de": ("Benutzungsbedingungen", ["Zeigen Sie am Loungeeingang Ihre digitale Mitgliedskarte und Ihre "
+                                         "Bordkarte vor.",
+                                         "Gäste werden gemäß Ihrer Mitgliedschaft berechnet."]),
+    },
+    "join": {
+        "en": ("Join the programme", ["Enjoy lounges at airports worldwide, whichever airline you fly."]),
+        "de": ("Mitglied werden", ["Genießen Sie Lounges an Flughäfen weltweit, mit jeder Fluggesellschaft."]),
+    },
+    "register": {
+        "en": ("Register your membership", ["Register the membership number on your card to use the app."]),
+        "de": ("Mitgliedschaft registrieren", ["Registrieren Sie die Mitgliedsnummer Ihrer Karte, um die App zu "
+                                               "nutzen."]),
+    },
+    "forgotLoginDetials": {
+        "en": ("Forgotten your login details?", ["Enter your e-mail address and we will send you a new password."]),
+        "de": ("Anmeldedaten vergessen?", ["Geben Sie Ihre E-Mail-Adresse ein, wir senden Ihnen ein neues Passwort."]),
+    },
+    "expiredDMC": {
+        "en": ("Renew your membership", ["Your membership has expired. Renew it to keep using the lounges."]),
+        "de": ("Mitgliedschaft verlängern", ["Ihre Mitgliedschaft ist abgelaufen. Verlängern Sie sie, um die "
+                                             "Lounges weiter zu nutzen."]),
+    },
+    "expiredCard": {
+        "en": ("Update your payment card", ["The payment card on your account has expired."]),
+        "de": ("Zahlungskarte aktualisieren", ["Die Zahlungskarte Ihres Kontos ist abgelaufen."]),
+    },
+    "dashboard": {
+        "en": ("Your account", ["You're all set. Close this page to go back to the app."]),
+        "de": ("Ihr Konto", ["Alles erledigt. Schließen Sie diese Seite, um zur App zurückzukehren."]),
+    },
+}
+
+PAGE_FORMS = {
+    "join": {"en": (["Full name", "E-mail address"], "Join now"),
+             "de": (["Vollständiger Name", "E-Mail-Adresse"], "Jetzt beitreten")},
+    "register": {"en": (["Membership number", "E-mail address"], "Register"),
+                 "de": (["Mitgliedsnummer", "E-Mail-Adresse"], "Registrieren")},
+    "forgotLoginDetials": {"en": (["E-mail address"], "Send"), "de": (["E-Mail-Adresse"], "Senden")},
+    "expiredDMC": {"en": (["Membership number"], "Renew"), "de": (["Mitgliedsnummer"], "Verlängern")},
+    "expiredCard": {"en": (["Card number", "Expiry date (MM/YY)"], "Save card"),
+                    "de": (["Kartennummer", "Ablaufdatum (MM/JJ)"], "Karte speichern")},
+}
+
+
+def page_html(language, title, paragraphs, form):
+    def escape(text):
+        return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+
+    body = [f"<h1>{escape(title)}</h1>"] + [f"<p>{escape(p)}</p>" for p in paragraphs]
+    if form:
+        fields, button = form
+        # Every form ends at the member's account page, where the app's web flows end.
+        action = SITE_BASE + PAGES["dashboard"][1].replace("{language}", language)
+        body.append(f'<form method="get" action="{action}">')
+        for number, label in enumerate(fields):
+            body.append(f'<label for="f{number}">{escape(label)}</label><input id="f{number}" name="f{number}">')
+        body.append(f'<button id="submit" type="submit">{escape(button)}</button></form>')
+    return ("<!DOCTYPE html>\n"
+            f'<html lang="{language}"><head><meta charset="utf-8">'
+            '<meta name="viewport" content="width=device-width, initial-scale=1">'
+            f"<title>{escape(title)}</title><style>{PAGE_STYLE}</style></head>"
+            f"<body>{''.join(body)}</body></html>\n")
+
+
+def write_pages(root):
+    """One small page per web page and language, at <base>/<path>/index.html."""
+    if os.path.exists(root):
+        shutil.rmtree(root)
+    for page, (base, path) in PAGES.items():
+        for language, (title, paragraphs) in PAGE_TEXTS[page].items():
+            folder = os.path.join(root, base, *path.replace("{language}", language).strip("/").split("/"))
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+                f.write(page_html(language, title, paragraphs, PAGE_FORMS.get(page, {}).get(language)))
 
 
 if __name__ == "__main__":

@@ -1,68 +1,81 @@
 #include "PhoneUI/Web/WebView.h"
 
+#include "PhoneUI/Web/BundledSites.h"
+#include "PhoneUI/Web/WebEngine.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QVBoxLayout>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+
+#include <cstdlib>
+#include <iostream>
 
 namespace ui {
 
 namespace {
-const QUrl kBlank(QStringLiteral("about:blank"));
-}
 
-NavigationPolicy WebViewNavigationDelegate::decidePolicy(WebView&, const NavigationAction&)
+bool isWebScheme(const QUrl& url)
 {
-    return NavigationPolicy::allow;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-NavigationPolicy WebViewNavigationDelegate::decidePolicy(WebView&, const NavigationResponse&)
+// The module beside the program, else where the build put it; VELTORA_WEB_ENGINE_MODULE names
+// another.
+QString engineModulePath()
 {
-    return NavigationPolicy::allow;
+    if (const char* path = std::getenv("VELTORA_WEB_ENGINE_MODULE"))
+        return QString::fromLocal8Bit(path);
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/" PHONEUI_WEB_ENGINE_FILE);
+    if (QFileInfo::exists(besideProgram))
+        return besideProgram;
+    return QStringLiteral(PHONEUI_WEB_ENGINE_BUILT);
 }
 
-// Hands each navigation request to the delegate before it starts.
-class WebView::Page : public QWebEnginePage {
+} // namespace
+
+namespace web {
+
+CreateEngine engineFactory()
+{
+    static const CreateEngine factory = [] {
+        QLibrary module(engineModulePath());
+        const auto create = reinterpret_cast<CreateEngine>(module.resolve(createEngineSymbol));
+        if (!create)
+            std::cerr << "The web engine could not be loaded: " << module.errorString().toStdString() << '\n';
+        return create;
+    }();
+    return factory;
+}
+
+} // namespace web
+
+// What the engine asks of its web view.
+class WebView::Host final : public web::EngineHost {
 public:
-    Page(WebView& owner) : QWebEnginePage(&owner), owner_(owner) { }
-
-    // Loads the delegate is not told about: those it cancelled (the engine
-    // still reports their start) and the blank page that clears refused content.
-    QList<QUrl> unreported;
-
-    void clear()
+    explicit Host(WebView& owner) : owner_(owner) { }
+    std::shared_ptr<WebViewNavigationDelegate> navigationDelegate() const override { return owner_.delegate(); }
+    WebView& webView() override { return owner_; }
+    void scrollPositionChanged(QPointF position) override
     {
-        unreported.append(kBlank);
-        setUrl(kBlank);
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
-    {
-        if (url == kBlank && unreported.contains(kBlank))
-            return true;
-        const auto delegate = owner_.delegate();
-        const bool allowed = !delegate
-            || delegate->decidePolicy(owner_, NavigationAction {url, isMainFrame}) == NavigationPolicy::allow;
-        if (isMainFrame) {
-            unreported.removeAll(url);
-            if (!allowed)
-                unreported.append(url);
-        }
-        return allowed;
+        if (owner_.onScroll_)
+            owner_.onScroll_(position);
     }
 
 private:
     WebView& owner_;
 };
 
-WebView::WebView(QWidget* parent) : View(parent)
+WebView::WebView(QWidget* parent) : View(parent), host_(std::make_unique<Host>(*this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-WebView::~WebView() = default;
+// The engine's view is a child of this one; the engine goes first.
+WebView::~WebView() { engine_.reset(); }
 
 void WebView::setNavigationDelegate(std::weak_ptr<WebViewNavigationDelegate> delegate)
 {
@@ -71,16 +84,21 @@ void WebView::setNavigationDelegate(std::weak_ptr<WebViewNavigationDelegate> del
 
 void WebView::load(const QUrl& url)
 {
+    if (!isWebScheme(url)) {
+        failLater(QStringLiteral("unsupported address"));
+        return;
+    }
+    const QUrl target = bundled::engineURL(url).value_or(url);
     if (engine_) {
-        engine_->load(url);
+        engine_->load(target);
     } else {
-        pending_ = url;
+        pending_ = target;
     }
 }
 
 QUrl WebView::url() const
 {
-    return engine_ ? engine_->url() : pending_;
+    return bundled::publicURL(engine_ ? engine_->url() : pending_);
 }
 
 QString WebView::title() const
@@ -91,7 +109,12 @@ QString WebView::title() const
 void WebView::endEditing()
 {
     if (engine_)
-        engine_->page()->runJavaScript(QStringLiteral("document.activeElement && document.activeElement.blur();"));
+        engine_->endEditing();
+}
+
+QWebEngineView* WebView::engineView() const
+{
+    return engine_ ? engine_->view() : nullptr;
 }
 
 void WebView::setOnScrollPositionChanged(std::function<void(QPointF)> handler)
@@ -106,66 +129,32 @@ void WebView::showEvent(QShowEvent* event)
         createEngine();
 }
 
+// A load that cannot start is told as a failed one, after the call that asked, like any other.
+void WebView::failLater(const QString& reason)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            if (const auto d = delegate())
+                d->didFailProvisionalNavigation(*this, WebError {0, reason});
+        },
+        Qt::QueuedConnection);
+}
+
 void WebView::createEngine()
 {
-    engine_ = new QWebEngineView(this);
-    auto* page = new Page(*this);
-    engine_->setPage(page);
-    layout()->addWidget(engine_);
-
-    connect(page, &QWebEnginePage::scrollPositionChanged, this, [this](const QPointF& position) {
-        if (onScroll_)
-            onScroll_(position);
-    });
-    connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo& info) {
-        if (page->unreported.contains(info.url())) {
-            if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
-                page->unreported.removeAll(info.url());
-            return;
-        }
-        switch (info.status()) {
-        case QWebEngineLoadingInfo::LoadStartedStatus:
-            if (const auto d = delegate())
-                d->didStartProvisionalNavigation(*this);
-            break;
-        case QWebEngineLoadingInfo::LoadSucceededStatus:
-            loadEnded(true, false, 0, {});
-            break;
-        case QWebEngineLoadingInfo::LoadFailedStatus:
-            loadEnded(false, info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain, info.errorCode(),
-                info.errorString());
-            break;
-        case QWebEngineLoadingInfo::LoadStoppedStatus:
-            break;
-        }
-    });
+    // The engine draws on a real display; on the offscreen platform a page cannot load.
+    const auto create = QGuiApplication::platformName() == QLatin1String("offscreen") ? nullptr : web::engineFactory();
+    if (!create) {
+        failLater(QStringLiteral("no web engine"));
+        return;
+    }
+    static const web::BundledSiteFunctions sites {&bundled::engineURL, &bundled::publicURL, &bundled::file};
+    engine_.reset(create(sites, *host_, this));
+    layout()->addWidget(engine_->widget());
     if (!pending_.isEmpty())
         engine_->load(pending_);
     pending_.clear();
-}
-
-void WebView::loadEnded(bool succeeded, bool httpStatusFailure, int code, const QString& message)
-{
-    const QUrl current = engine_->url();
-    const auto d = delegate();
-    if (!succeeded && !httpStatusFailure) {
-        if (d)
-            d->didFailProvisionalNavigation(*this, WebError {code, message});
-        return;
-    }
-    const QString scheme = current.scheme().toLower();
-    const bool isHTTP = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    // A load that succeeded had a status below 400; the engine does not say which.
-    const NavigationResponse response {current, isHTTP, isHTTP ? (httpStatusFailure ? code : 200) : 0};
-    if (d && d->decidePolicy(*this, response) == NavigationPolicy::cancel) {
-        // Refused content is not shown.
-        static_cast<Page*>(engine_->page())->clear();
-        if (const auto again = delegate())
-            again->didFailProvisionalNavigation(*this, WebError {code, QStringLiteral("response refused")});
-        return;
-    }
-    if (d)
-        d->didFinishNavigation(*this);
 }
 
 WebViewController::WebViewController(QUrl url) : url_(std::move(url))

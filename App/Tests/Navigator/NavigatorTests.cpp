@@ -3,6 +3,7 @@
 
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
+#include "App/UI/LanguagesList/LanguageSettingsViewController.h"
 #include "App/UI/Login/LoginViewController.h"
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/LoungeDetails/LoungeDetailsViewController.h"
@@ -17,6 +18,7 @@
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
 #include "App/UI/VisitDetails/VisitDetailsViewController.h"
 #include "App/UI/VisitHistory/VisitHistoryViewController.h"
+#include "App/UI/WebView/WebViewViewController.h"
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Tests/PassPackage.h"
@@ -107,7 +109,7 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          &typeid(app::LoginViewController)},
         {"webView",
          [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
-         Shown::presentedInNewStack, "Web page: https://example.com/terms"},
+         Shown::presentedInNewStack, "", &typeid(app::WebViewViewController)},
         {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "", &typeid(app::CardViewController)},
         {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "", &typeid(app::CardViewController)},
         {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab, "",
@@ -117,9 +119,10 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          Shown::pushedOnSelectedTab, "Questions: Cards"},
         {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "Diagnostics"},
         {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "", &typeid(app::SearchViewController)},
-        {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
         {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "",
          &typeid(app::VisitHistoryViewController)},
+        {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::LanguageSettingsViewController)},
         {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "",
          &typeid(app::ProfileDetailViewController)},
     };
@@ -220,7 +223,7 @@ TEST_F(NavigatorTest, WebPageGoesOverThePresentedSignInAndAddPassOverTheModalCar
     navigator.navigate(Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/join"), std::nullopt)));
     auto webPage = std::dynamic_pointer_cast<ui::NavigationController>(login->presentedViewController());
     ASSERT_TRUE(webPage);
-    EXPECT_EQ(webPage->topViewController()->title(), "Web page: https://example.com/join");
+    EXPECT_TRUE(std::dynamic_pointer_cast<app::WebViewViewController>(webPage->topViewController()));
     EXPECT_EQ(navigator.rootViewController()->presentedViewController(), login);
 
     webPage->dismiss(false);

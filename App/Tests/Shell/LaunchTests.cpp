@@ -7,6 +7,7 @@
 #include "App/Analytics/StandInPackages.h"
 #include "App/Config/ConfigurationProvider.h"
 #include "App/Delegate/NewRelicInitializer.h"
+#include "App/Tests/Support/RunUntil.h"
 #include "App/UI/Root/RootViewController.h"
 
 #include "Foundation/Bundle.h"
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +29,8 @@
 namespace app {
 namespace {
 
+using testing::runUntil;
+
 class LaunchTests : public ui::test::UITest {
 protected:
     static void SetUpTestSuite()
@@ -36,20 +38,6 @@ protected:
         foundation::Bundle::setMain(std::make_shared<foundation::Bundle>(VELTORA_APP_BUNDLE));
         foundation::UserDefaults::setStandard(
             std::make_shared<foundation::UserDefaults>(std::filesystem::path(VELTORA_TEST_HOME) / "defaults.plist"));
-    }
-
-    // Runs the event loop until `done` or a generous limit for a sanitizer build.
-    static bool runUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (timer.elapsed() > 180'000) {
-                return false;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        return true;
     }
 };
 

@@ -13,10 +13,12 @@
 #include "App/UI/OfferDetails/OfferDetailsNavigator.h"
 #include "App/UI/OffersList/OffersListNavigator.h"
 #include "App/UI/Card/MembershipPass.h"
+#include "App/UI/LanguagesList/LanguageSettingsNavigator.h"
 #include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/TerminalsList/TerminalsListNavigator.h"
 #include "App/UI/VisitDetails/VisitDetailsNavigator.h"
 #include "App/UI/VisitHistory/VisitHistoryNavigator.h"
+#include "App/UI/WebView/WebViewNavigator.h"
 #include "App/UI/Root/RootViewController.h"
 
 #include "PhoneUI/App/Window.h"
@@ -268,9 +270,8 @@ void AppNavigator::route(const Scene::Login& scene)
 // Shown over whatever the selected stack shows, the sign-in screen included.
 void AppNavigator::route(const Scene::WebView& scene)
 {
-    PlaceholderNavigator navigator("Web page: " + scene.configs.url.absoluteString(),
-                                   PlaceholderNavigator::Shown::presented);
-    show(navigator, Presentation::presentInNewStackOverContent);
+    auto navigator = std::make_shared<WebViewNavigator>(services_, scene.configs, activityPresenter());
+    show(*navigator, Presentation::presentInNewStackOverContent);
 }
 
 void AppNavigator::route(const Scene::DMC& scene)
@@ -298,8 +299,8 @@ void AppNavigator::route(const Scene::ProfileDetails&)
 
 void AppNavigator::route(const Scene::LanguageSettings&)
 {
-    PlaceholderNavigator navigator("Language settings", PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnSelectedTab);
+    auto navigator = std::make_shared<LanguageSettingsNavigator>(services_, appNavigator(), activityPresenter());
+    show(*navigator, Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::FAQCategories& scene)

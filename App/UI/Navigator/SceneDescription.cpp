@@ -56,7 +56,7 @@ std::string describe(const Scene& scene)
             else if constexpr (std::is_same_v<S, Scene::Login>)
                 return s.isSessionExpired ? "login expired" : "login";
             else if constexpr (std::is_same_v<S, Scene::WebView>)
-                return "webView " + s.configs.url.absoluteString();
+                return "webView " + s.configs.url().absoluteString();
             else if constexpr (std::is_same_v<S, Scene::DMC>)
                 return s.modally ? "dmc modally" : "dmc";
             else if constexpr (std::is_same_v<S, Scene::VisitDetails>)

@@ -1,0 +1,78 @@
+#include "App/UI/LanguagesList/LanguageSettingCell.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/Images.h"
+#include "App/Shared/UI/Styles/TextType.h"
+
+#include "Rx/Traits/SharedSequence.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace app {
+
+LanguageSettingCell::LanguageSettingCell(QWidget* parent)
+    : ui::TableViewCell(parent), titleLabel_(new ui::Label), statusImageView_(new ui::ImageView)
+{
+    titleLabel_->setAccessibilityIdentifier("languageSettingsCellLabel");
+    statusImageView_->setTintColor(UIColor::VT::primary());
+    statusImageView_->setAccessibilityIdentifier("languageSettingsCellStatusImage");
+    contentView()->setBackgroundColor(UIColor::VT::appBackground());
+    setupSubviews();
+}
+
+// The subscription ends before the labels it sets.
+LanguageSettingCell::~LanguageSettingCell() { disposeBag() = rx::DisposeBag(); }
+
+void LanguageSettingCell::setupSubviews()
+{
+    contentView()->addSubview(titleLabel_);
+    contentView()->addSubview(statusImageView_);
+}
+
+// The name takes what the check mark and the margins leave; both are centred vertically.
+void LanguageSettingCell::layoutSubviews()
+{
+    ui::TableViewCell::layoutSubviews();
+    const int width = contentView()->width();
+    const int height = contentView()->height();
+    const int side = int(Metrics::imageViewHeightWidth);
+    const int imageLeft = width - int(Metrics::leftRightMargin) - side;
+    const int labelLeft = int(Metrics::leftRightMargin);
+    const int labelWidth = std::max(0, imageLeft - int(Metrics::labelImageViewGap) - labelLeft);
+    const int labelHeight = std::min(height, titleLabel_->sizeHint().height());
+    titleLabel_->setGeometry(labelLeft, (height - labelHeight) / 2, labelWidth, labelHeight);
+    statusImageView_->setGeometry(imageLeft, (height - side) / 2, side, side);
+}
+
+void LanguageSettingCell::setViewModel(std::shared_ptr<LanguageSettingCellViewModelType> viewModel)
+{
+    viewModel_ = std::move(viewModel);
+    disposeBag() = rx::DisposeBag();
+    bindToViewModel();
+}
+
+void LanguageSettingCell::bindToViewModel()
+{
+    if (!viewModel_)
+        return;
+    // The subscription keeps the view model it was made for, so a later one cannot change it.
+    QPointer<LanguageSettingCell> weakCell(this);
+    viewModel_->isSelected()
+        .asDriverOnErrorJustReturn(false)
+        .drive([weakCell, viewModel = viewModel_](bool isSelected) {
+            if (!weakCell)
+                return;
+            const auto& checkMark = UIImage::VT::checkMark();
+            weakCell->statusImageView_->setImage(isSelected && checkMark ? std::optional(UIImage::tinted(*checkMark))
+                                                                        : std::nullopt);
+            weakCell->titleLabel_->setAttributedText(styled(viewModel->title(),
+                                                            isSelected ? TextType::headingBold : TextType::bodyRegular,
+                                                            UIColor::VT::primaryText(), ui::TextAlignment::left, false));
+            weakCell->layoutSubviews();
+        })
+        .disposed(disposeBag());
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include "App/UI/LanguagesList/LanguageSettingsTableHeader.h"
+
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/Shared/UI/Styles/VTFont.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include <algorithm>
+
+namespace app {
+
+LanguageSettingsTableHeader::LanguageSettingsTableHeader(QWidget* parent)
+    : ui::View(parent), titleLabel_(new ui::Label), dividerLineView_(new ui::View)
+{
+    titleLabel_->setBackgroundColor(ui::Color::clear());
+    titleLabel_->setFont(UIFont::vtFont(ProbaPro::bold, Metrics::titleLabelFontSize));
+    titleLabel_->setTextColor(UIColor::VT::primaryText());
+    titleLabel_->setNumberOfLines(0);
+    titleLabel_->setAccessibilityIdentifier("languageSettingsTableHeader");
+    dividerLineView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    setBackgroundColor(ui::Color::clear());
+    setupSubviews();
+}
+
+// The subscription ends before the label it sets.
+LanguageSettingsTableHeader::~LanguageSettingsTableHeader() { disposeBag_ = rx::DisposeBag(); }
+
+void LanguageSettingsTableHeader::setupSubviews()
+{
+    addSubview(titleLabel_);
+    addSubview(dividerLineView_);
+}
+
+int LanguageSettingsTableHeader::heightForWidth(int width) const
+{
+    const int labelWidth = std::max(0, width - 2 * int(Metrics::leftRightMargin));
+    return int(Metrics::topMargin) + titleLabel_->heightForWidth(labelWidth) + int(Metrics::bottomLineTopMargin) +
+           int(Metrics::bottomLineHeight);
+}
+
+void LanguageSettingsTableHeader::layoutSubviews()
+{
+    const int labelWidth = std::max(0, width() - 2 * int(Metrics::leftRightMargin));
+    const int labelHeight = titleLabel_->heightForWidth(labelWidth);
+    titleLabel_->setGeometry(int(Metrics::leftRightMargin), int(Metrics::topMargin), labelWidth, labelHeight);
+    const int lineTop = int(Metrics::topMargin) + labelHeight + int(Metrics::bottomLineTopMargin);
+    dividerLineView_->setGeometry(int(Metrics::bottomLineLeftMargin), lineTop,
+                                  std::max(0, width() - int(Metrics::bottomLineLeftMargin)),
+                                  int(Metrics::bottomLineHeight));
+}
+
+void LanguageSettingsTableHeader::setViewModel(std::shared_ptr<LanguageSettingsTableHeaderViewModelType> viewModel)
+{
+    viewModel_ = std::move(viewModel);
+    disposeBag_ = rx::DisposeBag();
+    bindToViewModel();
+}
+
+void LanguageSettingsTableHeader::bindToViewModel()
+{
+    if (!viewModel_)
+        return;
+    styledDriver(localizedStream(viewModel_->title()), TextType::headingPrimary, UIColor::VT::primaryText(),
+                 ui::TextAlignment::left, false)
+        .drive(ui::reactive::attributedText(titleLabel_))
+        .disposed(disposeBag_);
+}
+
+}  // namespace app
