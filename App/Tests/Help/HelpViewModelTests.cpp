@@ -3,6 +3,7 @@
 // commands handed down to the contact section.
 #include "App/Tests/Help/HelpFakes.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
+#include "App/Tests/Support/AppTables.h"
 #include "App/UI/Help/HelpViewModel.h"
 
 #include "Rx/Disposables/DisposeBag.h"
@@ -29,6 +30,7 @@ protected:
     std::shared_ptr<FakeUpdateFAQ> update = std::make_shared<FakeUpdateFAQ>();
     std::shared_ptr<FakeFetchFAQ> fetch = std::make_shared<FakeFetchFAQ>();
     std::shared_ptr<RecordingHelpNavigator> navigator = std::make_shared<RecordingHelpNavigator>();
+    AppTables tables;
     AnalyticsRecorder analytics;
     rx::DisposeBag bag;
 };

@@ -6,7 +6,9 @@
 
 #include "Foundation/Unicode.h"
 
-#include <regex>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -35,6 +37,28 @@ std::optional<std::string> translatedKey(std::string key)
     return key;
 }
 
+// Where "[+]\\d+.*" first matches, as a byte offset and length: a plus sign directly followed by
+// a digit, then the rest of that line.
+std::optional<std::pair<std::size_t, std::size_t>> alternativeNumber(std::string_view text)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != '+' || !isDigit(text[at + 1]))
+            continue;
+        std::size_t end = at + 1;
+        while (end < text.size()) {
+            const std::string_view rest = text.substr(end);
+            // Line ends: LF, CR, NEL, LINE and PARAGRAPH SEPARATOR.
+            if (rest[0] == '\n' || rest[0] == '\r' || rest.starts_with("\xC2\x85") || rest.starts_with("\xE2\x80\xA8") ||
+                rest.starts_with("\xE2\x80\xA9"))
+                break;
+            ++end;
+        }
+        return std::pair(at, end - at);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ContactViewModel::ContactViewModel(int with, bool hasAltPhoneNumber)
@@ -58,14 +82,12 @@ ui::AttributedString ContactViewModel::highlightedAlternativePhone(const std::st
     const ui::TextRange whole{0, result.length()};
     if (auto attributes = TextType(TextType::bodyRegular).stylingAttributes())
         result.addAttributes(*attributes, whole);
-    // A plus sign, digits, then the rest of that line.
-    static const std::regex number("[+][0-9]+.*");
-    std::smatch match;
-    if (!std::regex_search(text, match, number))
+    const auto match = alternativeNumber(text);
+    if (!match)
         return result;
-    const auto start = static_cast<std::size_t>(match.position(0));
-    const ui::TextRange range{foundation::unicode::utf16Length(std::string_view(text).substr(0, start)),
-                              foundation::unicode::utf16Length(match.str(0))};
+    const std::string_view source(text);
+    const ui::TextRange range{foundation::unicode::utf16Length(source.substr(0, match->first)),
+                              foundation::unicode::utf16Length(source.substr(match->first, match->second))};
     ui::TextAttributes highlight;
     highlight.underlineStyle = ui::UnderlineStyle::single;
     highlight.foregroundColor = UIColor::VT::secondary();
