@@ -6,6 +6,8 @@
 #include "PhoneUI/Views/View.h"
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace app {
 
@@ -38,6 +40,19 @@ public:
     explicit BaseViewController(std::shared_ptr<ScreenTrakingStrategy> screenTrackingStrategy);
 
     void viewDidAppear(bool animated) override;
+
+    // `body` run with the screen while it lives; once it is gone the call returns quietly. For
+    // callbacks of streams and views that may outlive the screen.
+    template <class Self, class Body>
+    static auto weakly(Self* self, Body body)
+    {
+        static_assert(std::is_base_of_v<BaseViewController, Self>);
+        std::weak_ptr<ui::ViewController> weakSelf = self->weak_from_this();
+        return [weakSelf, body = std::move(body)](auto&&... args) {
+            if (auto locked = weakSelf.lock())
+                body(static_cast<Self&>(*locked), std::forward<decltype(args)>(args)...);
+        };
+    }
 
 private:
     const std::shared_ptr<ScreenTrakingStrategy> screenTrackingStrategy_;

@@ -215,6 +215,8 @@ std::optional<TextMatch> SearchQuery::match(std::string_view text, FoldedSearchT
 }
 
 std::optional<TextMatch> SearchQuery::match(const FoldedSearchText& text) const {
+    // An empty query has no occurrence (and no last byte to read).
+    if (folded_.empty()) return std::nullopt;
     const std::string& haystack = text.folded_;
     const auto startsCharacter = [&](std::size_t offset) {
         return offset == haystack.size() || text.origins_[offset].startsCharacter;

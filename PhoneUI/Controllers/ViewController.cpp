@@ -9,6 +9,25 @@
 
 namespace ui {
 
+namespace {
+
+// The default root view: hands its layout pass to its controller while the controller lives.
+class RootView final : public View {
+public:
+    explicit RootView(std::weak_ptr<ViewController> controller) : controller_(std::move(controller)) {}
+
+    void layoutSubviews() override
+    {
+        if (auto controller = controller_.lock())
+            controller->viewDidLayoutSubviews();
+    }
+
+private:
+    std::weak_ptr<ViewController> controller_;
+};
+
+} // namespace
+
 ViewController::ViewController() = default;
 
 ViewController::~ViewController()
@@ -37,7 +56,7 @@ View* ViewController::view()
         loadingView_ = true;
         loadView();
         if (!view_)
-            setView(new View);
+            setView(new RootView(weak_from_this()));
         loadingView_ = false;
         viewDidLoad();
     }
@@ -46,7 +65,7 @@ View* ViewController::view()
 
 void ViewController::loadView()
 {
-    setView(new View);
+    setView(new RootView(weak_from_this()));
 }
 
 void ViewController::setView(View* view)

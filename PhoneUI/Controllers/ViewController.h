@@ -40,6 +40,8 @@ public:
 
     virtual void loadView();
     virtual void viewDidLoad() {}
+    // After the default root view changed size or asked for layout: place the subviews here.
+    virtual void viewDidLayoutSubviews() {}
     virtual void viewWillAppear(bool animated) { (void)animated; }
     virtual void viewDidAppear(bool animated) { (void)animated; }
     virtual void viewWillDisappear(bool animated) { (void)animated; }

@@ -9,9 +9,42 @@
 #include "PhoneUI/Views/SegmentedControl.h"
 #include "PhoneUI/Views/TextField.h"
 
+#include "Rx/Schedulers/MainScheduler.h"
+
 #include <QPointer>
 
 namespace ui::reactive {
+
+namespace detail {
+
+namespace {
+
+class ViewScheduler final : public rx::Scheduler {
+public:
+    rx::TimeInterval now() const override { return rx::MainScheduler::instance()->now(); }
+    rx::Disposable schedule(std::function<void()> action) override
+    {
+        if (!rx::MainScheduler::isMainThread())
+            return rx::MainScheduler::instance()->schedule(std::move(action));
+        action();
+        return rx::Disposable();
+    }
+    rx::Disposable scheduleRelative(rx::TimeInterval dueTime, std::function<void()> action) override
+    {
+        return rx::MainScheduler::instance()->scheduleRelative(dueTime, std::move(action));
+    }
+    bool isSerial() const override { return true; }
+};
+
+} // namespace
+
+rx::SchedulerPtr viewScheduler()
+{
+    static const auto scheduler = std::make_shared<ViewScheduler>();
+    return scheduler;
+}
+
+} // namespace detail
 
 using detail::sink;
 using detail::source;
@@ -44,6 +77,11 @@ rx::Binder<bool> isSelected(Control* control)
 rx::Binder<std::optional<std::string>> text(Label* label)
 {
     return sink<std::optional<std::string>>(label, [](Label& l, const auto& value) { l.setText(value); });
+}
+
+rx::Binder<std::string> plainText(Label* label)
+{
+    return sink<std::string>(label, [](Label& l, const std::string& value) { l.setText(value); });
 }
 
 rx::Binder<std::optional<AttributedString>> attributedText(Label* label)

@@ -37,6 +37,8 @@ rx::Binder<bool> isEnabled(Control* control);
 rx::Binder<bool> isSelected(Control* control);
 
 rx::Binder<std::optional<std::string>> text(Label* label);
+// The same for streams of plain texts, where none means empty.
+rx::Binder<std::string> plainText(Label* label);
 rx::Binder<std::optional<AttributedString>> attributedText(Label* label);
 
 rx::Binder<std::optional<std::string>> title(Button* button, ControlState state = ControlState::normal);

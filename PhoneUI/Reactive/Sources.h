@@ -14,15 +14,21 @@
 // view lives, and sources that end when it goes.
 namespace ui::reactive::detail {
 
+// Applies at once on the main thread, in the caller's turn, as setting the view directly would;
+// from another thread it posts to the main loop.
+rx::SchedulerPtr viewScheduler();
+
 // A sink that does nothing once the view is gone.
 template <class T, class ViewType, class Apply>
 rx::Binder<T> sink(ViewType* view, Apply apply)
 {
     QPointer<ViewType> guarded(view);
-    return rx::Binder<T>([guarded, apply](const T& value) {
-        if (guarded)
-            apply(*guarded, value);
-    });
+    return rx::Binder<T>(
+        [guarded, apply](const T& value) {
+            if (guarded)
+                apply(*guarded, value);
+        },
+        viewScheduler());
 }
 
 // A source fed by `attach`, which registers a callback on the view and

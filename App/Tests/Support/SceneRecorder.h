@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/UI/Navigator/AppNavigatorType.h"
-#include "App/UI/Navigator/SceneError.h"
+#include "App/UI/Navigator/SceneDescription.h"
 
 #include "Rx/Subjects/BehaviorSubject.h"
 
@@ -10,42 +10,7 @@
 
 namespace app::testing {
 
-inline std::string describe(const domain::EitherAirportOrTerminal& place)
-{
-    if (const auto* airport = place.asAirport())
-        return "airport " + airport->code();
-    return "terminal " + place.asTerminal()->code();
-}
-
-// The scene as one line: its case and what it carries.
-inline std::string describe(const Scene& scene)
-{
-    if (const auto* s = scene.as<Scene::TerminalsList>())
-        return "terminalsList " + s->airport.code();
-    if (const auto* s = scene.as<Scene::LoungesAndOffers>())
-        return "loungesAndOffers " + describe(s->teriminalOrAirport);
-    if (const auto* s = scene.as<Scene::LoungesList>())
-        return "loungesList " + describe(s->terminalOrAirport);
-    if (const auto* s = scene.as<Scene::OffersList>())
-        return "offersList " + describe(s->terminalOrAirport) + " " + std::string(s->category.rawValue());
-    if (const auto* s = scene.as<Scene::LoungeDetails>())
-        return "loungeDetails " + s->lounge.code();
-    if (const auto* s = scene.as<Scene::OfferDetails>())
-        return "offerDetails " + s->outletOffer.offerId();
-    if (const auto* s = scene.as<Scene::Login>())
-        return s->isSessionExpired ? "login expired" : "login";
-    if (scene.as<Scene::Search>())
-        return "search";
-    if (const auto* s = scene.as<Scene::Error>()) {
-        try {
-            std::rethrow_exception(s->error);
-        } catch (const SceneError& error) {
-            return std::string("error ") + error.what() + (s->isFatal ? " fatal" : "");
-        } catch (...) {
-        }
-    }
-    return "other";
-}
+using app::describe;
 
 // An application navigator that records each scene it is asked for.
 struct SceneRecorder final : AppNavigatorType {

@@ -7,8 +7,6 @@
 #include "Rx/Operators/CatchError.h"
 #include "Rx/Traits/SharedSequence.h"
 
-#include <QPointer>
-
 namespace app {
 
 HomeFooterView::HomeFooterView(std::shared_ptr<HomeFooterViewModelType> viewModel) : viewModel_(std::move(viewModel))
@@ -19,9 +17,14 @@ HomeFooterView::HomeFooterView(std::shared_ptr<HomeFooterViewModelType> viewMode
 
 HomeFooterView::~HomeFooterView() { disposeBag_ = rx::DisposeBag(); }
 
+// The view's bag ends before its children, so its own callbacks may use it directly.
 void HomeFooterView::bindToViewModel()
 {
     ui::reactive::bindAction(&loginButton(), viewModel_->openLoginAction()).disposed(disposeBag_);
+    viewModel_->logInTitle()
+        .asDriverOnErrorJustReturn(std::string())
+        .drive([this](const std::string& title) { applyPrimaryButtonStyle(loginButton(), title); })
+        .disposed(disposeBag_);
 }
 
 ui::Button& HomeFooterView::loginButton()
@@ -34,14 +37,6 @@ ui::Button& HomeFooterView::loginButton()
 void HomeFooterView::setupSubviews()
 {
     addSubview(&loginButton());
-    QPointer<HomeFooterView> weakSelf(this);
-    viewModel_->logInTitle()
-        .asDriverOnErrorJustReturn(std::string())
-        .drive([weakSelf](const std::string& title) {
-            if (weakSelf)
-                applyPrimaryButtonStyle(weakSelf->loginButton(), title);
-        })
-        .disposed(disposeBag_);
 }
 
 QSize HomeFooterView::sizeHint() const { return QSize(0, int(LayoutMetrics::buttonHeight)); }

@@ -6,7 +6,6 @@
 
 #include "PhoneUI/Reactive/Bindings.h"
 
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +37,13 @@ HomeSearchView::HomeSearchView(std::shared_ptr<HomeSearchViewModelType> viewMode
 
 HomeSearchView::~HomeSearchView() { disposeBag_ = rx::DisposeBag(); }
 
+// The view's bag ends before its children, so its own callbacks may use it directly.
 void HomeSearchView::bindToViewModel()
 {
     ui::reactive::bindAction(&searchButton(), viewModel_->openSearchAction()).disposed(disposeBag_);
+    const auto title = styledDriver(localizedStream("home.searchButtonTitle"), TextType::bodySmall);
+    title.drive(ui::reactive::attributedText(&searchLabel())).disposed(disposeBag_);
+    title.drive([this](const StyledText&) { layoutSubviews(); }).disposed(disposeBag_);
 }
 
 ui::Button& HomeSearchView::searchButton()
@@ -58,18 +61,8 @@ ui::Button& HomeSearchView::searchButton()
 
 ui::Label& HomeSearchView::searchLabel()
 {
-    if (!searchLabel_) {
+    if (!searchLabel_)
         searchLabel_ = new ui::Label;
-        QPointer<HomeSearchView> weakSelf(this);
-        styledDriver(localizedStream("home.searchButtonTitle"), TextType::bodySmall)
-            .drive([weakSelf](const StyledText& text) {
-                if (!weakSelf)
-                    return;
-                weakSelf->searchLabel_->setAttributedText(text);
-                weakSelf->layoutSubviews();
-            })
-            .disposed(disposeBag_);
-    }
     return *searchLabel_;
 }
 

@@ -1,13 +1,11 @@
 #include "App/UI/Home/HomeViewController.h"
 
 #include "App/Shared/Extensions/Localized.h"
-#include "App/Shared/UI/Helpers/LayoutView.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
-
-#include <QPointer>
+#include "PhoneUI/Reactive/Bindings.h"
 
 #include <algorithm>
 
@@ -28,17 +26,6 @@ HomeViewController::HomeViewController(std::shared_ptr<HomeViewModelType> viewMo
 // The subscriptions end before the views they touch.
 HomeViewController::~HomeViewController() { disposeBag_ = rx::DisposeBag(); }
 
-void HomeViewController::loadView()
-{
-    auto* view = new LayoutView;
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    view->layout = [weakSelf] {
-        if (auto self = std::static_pointer_cast<HomeViewController>(weakSelf.lock()))
-            self->layoutSubviews();
-    };
-    setView(view);
-}
-
 void HomeViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
@@ -56,64 +43,30 @@ void HomeViewController::viewWillAppear(bool animated)
         navigation->setNavigationBarHidden(true, true);
 }
 
-ui::ImageView& HomeViewController::backgroundImageView()
-{
-    if (!backgroundImageView_) {
-        backgroundImageView_ = new ui::ImageView;
-        backgroundImageView_->setImage(UIImage::named("homeBackgroundImage"));
-    }
-    return *backgroundImageView_;
-}
-
-ui::ImageView& HomeViewController::vtIconImageView()
-{
-    if (!vtIconImageView_) {
-        vtIconImageView_ = new ui::ImageView;
-        vtIconImageView_->setImage(UIImage::named("veltoraLogo"));
-    }
-    return *vtIconImageView_;
-}
-
-ui::Label& HomeViewController::punchlineLabel()
-{
-    if (!punchlineLabel_) {
-        punchlineLabel_ = new ui::Label;
-        punchlineLabel_->setNumberOfLines(0);
-        punchlineLabel_->setAccessibilityIdentifier("homePunchLine");
-        QPointer<ui::Label> label(punchlineLabel_);
-        styledDriver(localizedStream("home.punchline"), TextType::displayLarge, UIColor::VT::primaryText(),
-                     ui::TextAlignment::center, true, 0)
-            .drive([label](const StyledText& text) {
-                if (label)
-                    label->setAttributedText(text);
-            })
-            .disposed(disposeBag_);
-    }
-    return *punchlineLabel_;
-}
-
-HomeSearchView& HomeViewController::searchView()
-{
-    if (!searchView_)
-        searchView_ = new HomeSearchView(viewModel_);
-    return *searchView_;
-}
-
-HomeFooterView& HomeViewController::footerView()
-{
-    if (!footerView_)
-        footerView_ = new HomeFooterView(viewModel_);
-    return *footerView_;
-}
+ui::ImageView& HomeViewController::backgroundImageView() { return *backgroundImageView_; }
+ui::ImageView& HomeViewController::vtIconImageView() { return *vtIconImageView_; }
+ui::Label& HomeViewController::punchlineLabel() { return *punchlineLabel_; }
+HomeSearchView& HomeViewController::searchView() { return *searchView_; }
+HomeFooterView& HomeViewController::footerView() { return *footerView_; }
 
 void HomeViewController::setupSubviews()
 {
-    view()->addSubview(&backgroundImageView());
-    view()->addSubview(&searchView());
-    view()->addSubview(&punchlineLabel());
-    view()->addSubview(&vtIconImageView());
-    view()->addSubview(&footerView());
-    layoutSubviews();
+    backgroundImageView_ = new ui::ImageView;
+    backgroundImageView_->setImage(UIImage::named("homeBackgroundImage"));
+    vtIconImageView_ = new ui::ImageView;
+    vtIconImageView_->setImage(UIImage::named("veltoraLogo"));
+    punchlineLabel_ = new ui::Label;
+    punchlineLabel_->setNumberOfLines(0);
+    punchlineLabel_->setAccessibilityIdentifier("homePunchLine");
+    searchView_ = new HomeSearchView(viewModel_);
+    footerView_ = new HomeFooterView(viewModel_);
+
+    view()->addSubview(backgroundImageView_);
+    view()->addSubview(searchView_);
+    view()->addSubview(punchlineLabel_);
+    view()->addSubview(vtIconImageView_);
+    view()->addSubview(footerView_);
+    viewDidLayoutSubviews();
 }
 
 double HomeViewController::searchWidth(double screenWidth)
@@ -123,7 +76,7 @@ double HomeViewController::searchWidth(double screenWidth)
 
 // The search box sits in the middle of the screen; the punch line and the logo stand above it and
 // the footer keeps its distance from the bottom (the top of the tab bar).
-void HomeViewController::layoutSubviews()
+void HomeViewController::viewDidLayoutSubviews()
 {
     if (!searchView_)
         return;
@@ -152,15 +105,13 @@ void HomeViewController::layoutSubviews()
 
 void HomeViewController::bindToViewModel()
 {
-    searchView().bindToViewModel();
-    footerView().bindToViewModel();
-    QPointer<HomeFooterView> footer(footerView_);
-    viewModel_->isFooterHidden()
-        .subscribe([footer](bool hidden) {
-            if (footer)
-                footer->setHidden(hidden);
-        })
+    styledDriver(localizedStream("home.punchline"), TextType::displayLarge, UIColor::VT::primaryText(),
+                 ui::TextAlignment::center, true, 0)
+        .drive(ui::reactive::attributedText(punchlineLabel_))
         .disposed(disposeBag_);
+    searchView_->bindToViewModel();
+    footerView_->bindToViewModel();
+    viewModel_->isFooterHidden().bind(ui::reactive::isHidden(footerView_)).disposed(disposeBag_);
 }
 
 }  // namespace app

@@ -33,8 +33,8 @@ public:
     static std::shared_ptr<HomeViewController> make(std::shared_ptr<HomeViewModelType> viewModel);
     ~HomeViewController() override;
 
-    void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
 
     ui::ImageView& backgroundImageView();
@@ -50,7 +50,6 @@ private:
     explicit HomeViewController(std::shared_ptr<HomeViewModelType> viewModel);
     void setupSubviews();
     void bindToViewModel();
-    void layoutSubviews();
 
     ui::ImageView* backgroundImageView_ = nullptr;
     ui::ImageView* vtIconImageView_ = nullptr;

@@ -3,6 +3,7 @@
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
+#include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/TerminalsList/TerminalsListNavigator.h"
 #include "App/UI/Root/RootViewController.h"
@@ -135,227 +136,188 @@ void AppNavigator::hideActivityIndicator() { activityPresenter_.hideActivityIndi
 
 void AppNavigator::navigate(const Scene& to)
 {
-    std::visit(
-        [this](const auto& scene) {
-            using S = std::decay_t<decltype(scene)>;
-            if constexpr (std::is_same_v<S, Scene::Error>)
-                navigateToError(scene.error, scene.isFatal);
-            else if constexpr (std::is_same_v<S, Scene::TerminalsList>)
-                navigateToTerminalsList(scene.airport);
-            else if constexpr (std::is_same_v<S, Scene::LoungesAndOffers>)
-                navigateToLoungesAndOffers(scene.teriminalOrAirport);
-            else if constexpr (std::is_same_v<S, Scene::LoungeDetails>)
-                navigateToLoungeDetails(scene.lounge);
-            else if constexpr (std::is_same_v<S, Scene::LoungesList>)
-                navigateToLoungesList(scene.terminalOrAirport);
-            else if constexpr (std::is_same_v<S, Scene::OfferCode>)
-                navigateToOfferCode(scene.offerCode, scene.offer, scene.merchantName);
-            else if constexpr (std::is_same_v<S, Scene::OfferDetails>)
-                navigateToOfferDetails(scene.outletOffer);
-            else if constexpr (std::is_same_v<S, Scene::OffersList>)
-                navigateToOffersList(scene.terminalOrAirport, scene.category);
-            else if constexpr (std::is_same_v<S, Scene::Login>)
-                navigateToLogin(scene.isSessionExpired);
-            else if constexpr (std::is_same_v<S, Scene::WebView>)
-                navigateToWebView(scene.configs);
-            else if constexpr (std::is_same_v<S, Scene::DMC>)
-                navigateToDMC(scene.modally);
-            else if constexpr (std::is_same_v<S, Scene::VisitDetails>)
-                navigateToVisitDetails(scene.visitHistoryItem);
-            else if constexpr (std::is_same_v<S, Scene::AddMembershipPass>)
-                navigateToAddMembershipPass(scene.pass);
-            else if constexpr (std::is_same_v<S, Scene::FAQCategories>)
-                navigateToFAQCategory(scene.category);
-            else if constexpr (std::is_same_v<S, Scene::Diagnostics>)
-                navigateToDiagnostics();
-            else if constexpr (std::is_same_v<S, Scene::InitialDataSyncError>)
-                navigateToInitialDataSyncError();
-            else if constexpr (std::is_same_v<S, Scene::Search>)
-                navigateToSearch();
-            else if constexpr (std::is_same_v<S, Scene::LanguageSettings>)
-                navigateToLanguageSettings();
-            else if constexpr (std::is_same_v<S, Scene::VisitHistory>)
-                navigateToVisitHistory();
-            else if constexpr (std::is_same_v<S, Scene::ProfileDetails>)
-                navigateToProfileDetails();
-            else
-                static_assert(sizeof(S) == 0, "every scene has its handler");
-        },
-        to.value());
+    std::visit([this](const auto& scene) { route(scene); }, to.value());
 }
 
-void AppNavigator::push(ScreenNavigatorType& navigator, const std::shared_ptr<ui::NavigationController>& stack)
+void AppNavigator::show(ScreenNavigatorType& navigator, Presentation presentation)
 {
-    if (stack)
-        stack->pushViewController(navigator.start(), true);
-}
-
-void AppNavigator::pushOnSelectedTab(ScreenNavigatorType& navigator)
-{
-    push(navigator, navigationControllerForSelectedTab());
-}
-
-void AppNavigator::pushOnAccountTab(ScreenNavigatorType& navigator)
-{
-    push(navigator, navigationController(Tab::account));
-}
-
-std::shared_ptr<ui::NavigationController> AppNavigator::startInNewStack(ScreenNavigatorType& navigator)
-{
-    return std::make_shared<ui::NavigationController>(navigator.start());
-}
-
-void AppNavigator::navigateToDiagnostics()
-{
-    PlaceholderNavigator navigator("Diagnostics", PlaceholderNavigator::Shown::presented);
-    if (!window_ || !window_->rootViewController())
+    switch (presentation) {
+    case Presentation::pushOnSelectedTab:
+    case Presentation::pushOnAccountTab: {
+        auto stack = presentation == Presentation::pushOnAccountTab ? navigationController(Tab::account)
+                                                                    : navigationControllerForSelectedTab();
+        if (stack)
+            stack->pushViewController(navigator.start(), true);
         return;
-    window_->rootViewController()->present(navigator.start(), true);
-}
-
-// A sign-in asked for while something is presented on the stack replaces it.
-void AppNavigator::navigateToLogin(bool isSessionExpired)
-{
-    PlaceholderNavigator navigator(isSessionExpired ? "Sign in: session expired" : "Sign in",
-                                   PlaceholderNavigator::Shown::presented);
-    auto login = startInNewStack(navigator);
-    auto stack = navigationControllerForSelectedTab();
-    if (!stack)
+    }
+    case Presentation::presentOnSelectedTab:
+        if (auto stack = navigationControllerForSelectedTab())
+            stack->present(navigator.start(), true);
         return;
-    if (auto presented = stack->presentedViewController()) {
-        std::weak_ptr<ui::NavigationController> weakStack = stack;
-        presented->dismiss(true, [weakStack, login] {
-            if (auto stack = weakStack.lock())
-                stack->present(login, true);
-        });
-    } else {
-        stack->present(login, true);
+    case Presentation::presentInNewStackOnSelectedTab:
+        if (auto stack = navigationControllerForSelectedTab())
+            stack->present(std::make_shared<ui::NavigationController>(navigator.start()), true);
+        return;
+    case Presentation::presentReplacingInNewStack: {
+        auto stack = navigationControllerForSelectedTab();
+        if (!stack)
+            return;
+        auto screen = std::make_shared<ui::NavigationController>(navigator.start());
+        if (auto presented = stack->presentedViewController()) {
+            std::weak_ptr<ui::NavigationController> weakStack = stack;
+            presented->dismiss(true, [weakStack, screen] {
+                if (auto stack = weakStack.lock())
+                    stack->present(screen, true);
+            });
+        } else {
+            stack->present(screen, true);
+        }
+        return;
+    }
+    case Presentation::presentOverRoot:
+        if (window_ && window_->rootViewController())
+            window_->rootViewController()->present(navigator.start(), true);
+        return;
+    case Presentation::presentInNewStackOverContent: {
+        auto stack = navigationControllerForSelectedTab();
+        if (!stack)
+            return;
+        auto screen = std::make_shared<ui::NavigationController>(navigator.start());
+        if (auto presenter = contentViewController(*stack))
+            presenter->present(screen, true);
+        return;
+    }
     }
 }
 
-void AppNavigator::navigateToInitialDataSyncError()
+void AppNavigator::route(const Scene::Error& scene)
+{
+    if (window_)
+        presentError(*window_, scene.error, scene.isFatal);
+}
+
+void AppNavigator::route(const Scene::InitialDataSyncError&)
 {
     if (rootViewController_)
         presentInitialDataSyncError(*rootViewController_);
 }
 
-void AppNavigator::navigateToError(const std::exception_ptr& error, bool isFatal)
+void AppNavigator::route(const Scene::Search&)
 {
-    if (window_)
-        presentError(*window_, error, isFatal);
+    show(*std::make_shared<SearchNavigator>(services_, appNavigator(), loadingViewStateStream()),
+         Presentation::pushOnSelectedTab);
 }
 
-void AppNavigator::navigateToSearch()
+void AppNavigator::route(const Scene::TerminalsList& scene)
 {
-    auto navigator = std::make_shared<SearchNavigator>(services_, appNavigator(), loadingViewStateStream());
-    pushOnSelectedTab(*navigator);
+    show(*std::make_shared<TerminalsListNavigator>(services_, appNavigator(), scene.airport),
+         Presentation::pushOnSelectedTab);
 }
 
-void AppNavigator::navigateToTerminalsList(const domain::Airport& airport)
+void AppNavigator::route(const Scene::LoungesAndOffers& scene)
 {
-    auto navigator = std::make_shared<TerminalsListNavigator>(services_, appNavigator(), airport);
-    pushOnSelectedTab(*navigator);
-}
-
-void AppNavigator::navigateToLoungeDetails(const domain::Lounge& lounge)
-{
-    PlaceholderNavigator navigator("Lounge details: " + lounge.name(), PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
-}
-
-void AppNavigator::navigateToLoungesList(const domain::EitherAirportOrTerminal& terminalOrAirport)
-{
-    PlaceholderNavigator navigator("Lounges list: " + placeName(terminalOrAirport),
+    PlaceholderNavigator navigator("Lounges and offers: " + placeName(scene.teriminalOrAirport),
                                    PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
+    show(navigator, Presentation::pushOnSelectedTab);
 }
 
-void AppNavigator::navigateToOfferCode(const domain::OfferCode&, const domain::Offer&,
-                                       const std::string& merchantName)
+void AppNavigator::route(const Scene::LoungeDetails& scene)
 {
-    PlaceholderNavigator navigator("Offer code: " + merchantName, PlaceholderNavigator::Shown::presented);
-    auto stack = navigationControllerForSelectedTab();
-    if (!stack)
-        return;
-    stack->present(navigator.start(), true);
+    PlaceholderNavigator navigator("Lounge details: " + scene.lounge.name(), PlaceholderNavigator::Shown::pushed);
+    show(navigator, Presentation::pushOnSelectedTab);
 }
 
-void AppNavigator::navigateToOfferDetails(const domain::OutletOffer&)
+void AppNavigator::route(const Scene::LoungesList& scene)
+{
+    PlaceholderNavigator navigator("Lounges list: " + placeName(scene.terminalOrAirport),
+                                   PlaceholderNavigator::Shown::pushed);
+    show(navigator, Presentation::pushOnSelectedTab);
+}
+
+void AppNavigator::route(const Scene::OfferCode& scene)
+{
+    PlaceholderNavigator navigator("Offer code: " + scene.merchantName, PlaceholderNavigator::Shown::presented);
+    show(navigator, Presentation::presentOnSelectedTab);
+}
+
+void AppNavigator::route(const Scene::OfferDetails&)
 {
     PlaceholderNavigator navigator("Offer details", PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
+    show(navigator, Presentation::pushOnSelectedTab);
 }
 
-void AppNavigator::navigateToOffersList(const domain::EitherAirportOrTerminal& terminalOrAirport,
-                                        domain::OfferCategory category)
+void AppNavigator::route(const Scene::OffersList& scene)
 {
-    PlaceholderNavigator navigator("Offers list: " + std::string(category.rawValue()) + ", " +
-                                       placeName(terminalOrAirport),
+    PlaceholderNavigator navigator("Offers list: " + std::string(scene.category.rawValue()) + ", " +
+                                       placeName(scene.terminalOrAirport),
                                    PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
+    show(navigator, Presentation::pushOnSelectedTab);
 }
 
-void AppNavigator::navigateToLoungesAndOffers(const domain::EitherAirportOrTerminal& terminalOrAirport)
+// A sign-in asked for while something is presented on the stack replaces it.
+void AppNavigator::route(const Scene::Login& scene)
 {
-    PlaceholderNavigator navigator("Lounges and offers: " + placeName(terminalOrAirport),
-                                   PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
-}
-
-void AppNavigator::navigateToLanguageSettings()
-{
-    PlaceholderNavigator navigator("Language settings", PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
+    PlaceholderNavigator navigator(scene.isSessionExpired ? "Sign in: session expired" : "Sign in",
+                                   PlaceholderNavigator::Shown::presented);
+    show(navigator, Presentation::presentReplacingInNewStack);
 }
 
 // Shown over whatever the selected stack shows, the sign-in screen included.
-void AppNavigator::navigateToWebView(const WebViewConfigs& configs)
+void AppNavigator::route(const Scene::WebView& scene)
 {
-    PlaceholderNavigator navigator("Web page: " + configs.url.absoluteString(), PlaceholderNavigator::Shown::presented);
-    auto webView = startInNewStack(navigator);
-    auto stack = navigationControllerForSelectedTab();
-    if (!stack)
-        return;
-    if (auto presenter = contentViewController(*stack))
-        presenter->present(webView, true);
+    PlaceholderNavigator navigator("Web page: " + scene.configs.url.absoluteString(),
+                                   PlaceholderNavigator::Shown::presented);
+    show(navigator, Presentation::presentInNewStackOverContent);
 }
 
-void AppNavigator::navigateToDMC(bool modally)
+void AppNavigator::route(const Scene::DMC& scene)
 {
-    if (modally) {
-        PlaceholderNavigator navigator("Membership card", PlaceholderNavigator::Shown::presented);
-        auto card = startInNewStack(navigator);
-        if (auto stack = navigationControllerForSelectedTab())
-            stack->present(card, true);
-    } else {
-        PlaceholderNavigator navigator("Membership card", PlaceholderNavigator::Shown::pushed);
-        pushOnSelectedTab(navigator);
-    }
+    PlaceholderNavigator navigator("Membership card", scene.modally ? PlaceholderNavigator::Shown::presented
+                                                                    : PlaceholderNavigator::Shown::pushed);
+    show(navigator, scene.modally ? Presentation::presentInNewStackOnSelectedTab : Presentation::pushOnSelectedTab);
 }
 
-void AppNavigator::navigateToVisitDetails(const domain::VisitHistoryItem& visitHistoryItem)
+void AppNavigator::route(const Scene::VisitDetails& scene)
 {
-    PlaceholderNavigator navigator("Visit details: " + visitHistoryItem.loungeName(),
+    PlaceholderNavigator navigator("Visit details: " + scene.visitHistoryItem.loungeName(),
                                    PlaceholderNavigator::Shown::pushed);
-    pushOnAccountTab(navigator);
+    show(navigator, Presentation::pushOnAccountTab);
 }
 
-void AppNavigator::navigateToVisitHistory()
+void AppNavigator::route(const Scene::VisitHistory&)
 {
     PlaceholderNavigator navigator("Visit history", PlaceholderNavigator::Shown::pushed);
-    pushOnAccountTab(navigator);
+    show(navigator, Presentation::pushOnAccountTab);
 }
 
-void AppNavigator::navigateToProfileDetails()
+void AppNavigator::route(const Scene::ProfileDetails&)
 {
     PlaceholderNavigator navigator("Profile details", PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
+    show(navigator, Presentation::pushOnSelectedTab);
+}
+
+void AppNavigator::route(const Scene::LanguageSettings&)
+{
+    PlaceholderNavigator navigator("Language settings", PlaceholderNavigator::Shown::pushed);
+    show(navigator, Presentation::pushOnSelectedTab);
+}
+
+void AppNavigator::route(const Scene::FAQCategories& scene)
+{
+    PlaceholderNavigator navigator("Questions: " + scene.category.title(), PlaceholderNavigator::Shown::pushed);
+    show(navigator, Presentation::pushOnSelectedTab);
+}
+
+void AppNavigator::route(const Scene::Diagnostics&)
+{
+    PlaceholderNavigator navigator("Diagnostics", PlaceholderNavigator::Shown::presented);
+    show(navigator, Presentation::presentOverRoot);
 }
 
 // Over the screen the selected stack presents (a card shown modally), else over the stack.
-void AppNavigator::navigateToAddMembershipPass(const std::shared_ptr<const MembershipPass>& pass)
+void AppNavigator::route(const Scene::AddMembershipPass& scene)
 {
-    auto addPass = std::make_shared<AddMembershipPassViewController>(pass);
+    auto addPass = std::make_shared<AddMembershipPassViewController>(scene.pass);
     auto stack = navigationControllerForSelectedTab();
     if (!stack)
         return;
@@ -363,12 +325,6 @@ void AppNavigator::navigateToAddMembershipPass(const std::shared_ptr<const Membe
         presented->present(addPass, true);
     else
         stack->present(addPass, true);
-}
-
-void AppNavigator::navigateToFAQCategory(const domain::FAQCategory& category)
-{
-    PlaceholderNavigator navigator("Questions: " + category.title(), PlaceholderNavigator::Shown::pushed);
-    pushOnSelectedTab(navigator);
 }
 
 }  // namespace app

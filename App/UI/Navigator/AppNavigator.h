@@ -89,34 +89,40 @@ private:
                                                        const std::string& titleKey);
     std::shared_ptr<ui::TabBarItem> tabBarItem(const std::optional<ui::Image>& image, const std::string& titleKey);
 
-    // The ways a scene is shown.
-    void pushOnSelectedTab(ScreenNavigatorType& navigator);
-    void pushOnAccountTab(ScreenNavigatorType& navigator);
-    void push(ScreenNavigatorType& navigator, const std::shared_ptr<ui::NavigationController>& stack);
-    // Starts the navigator and wraps its screen in a new plain stack.
-    std::shared_ptr<ui::NavigationController> startInNewStack(ScreenNavigatorType& navigator);
+    // The ways a scene is shown, named once.
+    enum class Presentation {
+        pushOnSelectedTab,               // pushed on the stack the member sees
+        pushOnAccountTab,                // pushed on the account tab's stack
+        presentOnSelectedTab,            // presented as started over the selected stack
+        presentInNewStackOnSelectedTab,  // in a plain stack of its own, over the selected stack
+        presentReplacingInNewStack,      // the same, after what the selected stack presents is dismissed
+        presentInNewStackOverContent,    // in a plain stack, over whatever the selected stack shows
+        presentOverRoot,                 // as started, over the whole window
+    };
+    // Starts the navigator and shows its screen; dropped when the stack or presenter is missing.
+    void show(ScreenNavigatorType& navigator, Presentation presentation);
 
-    void navigateToDiagnostics();
-    void navigateToLogin(bool isSessionExpired);
-    void navigateToInitialDataSyncError();
-    void navigateToError(const std::exception_ptr& error, bool isFatal);
-    void navigateToSearch();
-    void navigateToTerminalsList(const domain::Airport& airport);
-    void navigateToLoungeDetails(const domain::Lounge& lounge);
-    void navigateToLoungesList(const domain::EitherAirportOrTerminal& terminalOrAirport);
-    void navigateToOfferCode(const domain::OfferCode& offerCode, const domain::Offer& offer,
-                             const std::string& merchantName);
-    void navigateToOfferDetails(const domain::OutletOffer& outletOffer);
-    void navigateToOffersList(const domain::EitherAirportOrTerminal& terminalOrAirport, domain::OfferCategory category);
-    void navigateToLoungesAndOffers(const domain::EitherAirportOrTerminal& terminalOrAirport);
-    void navigateToLanguageSettings();
-    void navigateToWebView(const WebViewConfigs& configs);
-    void navigateToDMC(bool modally);
-    void navigateToVisitDetails(const domain::VisitHistoryItem& visitHistoryItem);
-    void navigateToVisitHistory();
-    void navigateToProfileDetails();
-    void navigateToAddMembershipPass(const std::shared_ptr<const MembershipPass>& pass);
-    void navigateToFAQCategory(const domain::FAQCategory& category);
+    // One route per scene: a scene without one does not compile.
+    void route(const Scene::Error& scene);
+    void route(const Scene::TerminalsList& scene);
+    void route(const Scene::LoungesAndOffers& scene);
+    void route(const Scene::LoungeDetails& scene);
+    void route(const Scene::LoungesList& scene);
+    void route(const Scene::OfferCode& scene);
+    void route(const Scene::OfferDetails& scene);
+    void route(const Scene::OffersList& scene);
+    void route(const Scene::Login& scene);
+    void route(const Scene::WebView& scene);
+    void route(const Scene::DMC& scene);
+    void route(const Scene::VisitDetails& scene);
+    void route(const Scene::AddMembershipPass& scene);
+    void route(const Scene::FAQCategories& scene);
+    void route(const Scene::Diagnostics& scene);
+    void route(const Scene::InitialDataSyncError& scene);
+    void route(const Scene::Search& scene);
+    void route(const Scene::LanguageSettings& scene);
+    void route(const Scene::VisitHistory& scene);
+    void route(const Scene::ProfileDetails& scene);
 
     QPointer<ui::Window> window_;
     std::shared_ptr<RootViewController> rootViewController_;

@@ -9,7 +9,6 @@ namespace app {
 using Metrics = SearchResultsTableHeader::SearchResultsTableHeaderMetrics;
 
 namespace {
-constexpr double titleFontSize = 14;
 }
 
 SearchResultsTableHeader::SearchResultsTableHeader(const std::string& reuseIdentifier)
@@ -17,7 +16,7 @@ SearchResultsTableHeader::SearchResultsTableHeader(const std::string& reuseIdent
 {
     setBackgroundColor(UIColor::VT::appBackground());
     titleLabel_->setBackgroundColor(UIColor::VT::appBackground());
-    titleLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, titleFontSize));
+    titleLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, SearchResultsTableHeader::SearchResultsTableHeaderMetrics::titleFontSize));
     titleLabel_->setTextColor(UIColor::VT::primaryText());
     titleLabel_->setText(localized("SearchResultsTableHeaderLabel"));
     addSubview(titleLabel_);

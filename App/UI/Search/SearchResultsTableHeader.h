@@ -14,6 +14,7 @@ public:
         static constexpr double horizontalMargin = 32;
         static constexpr double bottomMargin = -12;
         static constexpr double height = 18;
+        static constexpr double titleFontSize = 14;
     };
     static constexpr const char* resueIdentifier = "searchResultsTableHeader";
 

@@ -5,7 +5,6 @@
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Extensions/NavigationBarShadow.h"
-#include "App/Shared/UI/Helpers/LayoutView.h"
 #include "App/Shared/UI/Helpers/ListHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/VTFont.h"
@@ -49,17 +48,6 @@ SearchViewController::SearchViewController(std::shared_ptr<SearchViewModelType> 
 // The subscriptions end before the views they touch.
 SearchViewController::~SearchViewController() { disposeBag_ = rx::DisposeBag(); }
 
-void SearchViewController::loadView()
-{
-    auto* view = new LayoutView;
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    view->layout = [weakSelf] {
-        if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
-            self->layoutSubviews();
-    };
-    setView(view);
-}
-
 void SearchViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
@@ -70,15 +58,6 @@ void SearchViewController::viewDidLoad()
     setupSubviews();
     bindToViewModel();
     bindToViews();
-    if (auto* header = tableView().tableHeaderView()) {
-        QPointer<SearchTextFieldView> field(&searchTextFieldView());
-        ui::reactive::tapGesture(header)
-            .subscribe([field](const rx::Unit&) {
-                if (field)
-                    field->resignFirstResponder();
-            })
-            .disposed(disposeBag_);
-    }
 }
 
 void SearchViewController::viewDidAppear(bool animated)
@@ -115,7 +94,7 @@ SearchTextFieldView& SearchViewController::searchTextFieldView()
 {
     if (!searchTextFieldView_) {
         searchTextFieldView_ = new SearchTextFieldView;
-        searchTextFieldView_->resize(int(Metrics::searchFieldWidth), int(Metrics::searchFieldHeight));
+        searchTextFieldView_->resize(int(Metrics::searchFieldWidth), searchTextFieldView_->sizeHint().height());
     }
     return *searchTextFieldView_;
 }
@@ -163,17 +142,18 @@ void SearchViewController::setupSubviews()
         auto& field = searchTextFieldView();
         auto* layout = new QHBoxLayout(&content->contentView());
         layout->setContentsMargins(0, 0, int(Metrics::searchFieldRightInset), 0);
-        field.setFixedHeight(field.height());
+        // As tall as the field and its underline need; the bar gives it no more than it asks.
+        field.setFixedHeight(field.sizeHint().height());
         layout->addWidget(&field, 1, Qt::AlignVCenter);
         // Shown now rather than by the layout later, so the keyboard can come up on appearing.
         field.show();
     }
     view()->addSubview(&errorLabel());
     view()->addSubview(&tableView());
-    layoutSubviews();
+    viewDidLayoutSubviews();
 }
 
-void SearchViewController::layoutSubviews()
+void SearchViewController::viewDidLayoutSubviews()
 {
     if (!tableView_ || !errorLabel_)
         return;
@@ -189,12 +169,8 @@ void SearchViewController::bindToViewModel()
     bindTableViewDisplay();
     bindToTableViewResultCells();
     if (auto showKeyboardStream = viewModel_->showKeyboard()) {
-        std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
         showKeyboardStream->asDriverOnErrorJustReturn(false)
-            .drive([weakSelf](bool show) {
-                if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
-                    self->showKeyboard(show);
-            })
+            .drive(weakly(this, [](SearchViewController& self, bool show) { self.showKeyboard(show); }))
             .disposed(disposeBag_);
     }
 }
@@ -204,12 +180,8 @@ void SearchViewController::bindTableViewDisplay()
     // Only whether a list is empty crosses to the main scheduler, not the rows themselves.
     const auto isEmpty = viewModel_->listAirportsMatchingStringAction().elements().map(
         [](const Results& list) { return list.empty(); });
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    auto displayFor = [weakSelf](bool empty) {
-        return [weakSelf, empty](bool) {
-            if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
-                self->display(empty);
-        };
+    auto displayFor = [this](bool empty) {
+        return weakly(this, [empty](SearchViewController& self, bool) { self.display(empty); });
     };
     isEmpty.observeOn(rx::MainScheduler::instance())
         .filter([](bool empty) { return empty; })
@@ -244,32 +216,35 @@ void SearchViewController::display(bool isEmpty)
     tableView().setHidden(true);
     errorLabel().setHidden(text.empty());
     errorLabel().setText(formatted(localized("SearchResultsErrorMessage"), {text}));
-    layoutSubviews();
+    viewDidLayoutSubviews();
 }
 
 void SearchViewController::bindToViews()
 {
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     auto searchInput = viewModel_->listAirportsMatchingStringAction().inputs();
     // The text present when the binding is made is never searched.
     ui::reactive::currentText(&searchTextFieldView().textField())
         .skip(1)
         .debounce(Constants::debounceInterval, scheduler_)
-        .subscribe([weakSelf, searchInput](const std::string& text) {
-            auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock());
-            if (!self)
-                return;
-            self->scrollToTopOfTableView();
+        .subscribe(weakly(this, [searchInput](SearchViewController& self, const std::string& text) {
+            self.scrollToTopOfTableView();
             searchInput.onNext(text);
-        })
+        }))
         .disposed(disposeBag_);
 
     ui::reactive::itemSelected(tableView_)
-        .subscribe([weakSelf](const ui::IndexPath& indexPath) {
-            if (auto self = std::static_pointer_cast<SearchViewController>(weakSelf.lock()))
-                self->didSelectRow(indexPath);
-        })
+        .subscribe(weakly(this, [](SearchViewController& self, const ui::IndexPath& indexPath) {
+            self.didSelectRow(indexPath);
+        }))
         .disposed(disposeBag_);
+
+    if (auto* header = tableView().tableHeaderView()) {
+        ui::reactive::tapGesture(header)
+            .subscribe(weakly(this, [](SearchViewController& self, const rx::Unit&) {
+                self.searchTextFieldView().resignFirstResponder();
+            }))
+            .disposed(disposeBag_);
+    }
 }
 
 void SearchViewController::didSelectRow(const ui::IndexPath& indexPath)

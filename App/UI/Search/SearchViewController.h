@@ -24,7 +24,6 @@ public:
     };
     struct LayoutMetrics {
         static constexpr double searchFieldWidth = 160;
-        static constexpr double searchFieldHeight = 28;
         static constexpr double searchFieldRightInset = 24;
         static constexpr double errorLabelTop = 40;
         static constexpr double errorLabelHorizontalMargin = 32;
@@ -37,8 +36,8 @@ public:
                                                       rx::SchedulerPtr scheduler = nullptr);
     ~SearchViewController() override;
 
-    void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
@@ -61,7 +60,6 @@ private:
     // Which of the table and the message show for a list that arrived.
     void display(bool isEmpty);
     void didSelectRow(const ui::IndexPath& indexPath);
-    void layoutSubviews();
 
     SearchTextFieldView* searchTextFieldView_ = nullptr;
     ui::Label* errorLabel_ = nullptr;

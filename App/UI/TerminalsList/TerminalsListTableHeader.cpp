@@ -9,11 +9,6 @@ namespace app {
 
 using Metrics = TerminalsListTableHeaderMetrics;
 
-namespace {
-constexpr double airportFontSize = 26;
-constexpr double cityAndCountryFontSize = 16;
-}  // namespace
-
 TerminalsListTableHeader::TerminalsListTableHeader(QWidget* parent) : ui::View(parent)
 {
     setBackgroundColor(ui::Color::clear());
@@ -25,7 +20,7 @@ ui::Label& TerminalsListTableHeader::airportLabel()
     if (!airportLabel_) {
         airportLabel_ = new ui::Label;
         airportLabel_->setBackgroundColor(ui::Color::clear());
-        airportLabel_->setFont(UIFont::vtFont(ProbaPro::bold, airportFontSize));
+        airportLabel_->setFont(UIFont::vtFont(ProbaPro::bold, Metrics::airportFontSize));
         airportLabel_->setTextColor(UIColor::VT::primaryText());
         airportLabel_->setNumberOfLines(0);
         airportLabel_->setAccessibilityIdentifier("airportLabel");
@@ -38,7 +33,7 @@ ui::Label& TerminalsListTableHeader::cityAndCountryLabel()
     if (!cityAndCountryLabel_) {
         cityAndCountryLabel_ = new ui::Label;
         cityAndCountryLabel_->setBackgroundColor(ui::Color::clear());
-        cityAndCountryLabel_->setFont(UIFont::vtFont(ProbaPro::regular, cityAndCountryFontSize));
+        cityAndCountryLabel_->setFont(UIFont::vtFont(ProbaPro::regular, Metrics::cityAndCountryFontSize));
         cityAndCountryLabel_->setTextColor(UIColor::VT::primaryText());
         cityAndCountryLabel_->setAccessibilityIdentifier("cityAndCountryLabel");
     }

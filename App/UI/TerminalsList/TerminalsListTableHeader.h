@@ -11,6 +11,8 @@ struct TerminalsListTableHeaderMetrics {
     static constexpr double verticalMargin = 4;
     static constexpr double subtitleLabelHeight = 22;
     static constexpr double bottomMargin = 24;
+    static constexpr double airportFontSize = 26;
+    static constexpr double cityAndCountryFontSize = 16;
 };
 
 // The airport's name in large type, wrapping as far as it needs, over one line of its city and

@@ -2,17 +2,15 @@
 
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
-#include "App/Shared/UI/Helpers/LayoutView.h"
 #include "App/Shared/UI/Helpers/ListHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/UI/TerminalsList/TerminalsListCell.h"
 #include "App/UI/TerminalsList/TerminalsListTableHeader.h"
 
+#include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Reactive/ListBindings.h"
 
 #include "Rx/Traits/SharedSequence.h"
-
-#include <QPointer>
 
 namespace app {
 
@@ -30,38 +28,16 @@ TerminalsListViewController::TerminalsListViewController(std::shared_ptr<Termina
 // The subscriptions end before the views they touch.
 TerminalsListViewController::~TerminalsListViewController() { disposeBag_ = rx::DisposeBag(); }
 
-void TerminalsListViewController::loadView()
-{
-    auto* view = new LayoutView;
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    view->layout = [weakSelf] {
-        if (auto self = std::static_pointer_cast<TerminalsListViewController>(weakSelf.lock()))
-            self->viewDidLayoutSubviews();
-    };
-    setView(view);
-}
-
 void TerminalsListViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::VT::appBackground());
-    setupNavigationBar();
     setupSubviews();
+    setupNavigationBar();
     bindToViewModel();
 }
 
-ui::TableView& TerminalsListViewController::tableView()
-{
-    if (!tableView_) {
-        tableView_ = new ui::TableView;
-        tableView_->setEstimatedRowHeight(TerminalsListCell::estimatedRowHeight);
-        tableView_->setBackgroundColor(UIColor::VT::appBackground());
-        tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::none);
-        registerCell<TerminalsListCell>(*tableView_);
-        tableView_->setAccessibilityIdentifier("TerminalsListTableView");
-    }
-    return *tableView_;
-}
+ui::TableView& TerminalsListViewController::tableView() { return *tableView_; }
 
 void TerminalsListViewController::setupNavigationBar()
 {
@@ -71,8 +47,15 @@ void TerminalsListViewController::setupNavigationBar()
 
 void TerminalsListViewController::setupSubviews()
 {
-    view()->addSubview(&tableView());
-    tableView().setTableHeaderView(new TerminalsListTableHeader);
+    tableView_ = new ui::TableView;
+    tableView_->setEstimatedRowHeight(TerminalsListCell::estimatedRowHeight);
+    tableView_->setBackgroundColor(UIColor::VT::appBackground());
+    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::none);
+    tableView_->setAccessibilityIdentifier("TerminalsListTableView");
+    registerCell<TerminalsListCell>(*tableView_);
+    header_ = new TerminalsListTableHeader;
+    tableView_->setTableHeaderView(header_);
+    view()->addSubview(tableView_);
     viewDidLayoutSubviews();
 }
 
@@ -100,34 +83,15 @@ void TerminalsListViewController::layoutTableHeaderView(ui::TableView& table)
 
 void TerminalsListViewController::bindToViewModel()
 {
-    if (auto* content = navigationBarContent(*this)) {
-        QPointer<ui::Label> titleLabel(&content->titleLabel());
-        viewModel_->title()
-            .asDriver()
-            .drive([titleLabel](const std::string& title) {
-                if (titleLabel)
-                    titleLabel->setText(title);
-            })
-            .disposed(disposeBag_);
-    }
+    if (auto* content = navigationBarContent(*this))
+        viewModel_->title().asDriver().drive(ui::reactive::plainText(&content->titleLabel())).disposed(disposeBag_);
 
-    if (auto* header = dynamic_cast<TerminalsListTableHeader*>(tableView().tableHeaderView())) {
-        std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-        auto bindText = [this, weakSelf](rx::Variable<std::string>& text, ui::Label& label) {
-            QPointer<ui::Label> guarded(&label);
-            text.asDriver()
-                .drive([weakSelf, guarded](const std::string& value) {
-                    auto self = std::static_pointer_cast<TerminalsListViewController>(weakSelf.lock());
-                    if (!guarded)
-                        return;
-                    guarded->setText(value);
-                    if (self)
-                        self->viewDidLayoutSubviews();
-                })
-                .disposed(disposeBag_);
-        };
-        bindText(viewModel_->airportName(), header->airportLabel());
-        bindText(viewModel_->cityAndCountryName(), header->cityAndCountryLabel());
+    // The header takes the height its texts need once they are set.
+    const auto relayout = weakly(this, [](TerminalsListViewController& self, const auto&) { self.viewDidLayoutSubviews(); });
+    for (auto* text : {&viewModel_->airportName(), &viewModel_->cityAndCountryName()}) {
+        auto* label = text == &viewModel_->airportName() ? &header_->airportLabel() : &header_->cityAndCountryLabel();
+        text->asDriver().drive(ui::reactive::plainText(label)).disposed(disposeBag_);
+        text->asDriver().drive(relayout).disposed(disposeBag_);
     }
 
     ui::reactive::items<std::shared_ptr<TerminalsListCellViewModelType>>(
@@ -140,12 +104,10 @@ void TerminalsListViewController::bindToViewModel()
         })
         .disposed(disposeBag_);
 
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     ui::reactive::itemSelected(tableView_)
-        .subscribe([weakSelf](const ui::IndexPath& indexPath) {
-            if (auto self = std::static_pointer_cast<TerminalsListViewController>(weakSelf.lock()))
-                self->didSelectRow(indexPath);
-        })
+        .subscribe(weakly(this, [](TerminalsListViewController& self, const ui::IndexPath& indexPath) {
+            self.didSelectRow(indexPath);
+        }))
         .disposed(disposeBag_);
 }
 

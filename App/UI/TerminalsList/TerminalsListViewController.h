@@ -20,8 +20,8 @@ public:
     static std::shared_ptr<TerminalsListViewController> make(std::shared_ptr<TerminalsListViewModelType> viewModel);
     ~TerminalsListViewController() override;
 
-    void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     ui::TableView& tableView();
 
@@ -33,12 +33,12 @@ private:
     void setupSubviews();
     // After every layout pass: the header takes the height its texts need.
     void layoutTableHeaderView(ui::TableView& tableView);
-    void viewDidLayoutSubviews();
     void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<TerminalsListViewModelType> viewModel_;
     rx::DisposeBag disposeBag_;
     ui::TableView* tableView_ = nullptr;
+    TerminalsListTableHeader* header_ = nullptr;
 };
 
 }  // namespace app

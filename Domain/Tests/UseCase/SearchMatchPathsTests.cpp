@@ -115,6 +115,19 @@ TEST(SearchMatchPathsTests, ShortcutsAnswerAsPlainFoldingDoes) {
     }
 }
 
+// Nothing is left once the leading separators are cleaned: no occurrence on any path.
+TEST(SearchMatchPathsTests, AQueryCleanedToNothingMatchesNoText) {
+    FoldedSearchTextCache cache;
+    for (const std::string_view typed : {"", " -/", "/"}) {
+        const SearchQuery query(typed);
+        for (const std::string_view text : {"London", "", "Z\u00fcrich", "S\u00e3o Paulo - Guarulhos"}) {
+            EXPECT_EQ(query.match(FoldedSearchText(text)), std::nullopt) << typed << " in " << text;
+            EXPECT_EQ(query.match(text), std::nullopt) << typed << " in " << text;
+            EXPECT_EQ(query.match(text, &cache), std::nullopt) << typed << " in " << text;
+        }
+    }
+}
+
 TEST(SearchMatchPathsTests, RankingWithKeptFoldsEqualsRankingWithout) {
     const auto airport = [](std::string code, std::string name, std::string city, std::string country) {
         return Airport(std::move(code), std::move(name), std::move(city), std::move(country), true, true);

@@ -11,12 +11,9 @@
 
 namespace app {
 
-namespace {
-constexpr double textSize = 24;
-constexpr double placeholderSize = 14;
-constexpr int underlineGap = 2;
-constexpr int underlineHeight = 1;
+using Metrics = SearchTextFieldView::LayoutMetrics;
 
+namespace {
 ui::Color underlineColor(qsizetype count)
 {
     return count > 0 ? UIColor::VT::secondary() : UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty);
@@ -58,7 +55,7 @@ SearchTextFieldView::~SearchTextFieldView()
 
 void SearchTextFieldView::configureTextField()
 {
-    const auto font = UIFont::vtFont(ProbaPro::medium, textSize);
+    const auto font = UIFont::vtFont(ProbaPro::medium, Metrics::textSize);
     if (font)
         textField_->setFont(*font);
     textField_->setAutocorrects(false);
@@ -68,7 +65,7 @@ void SearchTextFieldView::configureTextField()
     textField_->setTextColor(UIColor::VT::primaryText());
 
     const std::string placeholder = localized("SearchTextFieldPlaceholder");
-    const auto placeholderFont = UIFont::vtFont(ProbaPro::regular, placeholderSize);
+    const auto placeholderFont = UIFont::vtFont(ProbaPro::regular, Metrics::placeholderSize);
     if (!font || !placeholderFont) {
         textField_->setPlaceholder(placeholder);
         return;
@@ -101,14 +98,14 @@ bool SearchTextFieldView::resignFirstResponder() { return textField_->resignFirs
 QSize SearchTextFieldView::sizeHint() const
 {
     const QSize field = textField_->sizeHint();
-    return QSize(field.width(), field.height() + underlineGap + underlineHeight);
+    return QSize(field.width(), field.height() + Metrics::underlineGap + Metrics::underlineHeight);
 }
 
 void SearchTextFieldView::layoutSubviews()
 {
     const int fieldHeight = textField_->sizeHint().height();
     textField_->setGeometry(0, 0, width(), fieldHeight);
-    searchUnderlineView_->setGeometry(0, fieldHeight + underlineGap, width(), underlineHeight);
+    searchUnderlineView_->setGeometry(0, fieldHeight + Metrics::underlineGap, width(), Metrics::underlineHeight);
 }
 
 }  // namespace app

@@ -13,6 +13,13 @@ namespace app {
 // takes the accent colour while the field holds text. First-responder requests go to the field.
 class SearchTextFieldView : public ui::View {
 public:
+    struct LayoutMetrics {
+        static constexpr double textSize = 24;
+        static constexpr double placeholderSize = 14;
+        static constexpr int underlineGap = 2;
+        static constexpr int underlineHeight = 1;
+    };
+
     explicit SearchTextFieldView(QWidget* parent = nullptr);
     ~SearchTextFieldView() override;
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "App/Shared/UI/Helpers/AppNavigationController.h"
+#include "App/Shared/UI/TabBar/TabBarController.h"
+#include "App/Tests/Support/AnalyticsRecorder.h"
+#include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/SceneRecorder.h"
+#include "App/Tests/Support/ViewTesting.h"
+#include "App/UI/Navigator/ScreenNavigatorType.h"
+#include "App/UI/Navigator/Tab.h"
+
+#include "Domain/Services/SignedInStateUseCases.h"
+#include "Domain/Testing/FakeServices.h"
+#include "Domain/UseCase/UserProfileUseCase.h"
+
+#include "PhoneUI/Animation/Animation.h"
+#include "PhoneUI/App/Window.h"
+#include "PhoneUI/Lists/TableView.h"
+#include "PhoneUI/Testing/UITest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifndef VELTORA_SCREENSHOT_DIR
+#error "screen tests write their pictures to VELTORA_SCREENSHOT_DIR"
+#endif
+
+namespace app::testing {
+
+// A screen as the member meets it: in the app's own navigation controller, inside the app's tab
+// bar, in a phone-sized window, over fake services; driven by taps and typing on views found by
+// their accessibility identifiers.
+class ScreenFixture : public ui::test::UITest {
+protected:
+    void TearDown() override
+    {
+        tabBar.reset();
+        stacks.clear();
+        ui::Animation::finishAll();
+        window.reset();
+        ui::test::UITest::TearDown();
+    }
+
+    // Shows `root` as the root of `tab`'s stack, that tab selected.
+    ui::NavigationController& show(std::shared_ptr<ui::ViewController> root, Tab tab = Tab::home)
+    {
+        stacks.clear();
+        for (Tab each : allTabs) {
+            auto stack = std::make_shared<AppNavigationController>(
+                each == tab ? root : std::make_shared<ui::ViewController>());
+            stacks.push_back(stack);
+        }
+        auto authentication = services->authenticationService();
+        tabBar = std::make_shared<TabBarController>(
+            std::vector<std::shared_ptr<ui::ViewController>>(stacks.begin(), stacks.end()),
+            domain::UserProfileUseCase(authentication),
+            std::make_shared<domain::IsUserAuthenticatedUseCase>(authentication));
+        window = std::make_unique<ui::Window>();
+        window->setRootViewController(tabBar);
+        window->makeKeyAndVisible();
+        tabBar->setSelectedViewController(stacks[std::size_t(rawValue(tab))]);
+        settle();
+        current = stacks[std::size_t(rawValue(tab))];
+        return *current;
+    }
+    // Starts the navigator and pushes its screen on the stack shown.
+    void push(ScreenNavigatorType& navigator)
+    {
+        current->pushViewController(navigator.start(), false);
+        settle();
+    }
+    ui::NavigationController& stack() { return *current; }
+
+    // The first view named `identifier` in the window (presented screens included).
+    template <class T = QWidget>
+    T* find(const std::string& identifier)
+    {
+        return ui::test::findView<T>(identifier);
+    }
+    void tap(const std::string& identifier)
+    {
+        auto* view = find(identifier);
+        ASSERT_NE(view, nullptr) << identifier;
+        ui::test::tap(view);
+        settle();
+    }
+    void type(const std::string& identifier, const std::string& text)
+    {
+        auto* view = find(identifier);
+        ASSERT_NE(view, nullptr) << identifier;
+        ui::test::typeText(view, text);
+        settle();
+    }
+    // The rows on screen, top first, each as `text` makes it of its cell.
+    template <class Cell, class Text>
+    std::vector<std::string> rows(ui::TableView& table, Text text)
+    {
+        std::vector<std::string> shown;
+        auto paths = table.indexPathsForVisibleItems();
+        std::sort(paths.begin(), paths.end());
+        for (const auto& path : paths)
+            if (auto* cell = dynamic_cast<Cell*>(table.cellForRow(path)))
+                shown.push_back(text(*cell));
+        return shown;
+    }
+    // Writes <build>/screenshots/<name>.png of the whole window.
+    void screenshot(const std::string& name)
+    {
+        settle();
+        std::filesystem::create_directories(VELTORA_SCREENSHOT_DIR);
+        EXPECT_TRUE(ui::test::writePNG(window.get(), std::string(VELTORA_SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+
+    AppTables tables;
+    AnalyticsRecorder analytics;
+    std::shared_ptr<domain::testing::FakeServicesProvider> services =
+        std::make_shared<domain::testing::FakeServicesProvider>();
+    std::shared_ptr<SceneRecorder> appNavigator = std::make_shared<SceneRecorder>();
+    std::unique_ptr<ui::Window> window;
+    std::vector<std::shared_ptr<ui::NavigationController>> stacks;
+    std::shared_ptr<TabBarController> tabBar;
+    std::shared_ptr<ui::NavigationController> current;
+};
+
+}  // namespace app::testing
