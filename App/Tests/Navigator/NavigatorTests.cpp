@@ -3,6 +3,8 @@
 
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
+#include "App/UI/Diagnostics/DiagnosticsViewController.h"
+#include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewController.h"
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/Search/SearchViewController.h"
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
@@ -102,8 +104,9 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          "Visit details: Sky Lounge"},
         {"addMembershipPass", [] { return Scene::addMembershipPass(membershipPass()); }, Shown::presentedAlone, ""},
         {"faqCategories", [] { return Scene::faqCategories(domain::FAQCategory("C1", "Cards", 1)); },
-         Shown::pushedOnSelectedTab, "Questions: Cards"},
-        {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "Diagnostics"},
+         Shown::pushedOnSelectedTab, "", &typeid(app::FAQCategoryItemsViewController)},
+        {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "",
+         &typeid(app::DiagnosticsViewController)},
         {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "", &typeid(app::SearchViewController)},
         {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
         {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "Visit history"},
@@ -148,7 +151,9 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         case Shown::presentedAlone:
             ASSERT_TRUE(presented);
             EXPECT_EQ(std::dynamic_pointer_cast<ui::NavigationController>(presented), nullptr);
-            if (row.name.empty())
+            if (row.screen)
+                EXPECT_EQ(typeid(*presented), *row.screen);
+            else if (row.name.empty())
                 EXPECT_TRUE(std::dynamic_pointer_cast<app::AddMembershipPassViewController>(presented));
             else
                 EXPECT_EQ(presented->title(), row.name);

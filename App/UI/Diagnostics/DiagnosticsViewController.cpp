@@ -2,7 +2,6 @@
 
 #include "PhoneUI/Reactive/Bindings.h"
 
-#include "Rx/Operators/Map.h"
 #include "Rx/Traits/SharedSequence.h"
 
 namespace app {
@@ -50,10 +49,11 @@ void DiagnosticsViewController::viewDidLayoutSubviews()
 
 void DiagnosticsViewController::bindToViewModel()
 {
+    // The label takes the size of each new text.
+    viewModel_->statusMessage().asDriver().drive(ui::reactive::plainText(&statusLabel())).disposed(disposeBag_);
     viewModel_->statusMessage()
         .asDriver()
-        .map([](const std::string& text) { return std::optional<std::string>(text); })
-        .drive(ui::reactive::text(&statusLabel()))
+        .drive(weakly(this, [](DiagnosticsViewController& self, const std::string&) { self.viewDidLayoutSubviews(); }))
         .disposed(disposeBag_);
     ui::reactive::bindAction(&closeButton(), viewModel_->closeButtonAction()).disposed(disposeBag_);
 }

@@ -150,16 +150,12 @@ void HelpViewController::bindToViewModel()
         .subscribe([viewModel](int index) { viewModel->showSegmentContent(index); })
         .disposed(disposeBag_);
 
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     viewModel_->selectSegmentObservable()
         .asDriverOnErrorJustReturn(HelpSegment::faq)
-        .drive([weakSelf](HelpSegment segment) {
-            auto self = std::static_pointer_cast<HelpViewController>(weakSelf.lock());
-            if (!self)
-                return;
-            self->segmentedControl().setSelectedSegmentIndex(rawValue(segment));
-            self->switchView(segment);
-        })
+        .drive(weakly(this, [](HelpViewController& self, HelpSegment segment) {
+            self.segmentedControl().setSelectedSegmentIndex(rawValue(segment));
+            self.switchView(segment);
+        }))
         .disposed(disposeBag_);
 }
 

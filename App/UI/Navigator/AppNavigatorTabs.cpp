@@ -4,6 +4,7 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/Shared/UI/Styles/Images.h"
+#include "App/UI/Help/HelpNavigator.h"
 #include "App/UI/Home/HomeNavigator.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
 
@@ -50,10 +51,11 @@ std::shared_ptr<ui::NavigationController> AppNavigator::cardNavigationTab(const 
     return tabStack(navigator.start(), UIImage::VT::myCardTab(), "TabBarCard");
 }
 
-std::shared_ptr<ui::NavigationController> AppNavigator::helpNavigationTab(const Services&)
+// The help navigator lives on in its screen's view model for the whole run.
+std::shared_ptr<ui::NavigationController> AppNavigator::helpNavigationTab(const Services& services)
 {
-    PlaceholderNavigator navigator("Help", PlaceholderNavigator::Shown::pushed);
-    return tabStack(navigator.start(), UIImage::VT::helpTab(), "TabBarHelp");
+    auto navigator = std::make_shared<HelpNavigator>(services, appNavigator(), activityPresenter());
+    return tabStack(navigator->start(), UIImage::VT::helpTab(), "TabBarHelp");
 }
 
 std::shared_ptr<ui::NavigationController> AppNavigator::accountNavigationTab(const Services&)

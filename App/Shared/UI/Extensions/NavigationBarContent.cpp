@@ -6,6 +6,8 @@
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/NavigationBar.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -93,6 +95,15 @@ public:
             titleLabel_->setGeometry(int(std::lround(centreX - labelWidth / 2)), (height() - labelHeight) / 2,
                                      int(std::lround(labelWidth)), labelHeight);
         }
+    }
+
+protected:
+    // A title set after the bar was laid out asks for room for itself.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            layoutSubviews();
+        return ui::View::event(event);
     }
 
 private:
