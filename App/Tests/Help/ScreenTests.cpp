@@ -5,6 +5,7 @@
 #include "App/UI/Diagnostics/DiagnosticsViewController.h"
 #include "App/UI/Help/HelpNavigator.h"
 #include "App/UI/Help/SegmentViews/ContactUs/Contact/ContactView.h"
+#include "App/UI/Help/SegmentViews/ContactUs/ContactUsView.h"
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoryCell.h"
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsNavigator.h"
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewController.h"
@@ -116,6 +117,9 @@ TEST_F(HelpScreenTests, TheContactSegmentHandsNumbersAndAddressesToTheDesktop)
     EXPECT_EQ(contact->altPhoneTextView()->detectedData().size(), 1u);
     EXPECT_EQ(inWindow<app::ContactView>("Contact 1")->altPhoneTextView(), nullptr);
     screenshot("help_contact");
+    // Further down, the second block's alternative number, highlighted from its plus sign.
+    inWindow<app::ContactUsView>("Contact Us")->scrollView().setContentOffset(QPointF(0, contact->y()));
+    screenshot("help_contact_alternative");
 
     ui::test::RecordingURLOpener opener;
     ui::test::tap(&contact->phoneValueButton());
