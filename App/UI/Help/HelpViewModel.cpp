@@ -103,28 +103,26 @@ void HelpViewModel::showSegmentContent(int index)
 
 ContactAction HelpViewModel::callAction()
 {
-    if (!callAction_) {
-        std::weak_ptr<HelpViewModel> weakSelf = weak_from_this();
-        callAction_.emplace([weakSelf](const std::string& number) {
-            if (auto self = weakSelf.lock())
-                self->navigator_->call(number);
-            return rx::Observable<rx::Unit>::empty();
-        });
-    }
+    if (!callAction_)
+        callAction_ = handOffAction(&HelpNavigatorType::call);
     return *callAction_;
 }
 
 ContactAction HelpViewModel::emailAction()
 {
-    if (!emailAction_) {
-        std::weak_ptr<HelpViewModel> weakSelf = weak_from_this();
-        emailAction_.emplace([weakSelf](const std::string& address) {
-            if (auto self = weakSelf.lock())
-                self->navigator_->sendEmail(address);
-            return rx::Observable<rx::Unit>::empty();
-        });
-    }
+    if (!emailAction_)
+        emailAction_ = handOffAction(&HelpNavigatorType::sendEmail);
     return *emailAction_;
+}
+
+ContactAction HelpViewModel::handOffAction(void (HelpNavigatorType::*handOff)(const std::string&))
+{
+    std::weak_ptr<HelpViewModel> weakSelf = weak_from_this();
+    return ContactAction([weakSelf, handOff](const std::string& text) {
+        if (auto self = weakSelf.lock())
+            ((*self->navigator_).*handOff)(text);
+        return rx::Observable<rx::Unit>::empty();
+    });
 }
 
 void HelpViewModel::bind()

@@ -65,6 +65,8 @@ private:
                   std::shared_ptr<domain::FetchFAQUseCaseType> fetchFAQUseCase,
                   std::shared_ptr<HelpNavigatorType> navigator, rx::SchedulerPtr scheduler);
     void startQuestionRefresh();
+    // Hands its text to the navigator's hand-off while the view model lives.
+    ContactAction handOffAction(void (HelpNavigatorType::*handOff)(const std::string&));
 
     std::optional<rx::Observable<HelpSegment>> selectSegmentObservable_;
     std::shared_ptr<ContactUsViewModelType> contactUsViewModel_;
