@@ -1,6 +1,12 @@
 // The telephone and e-mail addresses the help screen hands to the desktop: tables of what is
-// accepted and what is refused.
+// accepted and what is refused, and the navigator handing only those to the one opener.
+#include "App/Tests/Support/SceneRecorder.h"
 #include "App/UI/Help/ContactHandOffs.h"
+#include "App/UI/Help/HelpNavigator.h"
+
+#include "Domain/Testing/FakeServices.h"
+
+#include "PhoneUI/Testing/RecordingURLOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +61,42 @@ TEST(ContactHandOffs, OnlyOnePlainMailboxIsARecipient)
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::isSingleMailRecipient(c.address), c.accepted) << '"' << c.address << '"';
+}
+
+}  // namespace
+
+namespace {
+
+struct SilentPresenter final : app::ActivityViewPresenterType {
+    using ActivityViewPresenterType::showActivityIndicator;
+    void showActivityIndicator(app::ActivityViewPresenterStyle) override {}
+    void hideActivityIndicator() override {}
+};
+
+// Nothing leaves for a refused number, a second recipient, a gone screen or a desktop without a
+// handler.
+TEST(HelpNavigatorHandOffs, OnlyCheckedAddressesReachTheOpenerAndMailOnlyWhileTheScreenExists)
+{
+    auto navigator = std::make_shared<app::HelpNavigator>(std::make_shared<domain::testing::FakeServicesProvider>(),
+                                                          std::make_shared<app::testing::SceneRecorder>(),
+                                                          std::make_shared<SilentPresenter>());
+    ui::test::RecordingURLOpener opener;
+    navigator->sendEmail("help@example.org");
+    EXPECT_TRUE(opener.opened().empty()) << "no screen to present from";
+
+    auto screen = navigator->start();
+    navigator->call("+44 20 7946 0000");
+    navigator->call("+44\xC2\xA0" "20");
+    navigator->sendEmail("help@example.org");
+    navigator->sendEmail("help@example.org?bcc=spy@evil.example");
+    opener.setAccepts(false);
+    navigator->call("0800 123 456");
+    navigator->sendEmail("help@example.org");
+
+    std::vector<std::string> opened;
+    for (const auto& url : opener.opened())
+        opened.push_back(url.toString(QUrl::FullyEncoded).toStdString());
+    EXPECT_EQ(opened, (std::vector<std::string>{"tel:+442079460000", "mailto:help@example.org"}));
 }
 
 }  // namespace
