@@ -54,9 +54,11 @@ void TabBarController::layoutContent()
     View* container = view();
     const int w = container->width();
     const int h = container->height();
-    // The selected controller's view sits straight in the container, above the bar.
+    // The selected controller's view sits straight in the container, above the bar, or takes the
+    // whole height while a screen has hidden the bar.
+    const int barHeight = bar_->isHidden() ? 0 : int(TabBar::height);
     if (auto selected = selectedViewController(); selected && selected->isViewLoaded())
-        selected->view()->setGeometry(0, 0, w, std::max(0, h - TabBar::height));
+        selected->view()->setGeometry(0, 0, w, std::max(0, h - barHeight));
     bar_->setGeometry(0, std::max(0, h - TabBar::height), w, TabBar::height);
     bar_->raise();
 }

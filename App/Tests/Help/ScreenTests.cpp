@@ -57,13 +57,6 @@ protected:
         };
     }
 
-    // Views of this test's window only.
-    template <class T = QWidget>
-    T* inWindow(const std::string& identifier)
-    {
-        return ui::test::findView<T>(identifier, window.get());
-    }
-
     std::shared_ptr<app::HelpNavigator> makeNavigator()
     {
         return std::make_shared<app::HelpNavigator>(services, appNavigator, presenter);
@@ -78,11 +71,11 @@ TEST_F(HelpScreenTests, QuestionCategoriesShowAsDeliveredAndATapOpensOne)
 {
     auto navigator = makeNavigator();
     show(navigator->start(), app::Tab::help);
-    auto* table = inWindow<ui::TableView>("FAQCategoriesListTableView");
+    auto* table = find<ui::TableView>("FAQCategoriesListTableView");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(rows<app::FAQCategoryCell>(*table, [](auto& cell) { return text(cell.categoryTitleLabel()); }),
               (Texts{"General", "Digital membership card", "Offers", "Account and visits"}));
-    EXPECT_EQ(inWindow<ui::SegmentedControl>("Help segmented control")->selectedSegmentIndex(), 0);
+    EXPECT_EQ(find<ui::SegmentedControl>("Help segmented control")->selectedSegmentIndex(), 0);
     EXPECT_EQ(analytics.events(), (Texts{"screenView:screen_name=FAQs"}));
     screenshot("help_questions");
 
@@ -105,20 +98,20 @@ TEST_F(HelpScreenTests, TheContactSegmentHandsNumbersAndAddressesToTheDesktop)
     settle();
     EXPECT_EQ(presenter->calls, (Texts{"show", "hide"}));
 
-    inWindow<ui::SegmentedControl>("Help segmented control")->tapSegment(1);
+    find<ui::SegmentedControl>("Help segmented control")->tapSegment(1);
     settle();
-    auto* contact = inWindow<app::ContactView>("Contact 2");
+    auto* contact = find<app::ContactView>("Contact 2");
     ASSERT_NE(contact, nullptr);
-    EXPECT_FALSE(inWindow("Contact Us")->isHidden());
-    EXPECT_TRUE(inWindow("FAQ")->isHidden());
+    EXPECT_FALSE(find("Contact Us")->isHidden());
+    EXPECT_TRUE(find("FAQ")->isHidden());
     // The blocks are 24 points in from each side and the section scrolls only vertically.
-    EXPECT_EQ(contact->width(), inWindow("Contact Us")->width() - 48);
+    EXPECT_EQ(contact->width(), find("Contact Us")->width() - 48);
     ASSERT_NE(contact->altPhoneTextView(), nullptr);
     EXPECT_EQ(contact->altPhoneTextView()->detectedData().size(), 1u);
-    EXPECT_EQ(inWindow<app::ContactView>("Contact 1")->altPhoneTextView(), nullptr);
+    EXPECT_EQ(find<app::ContactView>("Contact 1")->altPhoneTextView(), nullptr);
     screenshot("help_contact");
     // Further down, the second block's alternative number, highlighted from its plus sign.
-    inWindow<app::ContactUsView>("Contact Us")->scrollView().setContentOffset(QPointF(0, contact->y()));
+    find<app::ContactUsView>("Contact Us")->scrollView().setContentOffset(QPointF(0, contact->y()));
     screenshot("help_contact_alternative");
 
     ui::test::RecordingURLOpener opener;
@@ -150,7 +143,7 @@ TEST_F(HelpScreenTests, ACategoryShowsItsQuestionsWithLiveLinksInPlainAnswers)
     app::FAQCategoryItemsNavigator navigator(services, {"CARD", "Digital membership card", 2});
     push(navigator);
     ASSERT_EQ(stack().viewControllers().size(), 2u);
-    auto* title = inWindow<ui::Label>("Title");
+    auto* title = find<ui::Label>("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(text(*title), "Digital membership card");
     EXPECT_EQ(title->width(), title->sizeHint().width()) << "the title set after the bar was laid out has its room";

@@ -6,6 +6,9 @@
 #include "App/UI/Diagnostics/DiagnosticsViewController.h"
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewController.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/OfferCode/OfferCodeViewController.h"
+#include "App/UI/OfferDetails/OfferDetailsViewController.h"
+#include "App/UI/OffersList/OffersListViewController.h"
 #include "App/UI/Search/SearchViewController.h"
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
 
@@ -88,11 +91,11 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
              return Scene::offerCode(domain::OfferCode("ABC", foundation::Date(), false, "F1", "O-F1", 7),
                                      offer("F1", domain::OfferCategory::spa), "Shop");
          },
-         Shown::presentedAlone, "Offer code: Shop"},
-        {"offerDetails", [] { return Scene::offerDetails(outletOffer("F1")); }, Shown::pushedOnSelectedTab,
-         "Offer details"},
+         Shown::presentedAlone, "", &typeid(app::OfferCodeViewController)},
+        {"offerDetails", [] { return Scene::offerDetails(outletOffer("F1")); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::OfferDetailsViewController)},
         {"offersList", [] { return Scene::offersList(place(), domain::OfferCategory::spa); },
-         Shown::pushedOnSelectedTab, "Offers list: Spa, Heathrow"},
+         Shown::pushedOnSelectedTab, "", &typeid(app::OffersListViewController)},
         {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "Sign in"},
         {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "Sign in: session expired"},
         {"webView",

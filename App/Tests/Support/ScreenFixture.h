@@ -1,6 +1,8 @@
 #pragma once
 
+#include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
+#include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/TabBar/TabBarController.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
@@ -19,6 +21,8 @@
 #include "PhoneUI/Testing/UITest.h"
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <algorithm>
 #include <filesystem>
@@ -53,6 +57,7 @@ protected:
         for (Tab each : allTabs) {
             auto stack = std::make_shared<AppNavigationController>(
                 each == tab ? root : std::make_shared<ui::ViewController>());
+            stack->setTabBarItem(tabBarItem(each));
             stacks.push_back(stack);
         }
         auto authentication = services->authenticationService();
@@ -68,6 +73,22 @@ protected:
         current = stacks[std::size_t(rawValue(tab))];
         return *current;
     }
+    // The tab's item as the app makes it: its icon and its title in capitals.
+    static std::shared_ptr<ui::TabBarItem> tabBarItem(Tab tab)
+    {
+        struct Item {
+            const std::optional<ui::Image>& image;
+            const char* titleKey;
+        };
+        const Item items[] = {{UIImage::VT::homeTab(), "TabBarHome"},
+                              {UIImage::VT::myCardTab(), "TabBarCard"},
+                              {UIImage::VT::helpTab(), "TabBarHelp"},
+                              {UIImage::VT::profileTab(), "TabBarAccount"}};
+        const auto& item = items[rawValue(tab)];
+        const auto title = QString::fromStdString(localized(item.titleKey)).toUpper().toStdString();
+        return std::make_shared<ui::TabBarItem>(title, item.image, std::nullopt);
+    }
+
     // Starts the navigator and pushes its screen on the stack shown.
     void push(ScreenNavigatorType& navigator)
     {
@@ -76,11 +97,12 @@ protected:
     }
     ui::NavigationController& stack() { return *current; }
 
-    // The first view named `identifier` in the window (presented screens included).
+    // The first view named `identifier` in this test's window (presented screens included);
+    // screens of earlier tests that Qt has not deleted yet are never found.
     template <class T = QWidget>
     T* find(const std::string& identifier)
     {
-        return ui::test::findView<T>(identifier);
+        return ui::test::findView<T>(identifier, window.get());
     }
     void tap(const std::string& identifier)
     {

@@ -3,6 +3,9 @@
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
+#include "App/UI/OfferCode/OfferCodeNavigator.h"
+#include "App/UI/OfferDetails/OfferDetailsNavigator.h"
+#include "App/UI/OffersList/OffersListNavigator.h"
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Diagnostics/DiagnosticsNavigator.h"
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsNavigator.h"
@@ -236,24 +239,27 @@ void AppNavigator::route(const Scene::LoungesList& scene)
     show(navigator, Presentation::pushOnSelectedTab);
 }
 
+// A code screen already shown stays alone: a second one is neither built nor stacked.
 void AppNavigator::route(const Scene::OfferCode& scene)
 {
-    PlaceholderNavigator navigator("Offer code: " + scene.merchantName, PlaceholderNavigator::Shown::presented);
-    show(navigator, Presentation::presentOnSelectedTab);
+    auto stack = navigationControllerForSelectedTab();
+    if (!stack || stack->presentedViewController())
+        return;
+    show(*std::make_shared<OfferCodeNavigator>(scene.offerCode, scene.offer, scene.merchantName, appNavigator()),
+         Presentation::presentOnSelectedTab);
 }
 
-void AppNavigator::route(const Scene::OfferDetails&)
+void AppNavigator::route(const Scene::OfferDetails& scene)
 {
-    PlaceholderNavigator navigator("Offer details", PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnSelectedTab);
+    show(*std::make_shared<OfferDetailsNavigator>(services_, appNavigator(), activityPresenter(), scene.outletOffer),
+         Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::OffersList& scene)
 {
-    PlaceholderNavigator navigator("Offers list: " + std::string(scene.category.rawValue()) + ", " +
-                                       placeName(scene.terminalOrAirport),
-                                   PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnSelectedTab);
+    show(*std::make_shared<OffersListNavigator>(services_, appNavigator(), scene.terminalOrAirport,
+                                                std::string(scene.category.rawValue())),
+         Presentation::pushOnSelectedTab);
 }
 
 // A sign-in asked for while something is presented on the stack replaces it.

@@ -4,6 +4,7 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/Shared/UI/Styles/Images.h"
+#include "App/UI/Account/AccountNavigator.h"
 #include "App/UI/Help/HelpNavigator.h"
 #include "App/UI/Home/HomeNavigator.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
@@ -58,10 +59,11 @@ std::shared_ptr<ui::NavigationController> AppNavigator::helpNavigationTab(const 
     return tabStack(navigator->start(), UIImage::VT::helpTab(), "TabBarHelp");
 }
 
-std::shared_ptr<ui::NavigationController> AppNavigator::accountNavigationTab(const Services&)
+// The account navigator stays alive through the screen it builds, the stack's root for the run.
+std::shared_ptr<ui::NavigationController> AppNavigator::accountNavigationTab(const Services& services)
 {
-    PlaceholderNavigator navigator("Account", PlaceholderNavigator::Shown::pushed);
-    return tabStack(navigator.start(), UIImage::VT::profileTab(), "TabBarAccount");
+    auto navigator = std::make_shared<AccountNavigator>(services, appNavigator());
+    return tabStack(navigator->start(), UIImage::VT::profileTab(), "TabBarAccount");
 }
 
 std::shared_ptr<ui::NavigationController> AppNavigator::tabStack(std::shared_ptr<ui::ViewController> root,

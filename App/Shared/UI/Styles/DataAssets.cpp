@@ -40,4 +40,18 @@ const std::optional<foundation::Data>& diningOfferPlaceholderImageData()
 }
 }  // namespace VT
 
+const std::optional<foundation::Data>& offerPlaceholderImageData(domain::OfferCategory category)
+{
+    switch (category) {
+    case domain::OfferCategory::spa:
+        return VT::spaOfferPlaceholderImageData();
+    case domain::OfferCategory::dining:
+        return VT::diningOfferPlaceholderImageData();
+    case domain::OfferCategory::retail:
+    case domain::OfferCategory::unknown:
+        break;
+    }
+    return VT::retailOfferPlaceholderImageData();
+}
+
 }  // namespace app::NSDataAsset

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Domain/Entity/OfferCategory.h"
 #include "Foundation/Data.h"
 
 #include <optional>
@@ -17,5 +18,9 @@ const std::optional<foundation::Data>& spaOfferPlaceholderImageData();
 const std::optional<foundation::Data>& retailOfferPlaceholderImageData();
 const std::optional<foundation::Data>& diningOfferPlaceholderImageData();
 }  // namespace VT
+
+// The placeholder picture of an offer's category; an offer of no known category looks like a
+// retail one.
+const std::optional<foundation::Data>& offerPlaceholderImageData(domain::OfferCategory category);
 
 }  // namespace app::NSDataAsset

@@ -1,0 +1,108 @@
+#include "App/UI/Account/AccountListOptionView.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/Images.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/UI/Account/Hairline.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include <QPointer>
+
+namespace app {
+
+AccountListOptionView::AccountListOptionView(std::shared_ptr<AccountListOptionViewModelType> viewModel)
+    : viewModel_(std::move(viewModel))
+{
+    setBackgroundColor(ui::Color::clear());
+    setupSubviews();
+    bindToVewModel();
+    tapGesture_ = new AccountListOptionPressRecognizer(this, &tapDelegate_);
+    QPointer<AccountListOptionView> weakSelf(this);
+    tapGesture_->addAction([weakSelf](ui::GestureRecognizer&) {
+        if (weakSelf)
+            weakSelf->pressChanged();
+    });
+}
+
+// The subscriptions end before the labels they write to.
+AccountListOptionView::~AccountListOptionView() { subscriptions_ = rx::DisposeBag(); }
+
+bool AccountListOptionView::isSeparatorVisible() const { return !lineSeparatorView_->isHidden(); }
+
+void AccountListOptionView::setSeparatorVisible(bool visible) { lineSeparatorView().setHidden(!visible); }
+
+ui::Label& AccountListOptionView::titleLabel()
+{
+    if (!titleLabel_) {
+        titleLabel_ = new ui::Label;
+        titleLabel_->setNumberOfLines(1);
+    }
+    return *titleLabel_;
+}
+
+ui::ImageView& AccountListOptionView::arrowImageView()
+{
+    if (!arrowImageView_) {
+        arrowImageView_ = new ui::ImageView;
+        arrowImageView_->setImage(UIImage::VT::tintedArrow());
+        arrowImageView_->setTintColor(UIColor::VT::primary());
+    }
+    return *arrowImageView_;
+}
+
+ui::View& AccountListOptionView::lineSeparatorView()
+{
+    if (!lineSeparatorView_) {
+        lineSeparatorView_ = makeHairline();
+    }
+    return *lineSeparatorView_;
+}
+
+void AccountListOptionView::setupSubviews()
+{
+    addSubview(&arrowImageView());
+    addSubview(&titleLabel());
+    addSubview(&lineSeparatorView());
+}
+
+int AccountListOptionView::contentHeight(int) const
+{
+    return int(2 * Metrics::labelTopBottomMargin) + titleLabel_->sizeHint().height();
+}
+
+void AccountListOptionView::placeSubviews(int width)
+{
+    const int margin = int(Metrics::leftRightMargin);
+    const int arrowSize = int(Metrics::imageDimension);
+    const int arrowLeft = width - margin - arrowSize;
+    arrowImageView().setGeometry(arrowLeft, int(Metrics::imageTopBottomMargin), arrowSize, arrowSize);
+    // A hidden arrow keeps its place: the title always ends at the arrow's left edge.
+    titleLabel().setGeometry(margin, int(Metrics::labelTopBottomMargin), std::max(0, arrowLeft - margin),
+                             titleLabel().sizeHint().height());
+    const int inset = int(Metrics::seperatorInset);
+    const int lineHeight = int(Metrics::separatorHeight);
+    lineSeparatorView().setGeometry(inset, height() - lineHeight, std::max(0, width - inset), lineHeight);
+}
+
+void AccountListOptionView::bindToVewModel()
+{
+    arrowImageView().setHidden(!viewModel_->showArrow());
+    viewModel_->title()
+        .map([](const std::string& title) { return styled(title, TextType::bodyRegular, UIColor::VT::primaryText()); })
+        .drive(ui::reactive::attributedText(&titleLabel()))
+        .disposed(subscriptions_);
+}
+
+// Runs the action once per press, on release inside the row; what the action does with a press
+// while it still runs is its own affair.
+void AccountListOptionView::pressChanged()
+{
+    if (tapGesture_->state() != AccountListOptionPressRecognizer::State::ended)
+        return;
+    if (!rect().contains(tapGesture_->location().toPoint()))
+        return;
+    (void)viewModel_->action().execute(rx::Unit());
+}
+
+}  // namespace app

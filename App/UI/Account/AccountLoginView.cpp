@@ -1,0 +1,103 @@
+#include "App/UI/Account/AccountLoginView.h"
+
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Styles/ButtonStyles.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/Images.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/Shared/UI/Styles/TextType.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace app {
+
+AccountLoginView::AccountLoginView(std::shared_ptr<AccountLoginViewModelType> viewModel)
+    : viewModel_(std::move(viewModel))
+{
+    setBackgroundColor(UIColor::VT::appBackground());
+    setupSubviews();
+    bindToViewModel();
+}
+
+AccountLoginView::~AccountLoginView() { subscriptions_ = rx::DisposeBag(); }
+
+ui::Button& AccountLoginView::loginButton()
+{
+    if (!loginButton_) {
+        loginButton_ = new ui::Button(ui::Button::Type::custom);
+        loginButton_->setAccessibilityIdentifier("accountLoginButton");
+    }
+    return *loginButton_;
+}
+
+ui::Label& AccountLoginView::loginMessageLabel()
+{
+    if (!loginMessageLabel_) {
+        loginMessageLabel_ = new ui::Label;
+        loginMessageLabel_->setNumberOfLines(0);
+    }
+    return *loginMessageLabel_;
+}
+
+ui::ImageView& AccountLoginView::loginImageView()
+{
+    if (!loginImageView_) {
+        loginImageView_ = new ui::ImageView;
+        loginImageView_->setImage(UIImage::VT::profileSilhouette());
+    }
+    return *loginImageView_;
+}
+
+void AccountLoginView::setupSubviews()
+{
+    addSubview(&loginImageView());
+    addSubview(&loginMessageLabel());
+    addSubview(&loginButton());
+}
+
+int AccountLoginView::contentHeight(int width) const
+{
+    const int messageWidth = std::max(0, width - int(2 * Metrics::contentLeftRightMargin));
+    return int(Metrics::topMargin + Metrics::imageDimension + Metrics::imageBottomMargin) +
+           loginMessageLabel_->heightForWidth(messageWidth) +
+           int(Metrics::loginMessageBottomMargin + Metrics::buttonHeight + Metrics::bottomMargin);
+}
+
+void AccountLoginView::placeSubviews(int width)
+{
+    const int image = int(Metrics::imageDimension);
+    loginImageView().setGeometry((width - image) / 2, int(Metrics::topMargin), image, image);
+    const int messageLeft = int(Metrics::contentLeftRightMargin);
+    const int messageWidth = std::max(0, width - 2 * messageLeft);
+    const int messageTop = int(Metrics::topMargin + Metrics::imageDimension + Metrics::imageBottomMargin);
+    const int messageHeight = loginMessageLabel().heightForWidth(messageWidth);
+    loginMessageLabel().setGeometry(messageLeft, messageTop, messageWidth, messageHeight);
+    const int buttonLeft = int(Metrics::buttonLeftRightMargin);
+    loginButton().setGeometry(buttonLeft, messageTop + messageHeight + int(Metrics::loginMessageBottomMargin),
+                              std::max(0, width - 2 * buttonLeft), int(Metrics::buttonHeight));
+}
+
+void AccountLoginView::bindToViewModel()
+{
+    if (viewModel_) {
+        if (const auto action = viewModel_->openLoginAction())
+            ui::reactive::bindAction(&loginButton(), *action).disposed(subscriptions_);
+    }
+    QPointer<AccountLoginView> weakSelf(this);
+    localizedStream("login.button.title")
+        .subscribe([weakSelf](const std::string& title) {
+            if (weakSelf)
+                applyPrimaryButtonStyle(weakSelf->loginButton(), title);
+        })
+        .disposed(subscriptions_);
+    styled(localizedStream("account.login.message"), TextType::titleRegular, UIColor::VT::secondaryText(),
+           ui::TextAlignment::center)
+        .bind(ui::reactive::attributedText(&loginMessageLabel()))
+        .disposed(subscriptions_);
+}
+
+}  // namespace app

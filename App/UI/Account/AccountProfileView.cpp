@@ -1,0 +1,126 @@
+#include "App/UI/Account/AccountProfileView.h"
+
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/Shared/UI/Styles/TextType.h"
+#include "App/UI/Account/Hairline.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "Rx/Operators/Map.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+using OptionalText = std::optional<std::string>;
+}  // namespace
+
+AccountProfileView::AccountProfileView(std::shared_ptr<AccountProfileViewModelType> viewModel)
+    : viewModel_(std::move(viewModel))
+{
+    setBackgroundColor(UIColor::VT::appBackground());
+    setupSubviews();
+    bindToViewModel();
+}
+
+AccountProfileView::~AccountProfileView() { subscriptions_ = rx::DisposeBag(); }
+
+ui::Label& AccountProfileView::memberNameLabel()
+{
+    if (!memberNameLabel_) {
+        memberNameLabel_ = new ui::Label;
+        memberNameLabel_->setNumberOfLines(0);
+    }
+    return *memberNameLabel_;
+}
+
+ui::Label& AccountProfileView::membershipTitleLabel()
+{
+    if (!membershipTitleLabel_)
+        membershipTitleLabel_ = new ui::Label;
+    return *membershipTitleLabel_;
+}
+
+ui::Label& AccountProfileView::membershipNumberLabel()
+{
+    if (!membershipNumberLabel_)
+        membershipNumberLabel_ = new ui::Label;
+    return *membershipNumberLabel_;
+}
+
+AccountListOptionView& AccountProfileView::optionView()
+{
+    if (!optionView_) {
+        optionView_ = new AccountListOptionView(viewModel_->optionViewModel());
+        optionView_->setSeparatorVisible(false);
+    }
+    return *optionView_;
+}
+
+ui::View& AccountProfileView::lineSeparatorView()
+{
+    if (!lineSeparatorView_) {
+        lineSeparatorView_ = makeHairline();
+    }
+    return *lineSeparatorView_;
+}
+
+void AccountProfileView::setupSubviews()
+{
+    addSubview(&optionView());
+    addSubview(&memberNameLabel());
+    addSubview(&membershipTitleLabel());
+    addSubview(&membershipNumberLabel());
+    addSubview(&lineSeparatorView());
+}
+
+int AccountProfileView::contentHeight(int width) const
+{
+    const int labelWidth = std::max(0, width - int(2 * Metrics::leftRightMargin));
+    return int(Metrics::titleMarginTop) + optionView_->heightForWidth(width) + int(Metrics::memberNameMarginTop) +
+           memberNameLabel_->heightForWidth(labelWidth) + int(Metrics::membershipNumberTitleMarginTop) +
+           membershipTitleLabel_->sizeHint().height() + int(Metrics::membershipNumberMarginTop) +
+           membershipNumberLabel_->sizeHint().height() + int(Metrics::marginBottom + Metrics::separatorHeight);
+}
+
+void AccountProfileView::placeSubviews(int width)
+{
+    const int left = int(Metrics::leftRightMargin);
+    const int labelWidth = std::max(0, width - 2 * left);
+    int top = int(Metrics::titleMarginTop);
+    const int rowHeight = optionView().heightForWidth(width);
+    optionView().setGeometry(0, top, width, rowHeight);
+    top += rowHeight + int(Metrics::memberNameMarginTop);
+    const int nameHeight = memberNameLabel().heightForWidth(labelWidth);
+    memberNameLabel().setGeometry(left, top, labelWidth, nameHeight);
+    top += nameHeight + int(Metrics::membershipNumberTitleMarginTop);
+    const int captionHeight = membershipTitleLabel().sizeHint().height();
+    membershipTitleLabel().setGeometry(left, top, labelWidth, captionHeight);
+    top += captionHeight + int(Metrics::membershipNumberMarginTop);
+    const int numberHeight = membershipNumberLabel().sizeHint().height();
+    membershipNumberLabel().setGeometry(left, top, labelWidth, numberHeight);
+    top += numberHeight + int(Metrics::marginBottom);
+    lineSeparatorView().setGeometry(0, top, width, int(Metrics::separatorHeight));
+}
+
+void AccountProfileView::bindToViewModel()
+{
+    const auto orEmpty = [](const rx::Observable<OptionalText>& texts) {
+        return texts.map([](const OptionalText& text) { return text.value_or(std::string()); });
+    };
+    styledDriver(orEmpty(viewModel_->memberName()), TextType::headingPrimary, UIColor::VT::primaryText())
+        .drive(ui::reactive::attributedText(&memberNameLabel()))
+        .disposed(subscriptions_);
+    styledDriver(orEmpty(viewModel_->membershipNumber()), TextType::bodyRegular, UIColor::VT::primaryText())
+        .drive(ui::reactive::attributedText(&membershipNumberLabel()))
+        .disposed(subscriptions_);
+    styled(localizedStream("membershipnumber.title"), TextType::bodyRegular,
+           UIColor::with(UIColor::VT::secondaryText(), UIColor::Alpha::eighty))
+        .bind(ui::reactive::attributedText(&membershipTitleLabel()))
+        .disposed(subscriptions_);
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "App/UI/OfferDetails/OfferImageBrowserView.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "Rx/Operators/Map.h"
+#include "Rx/Traits/SharedSequence.h"
+
+#include <QVBoxLayout>
+
+namespace app {
+
+OfferImageBrowserView::OfferImageBrowserView(std::shared_ptr<OfferImageBrowserViewModelType> viewModel,
+                                             QWidget* parent)
+    : ui::View(parent), viewModel_(std::move(viewModel)), imageView_(new ui::ImageView)
+{
+    setBackgroundColor(UIColor::VT::appBackground());
+    imageView_->setAccessibilityIdentifier("offerImage");
+    imageView_->setContentMode(ui::ContentMode::scaleAspectFill);
+    imageView_->layer().setMasksToBounds(true);
+    setupSubviews();
+}
+
+OfferImageBrowserView::~OfferImageBrowserView() { disposeBag_ = rx::DisposeBag(); }
+
+void OfferImageBrowserView::setupSubviews()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    imageView_->setFixedHeight(int(LayoutMetrics::imageHeight));
+    layout->addWidget(imageView_);
+}
+
+void OfferImageBrowserView::bindToViewModel()
+{
+    viewModel_->brandImageData()
+        .map([](const std::optional<foundation::Data>& bytes) -> std::optional<ui::Image> {
+            if (!bytes)
+                return std::nullopt;
+            return ui::Image::fromData(bytes->vector());
+        })
+        .asDriverOnErrorJustReturn(std::nullopt)
+        .drive(ui::reactive::image(imageView_))
+        .disposed(disposeBag_);
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "App/Shared/UI/Views/MultipleBulletedLabel.h"
+#include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
+
+#include "PhoneUI/Views/Label.h"
+#include "PhoneUI/Views/View.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+
+namespace app {
+
+// The offer's policies: an upper-case title that follows the language, above one bulleted row
+// per policy.
+class OfferPolicyView final : public ui::View {
+public:
+    struct LayoutMetricts {
+        static constexpr double topContentInset = 32;
+        static constexpr double verticalSpacingBetweenContent = 16;
+    };
+
+    explicit OfferPolicyView(std::shared_ptr<OfferPolicyViewModelType> viewModel, QWidget* parent = nullptr);
+    ~OfferPolicyView() override;
+
+    // Starts showing the policies; called once by the owner.
+    void bindToViewModel();
+
+    ui::Label& titleLabel() const { return *titleLabel_; }
+    MultipleBulletedLabel& bulletedLabel() const { return *bulletedLabel_; }
+
+private:
+    void setupSubviews();
+    void bindTitle();
+
+    std::shared_ptr<OfferPolicyViewModelType> viewModel_;
+    rx::DisposeBag disposeBag_;
+    ui::Label* titleLabel_;
+    MultipleBulletedLabel* bulletedLabel_;
+};
+
+}  // namespace app

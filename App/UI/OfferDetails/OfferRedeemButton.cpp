@@ -1,0 +1,61 @@
+#include "App/UI/OfferDetails/OfferRedeemButton.h"
+
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Styles/ButtonStyles.h"
+#include "App/Shared/UI/Styles/Colors.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Services/Device.h"
+
+#include <algorithm>
+
+namespace app {
+
+using Metrics = OfferRedeemButton::LayoutMetrics;
+
+namespace {
+constexpr double shadowOpacity = 0.24;
+constexpr double shadowRadius = 4;
+}  // namespace
+
+OfferRedeemButton::OfferRedeemButton(std::shared_ptr<OfferFooterViewModelType> viewModel, QWidget* parent)
+    : ui::View(parent), viewModel_(std::move(viewModel)), redeemButton_(new ui::Button(ui::Button::Type::custom))
+{
+    setBackgroundColor(ui::Color::white());
+    layer().setMasksToBounds(false);
+    layer().setShadowOffset(QPointF(0, -1));
+    layer().setShadowRadius(shadowRadius);
+    layer().setShadowColor(UIColor::VT::shadowColor());
+    layer().setShadowOpacity(shadowOpacity);
+    redeemButton_->setAccessibilityIdentifier("redeemButton");
+    // Read once: the title keeps the language the screen was opened in.
+    applyPrimaryButtonStyle(*redeemButton_, localized("offerDetails.redeemButton"));
+    setupSubviews();
+}
+
+OfferRedeemButton::~OfferRedeemButton() { disposeBag_ = rx::DisposeBag(); }
+
+void OfferRedeemButton::setupSubviews() { addSubview(redeemButton_); }
+
+QSize OfferRedeemButton::sizeHint() const
+{
+    const double height = Metrics::verticalMargin + Metrics::buttonHeight + Metrics::verticalMargin +
+                          ui::Device::safeAreaInsets().bottom;
+    return QSize(width(), int(height));
+}
+
+void OfferRedeemButton::layoutSubviews()
+{
+    // The button keeps clear of the bottom of the safe area.
+    const int bottom = int(safeArea(*this).bottom() - Metrics::verticalMargin);
+    redeemButton_->setGeometry(int(Metrics::horizontalMargin), bottom - int(Metrics::buttonHeight),
+                               std::max(0, width() - 2 * int(Metrics::horizontalMargin)), int(Metrics::buttonHeight));
+}
+
+void OfferRedeemButton::bindToViewModel()
+{
+    ui::reactive::bindAction(redeemButton_, viewModel_->redeemOfferAction()).disposed(disposeBag_);
+}
+
+}  // namespace app

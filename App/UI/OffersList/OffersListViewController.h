@@ -1,0 +1,42 @@
+#pragma once
+
+#include "App/App/BaseViewController.h"
+#include "App/UI/OffersList/OffersListViewModel.h"
+
+#include "PhoneUI/Lists/TableView.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+
+namespace app {
+
+// The offers of one category under a header with the airport, the terminal and the counted
+// heading; the bar's title fades in as the list scrolls, and a tap opens the row's offer.
+class OffersListViewController final : public BaseViewController {
+public:
+    static constexpr double estimatedRowHeight = 108;
+
+    static std::shared_ptr<OffersListViewController> make(std::shared_ptr<OffersListViewModelType> viewModel);
+    ~OffersListViewController() override;
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    // The header takes the height its texts need at the table's width.
+    void layoutTableHeaderView(ui::TableView& in);
+
+private:
+    explicit OffersListViewController(std::shared_ptr<OffersListViewModelType> viewModel);
+
+    ui::TableView& tableView();
+    void bindToViewModel();
+    void setupNavigationBar();
+    void setupSubviews();
+    void didSelectRow(const ui::IndexPath& indexPath);
+
+    std::shared_ptr<OffersListViewModelType> viewModel_;
+    rx::DisposeBag disposeBag_;
+    ui::TableView* tableView_ = nullptr;
+};
+
+}  // namespace app
