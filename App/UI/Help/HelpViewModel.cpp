@@ -55,13 +55,13 @@ void HelpViewModel::startQuestionRefresh()
 }
 
 // A failed update is dropped: the indicator goes in every case, and the next selection tries
-// again.
+// again. The hooks keep the navigator, not the view model, whose own bag holds the runs.
 rx::Completable HelpViewModel::requestLatestFAQs()
 {
-    auto self = shared_from_this();
+    auto navigator = navigator_;
     rx::DoCallbacks<rx::Never> indicator;
-    indicator.onSubscribe = [self] { self->navigator_->showActivityIndicator(); };
-    indicator.onDispose = [self] { self->navigator_->hideActivityIndicator(); };
+    indicator.onSubscribe = [navigator] { navigator->showActivityIndicator(); };
+    indicator.onDispose = [navigator] { navigator->hideActivityIndicator(); };
     auto ended = updateFAQUseCase_->update()
                      .asObservable()
                      .observeOn(scheduler_)
