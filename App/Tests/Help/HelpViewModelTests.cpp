@@ -58,6 +58,16 @@ TEST_F(HelpViewModelTests, EverySelectionOfTheHelpTabRefreshesBehindTheIndicator
     EXPECT_TRUE(analytics.events().empty()) << "a failed refresh shows and reports nothing";
 }
 
+TEST_F(HelpViewModelTests, AViewModelWithARefreshStillRunningIsFreedAndItsIndicatorHidden)
+{
+    auto viewModel = makeViewModel();
+    navigator->selected.onNext(app::Tab::help);
+    std::weak_ptr<app::HelpViewModel> weak = viewModel;
+    viewModel.reset();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(navigator->log, (Log{"show", "hide"}));
+}
+
 TEST_F(HelpViewModelTests, ARequestCompletesWhetherTheUpdateSucceedsOrFails)
 {
     auto viewModel = makeViewModel();
