@@ -162,6 +162,30 @@ TEST_F(ViewsTest, ScrollViewReportsEveryOffset)
     EXPECT_EQ(scroll.contentOffset(), QPointF(0, 120));
 }
 
+TEST_F(ViewsTest, ScrollViewContentInsetAddsRoomBelowTheContent)
+{
+    ScrollView scroll;
+    scroll.resize(100, 100);
+    auto* layout = new QVBoxLayout(scroll.contentView());
+    auto* content = new View;
+    content->setFixedHeight(500);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    scroll.show();
+    scroll.setContentOffset({0, 1000});
+    EXPECT_EQ(scroll.contentOffset().y(), 400);
+
+    scroll.setContentInset({.bottom = 200});
+    EXPECT_EQ(scroll.contentInset(), (EdgeInsets{.bottom = 200}));
+    scroll.setContentOffset({0, 1000});
+    EXPECT_EQ(scroll.contentOffset().y(), 600);
+    EXPECT_EQ(content->y(), 0) << "the content stays where it was";
+
+    scroll.setContentInset({});
+    scroll.setContentOffset({0, 1000});
+    EXPECT_EQ(scroll.contentOffset().y(), 400);
+}
+
 TEST_F(ViewsTest, SegmentedControlSendsValueChangedOnlyForAnotherSegment)
 {
     SegmentedControl segments({"FAQ", "Contact us"});

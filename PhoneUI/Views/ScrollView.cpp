@@ -57,6 +57,12 @@ void ScrollView::setShowsScrollIndicators(bool shows)
         area_->setHorizontalScrollBarPolicy(shows ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void ScrollView::setContentInset(EdgeInsets inset)
+{
+    contentInset_ = inset;
+    content_->setContentsMargins(int(inset.left), int(inset.top), int(inset.right), int(inset.bottom));
+}
+
 int ScrollView::addOffsetObserver(std::function<void(QPointF)> observer)
 {
     const int token = nextToken_++;

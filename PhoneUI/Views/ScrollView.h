@@ -23,6 +23,9 @@ public:
     bool scrollsHorizontally() const { return horizontal_; }
     void setScrollsHorizontally(bool scrolls);
     void setShowsScrollIndicators(bool shows);
+    // Room added around the content, which can be scrolled into view (above a keyboard, say).
+    EdgeInsets contentInset() const { return contentInset_; }
+    void setContentInset(EdgeInsets inset);
 
     // Told of every change of the offset. Returns a token for the removal.
     int addOffsetObserver(std::function<void(QPointF)> observer);
@@ -36,6 +39,7 @@ private:
     QScrollArea* area_ = nullptr;
     View* content_ = nullptr;
     bool horizontal_ = false;
+    EdgeInsets contentInset_;
     std::vector<std::pair<int, std::function<void(QPointF)>>> observers_;
     int nextToken_ = 1;
 };

@@ -3,9 +3,15 @@
 
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
+<<<<<<< HEAD
 #include "App/UI/Diagnostics/DiagnosticsViewController.h"
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewController.h"
+=======
+#include "App/UI/Login/LoginViewController.h"
+>>>>>>> main
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/Card/CardViewController.h"
+#include "App/UI/ProfileDetails/ProfileDetailViewController.h"
 #include "App/UI/OfferCode/OfferCodeViewController.h"
 #include "App/UI/OfferDetails/OfferDetailsViewController.h"
 #include "App/UI/OffersList/OffersListViewController.h"
@@ -96,13 +102,14 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          &typeid(app::OfferDetailsViewController)},
         {"offersList", [] { return Scene::offersList(place(), domain::OfferCategory::spa); },
          Shown::pushedOnSelectedTab, "", &typeid(app::OffersListViewController)},
-        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "Sign in"},
-        {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "Sign in: session expired"},
+        {"login", [] { return Scene::login(false); }, Shown::presentedInNewStack, "", &typeid(app::LoginViewController)},
+        {"login expired", [] { return Scene::login(true); }, Shown::presentedInNewStack, "",
+         &typeid(app::LoginViewController)},
         {"webView",
          [] { return Scene::webView(app::WebViewConfigs(*foundation::URL::fromString("https://example.com/terms"), std::nullopt)); },
          Shown::presentedInNewStack, "Web page: https://example.com/terms"},
-        {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "Membership card"},
-        {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "Membership card"},
+        {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "", &typeid(app::CardViewController)},
+        {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "", &typeid(app::CardViewController)},
         {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab,
          "Visit details: Sky Lounge"},
         {"addMembershipPass", [] { return Scene::addMembershipPass(membershipPass()); }, Shown::presentedAlone, ""},
@@ -113,7 +120,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "", &typeid(app::SearchViewController)},
         {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
         {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "Visit history"},
-        {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "Profile details"},
+        {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::ProfileDetailViewController)},
     };
     signIn(true);
     for (const auto& row : cases) {
@@ -147,7 +155,10 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
             EXPECT_EQ(typeid(*presented), typeid(ui::NavigationController));  // a plain stack
             auto newStack = std::static_pointer_cast<ui::NavigationController>(presented);
             ASSERT_EQ(newStack->viewControllers().size(), 1u);
-            EXPECT_EQ(newStack->topViewController()->title(), row.name);
+            if (row.screen)
+                EXPECT_EQ(typeid(*newStack->topViewController()), *row.screen);
+            else
+                EXPECT_EQ(newStack->topViewController()->title(), row.name);
             EXPECT_EQ(help->viewControllers().size(), 1u);
             break;
         }
@@ -180,20 +191,25 @@ TEST_F(NavigatorTest, SignInReplacesWhateverTheSelectedStackPresents)
                                         offer("F1", domain::OfferCategory::retail), "Shop"));
     ASSERT_TRUE(navigator.rootViewController()->presentedViewController());
 
-    auto titleOfPresented = [&] {
+    // The sign-in screen presented, and whether it says the session expired.
+    auto presentedSignIn = [&]() -> std::string {
         auto presented = std::dynamic_pointer_cast<ui::NavigationController>(
             navigator.rootViewController()->presentedViewController());
-        return presented ? presented->topViewController()->title() : std::string();
+        auto login = presented ? std::dynamic_pointer_cast<app::LoginViewController>(presented->topViewController())
+                               : nullptr;
+        if (!login)
+            return "none";
+        return login->loginView().shownNote() ? "sign-in, session expired" : "sign-in";
     };
     navigator.navigate(Scene::login(true));
     ui::test::processEvents();
-    EXPECT_EQ(titleOfPresented(), "Sign in: session expired");
+    EXPECT_EQ(presentedSignIn(), "sign-in, session expired");
 
     const auto first = navigator.rootViewController()->presentedViewController();
     navigator.navigate(Scene::login(false));
     ui::test::processEvents();
     EXPECT_NE(navigator.rootViewController()->presentedViewController(), first);
-    EXPECT_EQ(titleOfPresented(), "Sign in");
+    EXPECT_EQ(presentedSignIn(), "sign-in");
 }
 
 TEST_F(NavigatorTest, WebPageGoesOverThePresentedSignInAndAddPassOverTheModalCard)

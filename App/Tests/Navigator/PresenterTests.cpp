@@ -122,6 +122,26 @@ TEST_F(PresenterTest, SecondShowReplacesTheFirstViewSoOneHideUncoversTheWindow)
     EXPECT_EQ(activityViews().size(), 1u);
 }
 
+// A new attempt right after the last one ended: the fading view goes while its fade still runs.
+TEST_F(PresenterTest, AShowDuringTheFadeOutReplacesTheFadingViewWithoutTouchingItAgain)
+{
+    app::FullScreenActivityPresenter presenter(*window);
+    presenter.showActivityIndicator();
+    ui::Animation::finishAll();
+    presenter.hideActivityIndicator();
+    QPointer<FullScreenActivityIndicatorView> fading = presenter.fullScreenActivityView();
+    presenter.showActivityIndicator();
+    ui::test::processEvents();
+    EXPECT_TRUE(fading.isNull());
+    ASSERT_EQ(activityViews().size(), 1u);
+    EXPECT_EQ(activityViews().front(), presenter.fullScreenActivityView());
+
+    presenter.hideActivityIndicator();
+    ui::Animation::finishAll();
+    ui::test::processEvents();
+    EXPECT_TRUE(activityViews().empty());
+}
+
 TEST_F(PresenterTest, DismissableAlertHasOneButtonThatClosesIt)
 {
     struct Navigator : app::AlertPresenterType {};

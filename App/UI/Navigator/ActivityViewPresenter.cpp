@@ -56,8 +56,9 @@ void FullScreenActivityPresenter::hideActivityIndicator()
     if (!fullScreenActivityView_)
         return;
     QPointer<FullScreenActivityIndicatorView> view = fullScreenActivityView_;
-    ui::animateAlpha(*view, 0, Constants::animationDuration, [view](bool) {
-        if (view)
+    // A fade cut short means the view is already going (a new show replaced it).
+    ui::animateAlpha(*view, 0, Constants::animationDuration, [view](bool finished) {
+        if (finished && view)
             remove(*view);
     });
 }

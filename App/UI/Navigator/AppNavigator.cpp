@@ -2,7 +2,10 @@
 
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
+#include "App/UI/Card/CardNavigator.h"
+#include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
+#include "App/UI/ProfileDetails/ProfileDetailNavigator.h"
 #include "App/UI/OfferCode/OfferCodeNavigator.h"
 #include "App/UI/OfferDetails/OfferDetailsNavigator.h"
 #include "App/UI/OffersList/OffersListNavigator.h"
@@ -265,9 +268,9 @@ void AppNavigator::route(const Scene::OffersList& scene)
 // A sign-in asked for while something is presented on the stack replaces it.
 void AppNavigator::route(const Scene::Login& scene)
 {
-    PlaceholderNavigator navigator(scene.isSessionExpired ? "Sign in: session expired" : "Sign in",
-                                   PlaceholderNavigator::Shown::presented);
-    show(navigator, Presentation::presentReplacingInNewStack);
+    show(*std::make_shared<LoginNavigator>(services_, appNavigator(), activityPresenter(), scene.isSessionExpired,
+                                           loadingViewStateStream()),
+         Presentation::presentReplacingInNewStack);
 }
 
 // Shown over whatever the selected stack shows, the sign-in screen included.
@@ -280,9 +283,8 @@ void AppNavigator::route(const Scene::WebView& scene)
 
 void AppNavigator::route(const Scene::DMC& scene)
 {
-    PlaceholderNavigator navigator("Membership card", scene.modally ? PlaceholderNavigator::Shown::presented
-                                                                    : PlaceholderNavigator::Shown::pushed);
-    show(navigator, scene.modally ? Presentation::presentInNewStackOnSelectedTab : Presentation::pushOnSelectedTab);
+    show(*std::make_shared<CardNavigator>(services_, appNavigator(), activityPresenter(), scene.modally),
+         scene.modally ? Presentation::presentInNewStackOnSelectedTab : Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::VisitDetails& scene)
@@ -300,8 +302,7 @@ void AppNavigator::route(const Scene::VisitHistory&)
 
 void AppNavigator::route(const Scene::ProfileDetails&)
 {
-    PlaceholderNavigator navigator("Profile details", PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnSelectedTab);
+    show(*std::make_shared<ProfileDetailNavigator>(services_, appNavigator()), Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::LanguageSettings&)

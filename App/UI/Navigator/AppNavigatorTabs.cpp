@@ -4,6 +4,7 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/Shared/UI/Styles/Images.h"
+#include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Account/AccountNavigator.h"
 #include "App/UI/Help/HelpNavigator.h"
 #include "App/UI/Home/HomeNavigator.h"
@@ -46,10 +47,10 @@ std::shared_ptr<ui::ViewController> AppNavigator::initialViewController(const Se
     return navigator->start();
 }
 
-std::shared_ptr<ui::NavigationController> AppNavigator::cardNavigationTab(const Services&)
+std::shared_ptr<ui::NavigationController> AppNavigator::cardNavigationTab(const Services& services)
 {
-    PlaceholderNavigator navigator("Membership card", PlaceholderNavigator::Shown::pushed);
-    return tabStack(navigator.start(), UIImage::VT::myCardTab(), "TabBarCard");
+    auto navigator = std::make_shared<CardNavigator>(services, appNavigator(), activityPresenter());
+    return tabStack(navigator->start(), UIImage::VT::myCardTab(), "TabBarCard");
 }
 
 // The help navigator lives on in its screen's view model for the whole run.

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "App/UI/Card/CardNavigatorType.h"
+
+#include "Domain/Services/LoginUseCase.h"
+#include "Domain/Services/SignedInStateUseCases.h"
+#include "Domain/UseCase/DMCPackageUseCase.h"
+#include "Domain/UseCase/UserProfileUseCase.h"
+
+#include "Foundation/Calendar.h"
+
+#include "Rx/Subjects/BehaviorSubject.h"
+#include "Rx/Traits/Single.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Fakes of the use cases and navigators the card and profile screens stand on.
+namespace app::testing {
+
+struct ProfileFields {
+    std::string title = "Ms";
+    std::string forename = "Ann";
+    std::string surname = "Lee";
+    std::string email = "ann.lee@example.com";
+    std::string phoneNumber = "+44 20 7946 0000";
+    std::string membershipNumber = "4410 0000 0001";
+    std::optional<foundation::Date> membershipCreationDate = utcDate(2019, 3, 5, 12);
+    std::optional<foundation::Date> membershipExpiryDate = utcDate(2030, 3, 31, 23, 59);
+    std::optional<std::string> dmcBarcode = std::string("LP-0001");
+    std::optional<domain::PaymentCard> paymentCard = domain::PaymentCard("**** **** **** 4242", "08/29");
+
+    static foundation::Date utcDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+    {
+        return *foundation::Calendar(foundation::Region{"en", "UTC"})
+                    .date({.year = year, .month = month, .day = day, .hour = hour, .minute = minute, .second = second});
+    }
+
+    domain::UserProfile profile() const
+    {
+        return domain::UserProfile(true, "WEB", title, "A", forename, surname, email, phoneNumber, membershipNumber,
+                                   membershipCreationDate, membershipExpiryDate, dmcBarcode, paymentCard, false, false,
+                                   domain::ConsumerType::full);
+    }
+};
+
+struct FakeProfileUseCase final : domain::UserProfileUseCaseType {
+    rx::Observable<std::optional<domain::UserProfile>> profile() const override { return profiles.asObservable(); }
+    rx::Observable<std::optional<std::string>> username() const override { return usernames.asObservable(); }
+    rx::Observable<bool> userHasDMC() const override { return rx::Observable<bool>::never(); }
+
+    rx::BehaviorSubject<std::optional<domain::UserProfile>> profiles{ProfileFields().profile()};
+    rx::BehaviorSubject<std::optional<std::string>> usernames{std::string("ann.lee")};
+};
+
+struct FakeLoginUseCase final : domain::LoginUseCaseType {
+    rx::Observable<bool> isUserLoggedIn() const override { return signedIn.asObservable(); }
+    rx::Observable<domain::UserProfile> login(const std::string&, const std::string&) override
+    {
+        return rx::Observable<domain::UserProfile>::never();
+    }
+    void logout() override {}
+
+    rx::BehaviorSubject<bool> signedIn{true};
+};
+
+struct FakePackageUseCase final : domain::DMCPackageUseCaseType {
+    rx::Single<foundation::Data> dmcPackage() override { return package(); }
+    std::function<rx::Single<foundation::Data>()> package = [] {
+        return rx::Observable<foundation::Data>::never().asSingle();
+    };
+};
+
+// Answers every page with https://example.com/<page>, or fails when `fails` is set.
+struct FakeWebViewUseCase final : domain::WebViewUseCaseType {
+    rx::Single<foundation::URL> url(domain::URLType type) override
+    {
+        asked.push_back(type);
+        if (fails)
+            return rx::Single<foundation::URL>::error(std::make_exception_ptr(std::runtime_error("no page")));
+        return rx::Single<foundation::URL>::just(
+            *foundation::URL::fromString(std::string("https://example.com/") + domain::pageName(type)));
+    }
+    std::vector<domain::URLType> asked;
+    bool fails = false;
+};
+
+// Records every call as a line: "close", "show", "hide", "open https://...", "open none",
+// "addPass", "alert <message>".
+struct RecordingCardNavigator final : CardNavigatorType {
+    std::shared_ptr<ui::ViewController> start() override { return nullptr; }
+    void closeDMC() override { calls.push_back("close"); }
+    void navigateToAddPass(std::shared_ptr<const MembershipPass> pass) override
+    {
+        passes.push_back(pass);
+        calls.push_back("addPass");
+    }
+    void showActivityIndicator() override { calls.push_back("show"); }
+    void hideActivityIndicator() override { calls.push_back("hide"); }
+    void openURL(const std::optional<foundation::URL>& url) override
+    {
+        calls.push_back("open " + (url ? url->absoluteString() : std::string("none")));
+    }
+    void showErrorAlert(const std::string& message) override { calls.push_back("alert " + message); }
+
+    std::vector<std::string> calls;
+    std::vector<std::shared_ptr<const MembershipPass>> passes;
+};
+
+}  // namespace app::testing

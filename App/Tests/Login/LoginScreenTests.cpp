@@ -1,0 +1,259 @@
+// The sign-in screen presented over a tab's stack in a window on Qt's offscreen platform, over the
+// fake data services, driven as a member would. Each state writes a PNG of itself.
+#include "App/Tests/Login/LoginTesting.h"
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Tests/Navigator/Entities.h"
+#include "App/Tests/Support/AnalyticsRecorder.h"
+#include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/ViewTesting.h"
+#include "App/UI/Login/LoginNavigator.h"
+#include "App/UI/Login/LoginViewController.h"
+
+#include "Domain/Testing/FakeServices.h"
+
+#include "PhoneUI/Animation/Animation.h"
+#include "PhoneUI/App/Window.h"
+#include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Services/Keyboard.h"
+#include "PhoneUI/Testing/UITest.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include <filesystem>
+
+namespace {
+
+using namespace app::testing;
+
+struct CountingPresenter final : app::ActivityViewPresenterType {
+    using ActivityViewPresenterType::showActivityIndicator;
+    void showActivityIndicator(app::ActivityViewPresenterStyle) override { ++shown; }
+    void hideActivityIndicator() override { --shown; }
+    int shown = 0;
+};
+
+class LoginScreenTests : public ui::test::UITest {
+protected:
+    void SetUp() override
+    {
+        ui::test::UITest::SetUp();
+        // The member's data step and the end of the sign-in answer at once; the state follows.
+        services->update->onUpdate = [](const domain::UpdateDetails&) {
+            return rx::Observable<domain::UpdateState>::just(
+                domain::UpdateState::didComplete(domain::UpdateTask::computeBenefits));
+        };
+        services->authentication->onFinishTransaction = [this] {
+            services->authentication->state.onNext(domain::AuthenticationState::authenticated(memberProfile(true)));
+            return rx::Observable<rx::Unit>::just(rx::Unit());
+        };
+    }
+    void TearDown() override
+    {
+        tab.reset();
+        ui::Animation::finishAll();
+        window.reset();
+        ui::test::UITest::TearDown();
+    }
+
+    // Presents the screen over a tab's stack, as the application navigator does.
+    app::LoginViewController& present(bool isSessionExpired)
+    {
+        window = std::make_unique<ui::Window>();
+        tab = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        window->setRootViewController(tab);
+        window->makeKeyAndVisible();
+        navigator =
+            std::make_shared<app::LoginNavigator>(services, appNavigator, presenter, isSessionExpired, std::nullopt);
+        auto controller = navigator->start();
+        screen = std::dynamic_pointer_cast<app::LoginViewController>(controller);
+        tab->present(std::make_shared<ui::NavigationController>(controller), true);
+        settle();
+        return *screen.lock();
+    }
+    ui::TextField& field(const std::string& identifier)
+    {
+        auto* found = ui::test::findView<ui::TextField>(identifier, window.get());
+        EXPECT_NE(found, nullptr) << identifier;
+        return *found;
+    }
+    void type(const std::string& identifier, const std::string& text)
+    {
+        field(identifier).becomeFirstResponder();
+        ui::test::typeText(&field(identifier), text);
+        settle();
+    }
+    void screenshot(const std::string& name)
+    {
+        std::filesystem::create_directories(VELTORA_SCREENSHOT_DIR);
+        EXPECT_TRUE(ui::test::writePNG(window.get(), std::string(VELTORA_SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+    QRect inWindow(QWidget& view) { return QRect(view.mapTo(window.get(), QPoint(0, 0)), view.size()); }
+
+    AppTables tables;
+    AnalyticsRecorder analytics;
+    std::shared_ptr<domain::testing::FakeServicesProvider> services =
+        std::make_shared<domain::testing::FakeServicesProvider>();
+    std::shared_ptr<app::testing::WebPagesRecorder> appNavigator = std::make_shared<app::testing::WebPagesRecorder>();
+    std::shared_ptr<CountingPresenter> presenter = std::make_shared<CountingPresenter>();
+    std::shared_ptr<app::LoginNavigator> navigator;
+    std::weak_ptr<app::LoginViewController> screen;
+    std::unique_ptr<ui::Window> window;
+    std::shared_ptr<ui::NavigationController> tab;
+};
+
+TEST_F(LoginScreenTests, AnEmptyScreenLaysOutItsFormUnderTheCloseButton)
+{
+    auto& controller = present(false);
+    screenshot("login_empty");
+    auto& form = controller.loginView();
+    ASSERT_NE(controller.navigationController(), nullptr);
+    EXPECT_TRUE(controller.navigationController()->isNavigationBarHidden());
+    EXPECT_EQ(inWindow(controller.closeButton()), QRect(8, 4, 40, 40));
+    EXPECT_EQ(inWindow(controller.scrollView()).top(), 48);
+    EXPECT_EQ(form.width(), window->width()) << "as wide as the screen";
+    EXPECT_EQ(form.shownNote(), nullptr);
+
+    const auto frames = form.frames(form.width());
+    EXPECT_EQ(frames.welcome.top(), 32);
+    EXPECT_EQ(frames.username.height(), 55);
+    EXPECT_EQ(frames.password.top(), frames.username.bottom() + 1 + 8);
+    EXPECT_EQ(frames.forgot.right() + 1, form.width() - 24) << "the link keeps its width at the right";
+    EXPECT_EQ(frames.login, QRect(24, frames.forgot.bottom() + 1 + 24, form.width() - 48, 40));
+    EXPECT_EQ(frames.footer.top(), frames.login.bottom() + 1 + 64);
+    EXPECT_EQ(frames.height, frames.footer.bottom() + 1 + 48);
+
+    auto& username = form.usernameTextField();
+    EXPECT_EQ(username.textField().geometry().right() + 1, username.width() - 48) << "room for the button";
+    EXPECT_TRUE(username.showHideButton().isHidden());
+    EXPECT_TRUE(username.titleLabel().isHidden());
+    EXPECT_EQ(field("LoginUserNameTextField").attributedPlaceholder()->string(), app::localized("login.username"));
+    EXPECT_EQ(field("LoginUserNameTextField").returnKeyType(), ui::TextField::ReturnKeyType::next);
+    EXPECT_FALSE(form.loginButton().isEnabled()) << "nothing typed yet";
+    EXPECT_EQ(analytics.events(), (std::vector<std::string>{"screenView:screen_name=SIGN IN"}));
+}
+
+TEST_F(LoginScreenTests, ThePasswordFieldHidesWhatIsTypedUntilTheMemberShowsIt)
+{
+    auto& controller = present(false);
+    type("LoginUserNameTextField", "demo.full");
+    field("LoginUserNameTextField").pressReturn();
+    settle();
+    auto& password = field("LoginPasswordTextField");
+    EXPECT_TRUE(password.isFirstResponder()) << "Return moves on to the password";
+    ui::test::typeText(&password, "Lounge-Demo-2024!");
+    settle();
+    auto* edit = password.lineEdit();
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(edit->inputMethodHints().testFlags(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText));
+    EXPECT_FALSE(field("LoginUserNameTextField").lineEdit()->inputMethodHints().testFlag(Qt::ImhSensitiveData));
+    auto& row = controller.loginView().passwordTextField();
+    EXPECT_FALSE(row.showHideButton().isHidden());
+    EXPECT_TRUE(controller.loginView().loginButton().isEnabled());
+    screenshot("login_filled");
+
+    ui::test::tap(&row.showHideButton());
+    settle();
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(edit->inputMethodHints().testFlags(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText))
+        << "still a password: the keyboard learns nothing of it";
+    ui::test::tap(&row.showHideButton());
+    settle();
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(LoginScreenTests, AWrongPasswordShowsItsTextAndMarksBothFields)
+{
+    services->authentication->onLogin = [](const std::string&, const std::string&) {
+        return rx::Observable<domain::UserProfile>::error(std::make_exception_ptr(
+            domain::AuthenticationServiceError(domain::AuthenticationServiceErrorCase::invalidCredentials)));
+    };
+    auto& controller = present(false);
+    type("LoginUserNameTextField", "demo.full");
+    type("LoginPasswordTextField", "not-the-password");
+    auto& form = controller.loginView();
+    const int forgotTop = form.frames(form.width()).forgot.top();
+    ui::test::tap(&form.loginButton());
+    settle();
+    EXPECT_EQ(form.errorMessageLabel().attributedText()->string(), app::localized("login.invalid.credentials.error"));
+    EXPECT_GT(form.frames(form.width()).forgot.top(), forgotTop + 16) << "the rows below make room";
+    EXPECT_TRUE(field("LoginPasswordTextField").isEnabled());
+    EXPECT_EQ(presenter->shown, 0);
+    EXPECT_FALSE(screen.expired()) << "the screen stays for another try";
+    screenshot("login_error");
+}
+
+TEST_F(LoginScreenTests, SigningInClosesTheScreenAndLetsGoOfIt)
+{
+    services->authentication->onLogin = [](const std::string&, const std::string&) {
+        return rx::Observable<domain::UserProfile>::just(memberProfile(true));
+    };
+    auto& controller = present(false);
+    type("LoginUserNameTextField", "demo.full");
+    type("LoginPasswordTextField", "Lounge-Demo-2024!");
+    ui::test::tap(&controller.loginView().loginButton());
+    settle();
+    EXPECT_EQ(tab->presentedViewController(), nullptr) << "closed";
+    EXPECT_EQ(presenter->shown, 0);
+    EXPECT_TRUE(services->authentication->state.value().userProfile().has_value()) << "the account changed";
+    EXPECT_TRUE(screen.expired()) << "nothing keeps the screen, its model or what was typed";
+    EXPECT_EQ(analytics.events().back(), "login:successful=logged-in");
+}
+
+TEST_F(LoginScreenTests, AnExpiredSessionShowsItsNoteAndClosingSignsOut)
+{
+    auto& controller = present(true);
+    auto* note = controller.loginView().shownNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->attributedText()->string(), app::localized("login.sessionExpired"));
+    EXPECT_EQ(controller.loginView().frames(controller.loginView().width()).sessionExpiry.top(), 0);
+    screenshot("login_session_expired");
+
+    ui::test::tap(&controller.closeButton());
+    settle();
+    EXPECT_EQ(services->log->count("auth.logout"), 1u);
+    EXPECT_EQ(tab->presentedViewController(), nullptr);
+}
+
+TEST_F(LoginScreenTests, TheFormScrollsAboveTheKeyboard)
+{
+    auto& controller = present(false);
+    ui::Keyboard::inputMethodChanged(true, QRectF(0, 544, 390, 300));
+    settle();
+    EXPECT_EQ(controller.scrollView().contentInset(), (ui::EdgeInsets{.bottom = 300}));
+    ui::Keyboard::inputMethodChanged(false, QRectF());
+    settle();
+    EXPECT_EQ(controller.scrollView().contentInset(), ui::EdgeInsets{});
+}
+
+TEST_F(LoginScreenTests, TheLinksOpenTheirPagesAndACompletedRegistrationShowsItsNote)
+{
+    services->localizedURL->onURL = [](domain::URLType type) {
+        return rx::Observable<foundation::URL>::just(
+            *foundation::URL::fromString(std::string("https://pages.test/") + domain::pageName(type)));
+    };
+    auto& controller = present(false);
+    auto& form = controller.loginView();
+    ui::test::tap(&form.forgotButton());
+    ui::test::tap(&form.footerView().registerView().button());
+    ui::test::tap(&form.footerView().joinView().button());
+    settle();
+    std::vector<std::string> opened;
+    for (const auto& page : appNavigator->pages)
+        opened.push_back(page.url.absoluteString());
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://pages.test/forgotLoginDetials", "https://pages.test/register",
+                                                "https://pages.test/join"}));
+    ASSERT_EQ(appNavigator->pages.size(), 3u);
+    EXPECT_EQ(form.shownNote(), nullptr);
+
+    appNavigator->pages[2].successPublisher->onNext(true);
+    settle();
+    auto* note = form.shownNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->attributedText()->string(), app::localized("login.registration.successInfo"));
+    const auto frames = form.frames(form.width());
+    EXPECT_EQ(frames.welcome.top(), frames.sessionExpiry.bottom() + 1 + 32);
+}
+
+}  // namespace

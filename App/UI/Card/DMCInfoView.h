@@ -1,0 +1,43 @@
+#pragma once
+
+#include "App/UI/Card/DMCInfoViewModelType.h"
+
+#include "PhoneUI/Views/Label.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+
+namespace app {
+
+// One line of the membership card: a title above its value, both centred.
+class DMCInfoView : public ui::View {
+public:
+    struct Metrics {
+        // A compact card puts more room between title and value, not less.
+        static double valueTopMargin(bool isCompact) { return isCompact ? 6 : 4; }
+    };
+
+    DMCInfoView(std::shared_ptr<const DMCInfoViewModelType> viewModel, bool isCompact);
+    ~DMCInfoView() override;
+
+    ui::Label& titleLabel();
+    ui::Label& valueLabel();
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void layoutSubviews() override;
+
+private:
+    void setupSubviews();
+    void bindToViewModel();
+
+    const std::shared_ptr<const DMCInfoViewModelType> viewModel_;
+    const bool isCompact_;
+    rx::DisposeBag disposeBag_;
+    ui::Label* titleLabel_ = nullptr;
+    ui::Label* valueLabel_ = nullptr;
+};
+
+}  // namespace app

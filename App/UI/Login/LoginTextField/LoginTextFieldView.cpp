@@ -1,0 +1,238 @@
+#include "App/UI/Login/LoginTextField/LoginTextFieldView.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/TextType.h"
+#include "App/Shared/UI/Styles/VTFont.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "Rx/Operators/CombineLatest.h"
+#include "Rx/Operators/FlatMap.h"
+#include "Rx/Operators/Map.h"
+#include "Rx/Operators/StartWith.h"
+#include "Rx/Traits/SharedSequence.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace app {
+
+namespace {
+
+std::optional<ui::AttributedString> loginPlaceholderStyled(const std::string& text)
+{
+    return styled(text, TextType::bodyRegular, UIColor::with(UIColor::VT::primaryText(), UIColor::Alpha::sixty),
+                  ui::TextAlignment::left, false);
+}
+
+}  // namespace
+
+LoginTextFieldView::LoginTextFieldView()
+{
+    setupSubviews();
+}
+
+// The subscriptions end before the views they touch.
+LoginTextFieldView::~LoginTextFieldView()
+{
+    disposeBag_ = rx::DisposeBag();
+}
+
+ui::TextField& LoginTextFieldView::textField()
+{
+    if (!textField_) {
+        textField_ = new ui::TextField;
+        if (auto font = UIFont::vtFont(ProbaPro::regular, Metrics::textFieldFontSize))
+            textField_->setFont(*font);
+        textField_->setTextColor(UIColor::VT::primaryText());
+        textField_->setAutocorrects(false);
+        textField_->setReturnKeyType(ui::TextField::ReturnKeyType::done);
+        updateInputHints();
+    }
+    return *textField_;
+}
+
+ui::View& LoginTextFieldView::underline()
+{
+    if (!underline_)
+        underline_ = new ui::View;
+    return *underline_;
+}
+
+ui::Button& LoginTextFieldView::showHideButton()
+{
+    if (!showHideButton_) {
+        showHideButton_ = new ui::Button(ui::Button::Type::custom);
+        showHideButton_->setHidden(true);
+    }
+    return *showHideButton_;
+}
+
+ui::Label& LoginTextFieldView::titleLabel()
+{
+    if (!titleLabel_) {
+        titleLabel_ = new ui::Label;
+        titleLabel_->setHidden(true);
+    }
+    return *titleLabel_;
+}
+
+void LoginTextFieldView::setupSubviews()
+{
+    addSubview(&titleLabel());
+    addSubview(&textField());
+    addSubview(&underline());
+    addSubview(&showHideButton());
+}
+
+QSize LoginTextFieldView::sizeHint() const
+{
+    return QSize(0, int(Metrics::height));
+}
+
+// The field stops short of the button's room on both rows, so the two fields line up.
+void LoginTextFieldView::layoutSubviews()
+{
+    const double width = this->width();
+    const double fieldTop = Metrics::titleLabelHeight + Metrics::topMargin;
+    const double buttonLeft = width - Metrics::showHideButtonWidthHeight;
+    titleLabel().setGeometry(0, 0, int(width), int(Metrics::titleLabelHeight));
+    textField().setGeometry(0, int(fieldTop), int(buttonLeft - Metrics::showHideButtonLeftMargin),
+                            int(Metrics::textFieldHeight));
+    underline().setGeometry(0, int(fieldTop + Metrics::textFieldHeight + Metrics::topMargin), int(width),
+                            int(Metrics::underlineHeight));
+    const double fieldCentre = fieldTop + Metrics::textFieldHeight / 2;
+    showHideButton().setGeometry(int(buttonLeft), int(fieldCentre - Metrics::showHideButtonWidthHeight / 2),
+                                 int(Metrics::showHideButtonWidthHeight), int(Metrics::showHideButtonWidthHeight));
+}
+
+void LoginTextFieldView::setViewModel(std::shared_ptr<LoginTextFieldViewModelType> viewModel)
+{
+    viewModel_ = std::move(viewModel);
+    bindToViewModel();
+}
+
+// The text now, then after every editing event; nothing once the field is gone.
+rx::Observable<OptionalText> LoginTextFieldView::currentText()
+{
+    QPointer<ui::TextField> field(&textField());
+    auto read = [field]() -> OptionalText {
+        if (!field)
+            return std::nullopt;
+        return field->text();
+    };
+    auto changes = rx::merge(ui::reactive::controlEvent(field, ui::ControlEvent::editingDidBegin),
+                             ui::reactive::controlEvent(field, ui::ControlEvent::editingChanged),
+                             ui::reactive::controlEvent(field, ui::ControlEvent::editingDidEnd),
+                             ui::reactive::controlEvent(field, ui::ControlEvent::valueChanged));
+    return rx::Observable<OptionalText>::deferred(
+        [changes, read] { return changes.map([read](const rx::Unit&) { return read(); }).startWith(read()); });
+}
+
+void LoginTextFieldView::bindToViewModel()
+{
+    if (!viewModel_)
+        return;
+    auto& model = *viewModel_;
+    QPointer<LoginTextFieldView> weakSelf(this);
+
+    if (const auto& initialText = model.initialText()) {
+        initialText
+            ->subscribe([weakSelf](const OptionalText& text) {
+                if (weakSelf && text)
+                    weakSelf->textField().setText(*text);
+            })
+            .disposed(disposeBag_);
+    }
+    model.setEditingDidBeginObservable(ui::reactive::controlEvent(&textField(), ui::ControlEvent::editingDidBegin));
+    model.setEditingDidEndObservable(ui::reactive::controlEvent(&textField(), ui::ControlEvent::editingDidEnd));
+    model.setTextObservable(currentText());
+
+    const ui::Color restingColor = model.state().value().color();
+    model.underlineColor()
+        .asDriverOnErrorJustReturn(restingColor)
+        .drive([weakSelf](const ui::Color& color) {
+            if (weakSelf)
+                weakSelf->underline().setBackgroundColor(color);
+        })
+        .disposed(disposeBag_);
+
+    rx::combineLatest(model.showPlaceholder().asObservable(), model.placeholder().asObservable(),
+                      [](bool show, const std::string& placeholder) {
+                          return show ? loginPlaceholderStyled(placeholder) : std::nullopt;
+                      })
+        .asDriverOnErrorJustReturn(std::nullopt)
+        .drive(ui::reactive::attributedPlaceholder(&textField()))
+        .disposed(disposeBag_);
+
+    model.isSensitive()
+        .asDriver()
+        .drive([weakSelf](bool isSensitive) {
+            if (!weakSelf)
+                return;
+            weakSelf->holdsPassword_ = weakSelf->holdsPassword_ || isSensitive;
+            weakSelf->textField().setSecureTextEntry(isSensitive);
+            weakSelf->updateInputHints();
+        })
+        .disposed(disposeBag_);
+
+    model.showTitleLabel()
+        .asDriver()
+        .map([](bool show) { return !show; })
+        .drive(ui::reactive::isHidden(&titleLabel()))
+        .disposed(disposeBag_);
+
+    model.showHideButtonImage()
+        .asDriver()
+        .drive([weakSelf](const std::optional<ui::Image>& image) {
+            if (!weakSelf)
+                return;
+            auto& button = weakSelf->showHideButton();
+            button.setImage(image, ui::ControlState::normal);
+            // The image sits at the button's right edge, in line with the underline's end.
+            const double room = Metrics::showHideButtonWidthHeight - (image ? image->size().width() : 0);
+            button.setImageEdgeInsets(ui::EdgeInsets{0, std::max(0.0, room), 0, 0});
+        })
+        .disposed(disposeBag_);
+
+    rx::combineLatest(model.titleText().asObservable(), model.state().asObservable(),
+                      [](const std::string& title, LoginTextFieldState state) {
+                          return styled(title, TextType::bodySmall,
+                                        state == LoginTextFieldState::error ? UIColor::VT::error()
+                                                                            : UIColor::VT::secondary(),
+                                        ui::TextAlignment::left, false);
+                      })
+        .asDriverOnErrorJustReturn(std::nullopt)
+        .drive(ui::reactive::attributedText(&titleLabel()))
+        .disposed(disposeBag_);
+
+    model.showShowHideButton()
+        .asDriver()
+        .map([](bool show) { return !show; })
+        .drive(ui::reactive::isHidden(&showHideButton()))
+        .disposed(disposeBag_);
+
+    model.bind();
+
+    ui::reactive::bindAction(&showHideButton(), model.showHideAction()).disposed(disposeBag_);
+
+    model.state()
+        .asDriver()
+        .map([](LoginTextFieldState state) { return state != LoginTextFieldState::disabled; })
+        .drive(ui::reactive::isEnabled(&textField()))
+        .disposed(disposeBag_);
+}
+
+// No capitals, predictions or corrections in either field; a password field also keeps the
+// keyboard from showing or learning what is typed, including while the member shows it.
+void LoginTextFieldView::updateInputHints()
+{
+    Qt::InputMethodHints hints = Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText;
+    if (holdsPassword_)
+        hints |= Qt::ImhSensitiveData;
+    if (textField().isSecureTextEntry())
+        hints |= Qt::ImhHiddenText;
+    textField().lineEdit()->setInputMethodHints(hints);
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "App/UI/ProfileDetails/ProfileDetailCardExpiredViewModelType.h"
+
+#include "PhoneUI/Views/Button.h"
+#include "PhoneUI/Views/Label.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+// The banner of an expired payment card: a tinted box that is itself the button leading to the
+// update page, with two centred lines, the second underlined.
+class ProfileDetailCardExpiredView : public ui::View {
+public:
+    struct LayoutMetrics {
+        static constexpr double horizontalInset = 24;
+        static constexpr double verticalInset = 24;
+        static constexpr double height = 92;
+    };
+
+    explicit ProfileDetailCardExpiredView(std::shared_ptr<ProfileDetailCardExpiredViewModelType> with);
+    ~ProfileDetailCardExpiredView() override;
+
+    ui::Button& updateDetailsButton();
+    ui::Label& cardExpiredLabel();
+
+    // "has expired" and, on a line of its own, "update" underlined; nothing when a part cannot
+    // be styled.
+    static std::optional<ui::AttributedString> errorLabelText();
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void layoutSubviews() override;
+
+private:
+    void bindToViewModel();
+    void setupSubviews();
+    int labelWidth(int width) const;
+
+    const std::shared_ptr<ProfileDetailCardExpiredViewModelType> viewModel_;
+    rx::DisposeBag disposeBag_;
+    ui::Button* updateDetailsButton_ = nullptr;
+    ui::Label* cardExpiredLabel_ = nullptr;
+};
+
+}  // namespace app

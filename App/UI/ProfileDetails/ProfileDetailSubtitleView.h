@@ -1,0 +1,36 @@
+#pragma once
+
+#include "App/UI/ProfileDetails/ProfileDetailSubtitleViewModel.h"
+
+#include "PhoneUI/Views/Label.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+
+namespace app {
+
+// The heading above a section of the profile details, as many lines as its text needs.
+class ProfileDetailSubtitleView : public ui::View {
+public:
+    // Laid out and bound when it returns.
+    explicit ProfileDetailSubtitleView(std::shared_ptr<const ProfileDetailSubtitleViewModelType> viewModel);
+    ~ProfileDetailSubtitleView() override;
+
+    ui::Label& titleLabel();
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void layoutSubviews() override;
+
+private:
+    void setupSubviews();
+    void bindToViewModel();
+
+    const std::shared_ptr<const ProfileDetailSubtitleViewModelType> viewModel_;
+    rx::DisposeBag disposeBag_;
+    ui::Label* titleLabel_ = nullptr;
+};
+
+}  // namespace app
