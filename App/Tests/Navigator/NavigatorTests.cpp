@@ -3,12 +3,9 @@
 
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
-<<<<<<< HEAD
 #include "App/UI/Diagnostics/DiagnosticsViewController.h"
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewController.h"
-=======
 #include "App/UI/Login/LoginViewController.h"
->>>>>>> main
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/Card/CardViewController.h"
 #include "App/UI/ProfileDetails/ProfileDetailViewController.h"
