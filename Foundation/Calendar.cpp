@@ -163,14 +163,26 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormatter(const std::string& pattern,
 
 }  // namespace
 
+// ICU formatters are not safe to use from two threads at once.
+struct DateFormatter::Cache {
+    std::mutex mutex;
+    bool made = false;
+    std::unique_ptr<icu::SimpleDateFormat> formatter;
+};
+
 DateFormatter::DateFormatter(std::string dateFormat, Region region)
-    : dateFormat_(std::move(dateFormat)), region_(std::move(region))
+    : dateFormat_(std::move(dateFormat)), region_(std::move(region)), cache_(std::make_shared<Cache>())
 {
 }
 
 std::string DateFormatter::string(Date date) const
 {
-    auto formatter = makeFormatter(dateFormat_, region_);
+    std::lock_guard lock(cache_->mutex);
+    if (!cache_->made) {
+        cache_->formatter = makeFormatter(dateFormat_, region_);
+        cache_->made = true;
+    }
+    const auto& formatter = cache_->formatter;
     if (!formatter)
         return {};
     icu::UnicodeString text;

@@ -3,6 +3,7 @@
 #include "Foundation/Date.h"
 #include "Foundation/Region.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ private:
 
 // Formats and reads dates by an ICU pattern ("MM/yy") in a region's locale and time zone.
 // Reading is strict and must take the whole text; a two-digit year is read in the current
-// century.
+// century. The ICU formatter is made on first use and kept; copies share it, from any thread.
 class DateFormatter {
 public:
     explicit DateFormatter(std::string dateFormat, Region region = Region::current());
@@ -57,8 +58,10 @@ public:
     std::optional<Date> date(std::string_view text) const;
 
 private:
+    struct Cache;
     std::string dateFormat_;
     Region region_;
+    std::shared_ptr<Cache> cache_;
 };
 
 }  // namespace foundation

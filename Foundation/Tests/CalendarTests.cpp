@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using foundation::Calendar;
 using foundation::Date;
 using foundation::DateComponents;
@@ -51,6 +55,22 @@ TEST(DateFormatterTests, FormatsAndReadsStrictlyInTheRegion)
     EXPECT_EQ(DateFormatter("MM/yy", london).date("03/25"), firstOfMarch);
     for (std::string_view rejected : {"", "March 2025", "13/25", "03/25x", "03-25"})
         EXPECT_FALSE(DateFormatter("MM/yy", london).date(rejected)) << rejected;
+}
+
+TEST(DateFormatterTests, OneFormatterServesSeveralThreadsAtOnce)
+{
+    const DateFormatter formatter("d MMMM yyyy", london);
+    const Date firstOfMarch = *Calendar(london).date(DateComponents{.year = 2025, .month = 3});
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, copy = formatter] {
+            for (int i = 0; i < 200; ++i)
+                wrong += (copy.string(firstOfMarch + 86400.0 * (i % 2)) != (i % 2 ? "2 March 2025" : "1 March 2025"));
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(DateFormatterTests, ReadsTwoDigitYearsInTheCurrentCentury)

@@ -1,4 +1,5 @@
 #include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Controllers/TabBarController.h"
 
 #include "PhoneUI/Views/NavigationBar.h"
 #include "PhoneUI/Views/View.h"
@@ -177,6 +178,8 @@ void NavigationController::show(const std::shared_ptr<ViewController>& outgoing,
     if (outgoing && outgoing != incoming && outgoing->isViewLoaded() && isViewLoaded())
         outgoing->view()->hide();
     layoutContent();
+    if (auto* tabs = tabBarController())
+        tabs->updateBottomBarVisibility();
     if (incoming && delegate)
         delegate->didShow(*this, *incoming, animated);
 }

@@ -1,4 +1,5 @@
 #include "PhoneUI/Controllers/TabBarController.h"
+#include "PhoneUI/Controllers/NavigationController.h"
 
 #include "PhoneUI/Views/TabBar.h"
 #include "PhoneUI/Views/View.h"
@@ -54,14 +55,27 @@ void TabBarController::layoutContent()
     View* container = view();
     const int w = container->width();
     const int h = container->height();
-    // The selected controller's view sits straight in the container, above the bar, or takes the
-    // whole height while a screen has hidden the bar.
+    auto selected = selectedViewController();
+    // A stack that holds a pushed controller asking for it hides the bar; a screen may also hide
+    // the bar itself. Either way the content then takes the whole height.
+    bool pushedHides = false;
+    if (auto* stack = dynamic_cast<NavigationController*>(selected.get())) {
+        const auto& pushed = stack->viewControllers();
+        pushedHides = std::any_of(pushed.begin() + std::min<std::size_t>(1, pushed.size()), pushed.end(),
+                                  [](const auto& controller) { return controller->hidesBottomBarWhenPushed(); });
+    }
+    if (pushedHides != hiddenForPushedController_) {
+        hiddenForPushedController_ = pushedHides;
+        bar_->setHidden(pushedHides);
+    }
     const int barHeight = bar_->isHidden() ? 0 : int(TabBar::height);
-    if (auto selected = selectedViewController(); selected && selected->isViewLoaded())
+    if (selected && selected->isViewLoaded())
         selected->view()->setGeometry(0, 0, w, std::max(0, h - barHeight));
     bar_->setGeometry(0, std::max(0, h - TabBar::height), w, TabBar::height);
     bar_->raise();
 }
+
+void TabBarController::updateBottomBarVisibility() { layoutContent(); }
 
 TabBar* TabBarController::tabBar()
 {

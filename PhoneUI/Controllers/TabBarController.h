@@ -47,6 +47,8 @@ public:
     void tapTab(std::size_t position);
     // Re-reads the controllers' tab bar items.
     void refreshTabBar();
+    // Shows or hides the bar for the selected tab's stack as it is now.
+    void updateBottomBarVisibility();
 
     void loadView() override;
 
@@ -66,6 +68,7 @@ private:
     std::optional<std::size_t> selected_;
     // A child of the view: gone with it when a window deletes the view first.
     QPointer<TabBar> bar_;
+    bool hiddenForPushedController_ = false;
     std::weak_ptr<TabBarControllerDelegate> delegate_;
 };
 

@@ -65,6 +65,9 @@ public:
     virtual void willMove(ViewController* parent) { (void)parent; }
     virtual void didMove(ViewController* parent);
     ViewController* parent() const { return parent_; }
+    // Whether the tab bar hides while this controller, or one pushed above it, is on its tab's stack.
+    bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
+    void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
     const std::vector<std::shared_ptr<ViewController>>& children() const { return children_; }
     NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
@@ -115,6 +118,7 @@ private:
     ModalPresentationStyle presentationStyle_ = ModalPresentationStyle::fullScreen;
     Appearance appearance_ = Appearance::disappeared;
     bool transitionAnimated_ = false;
+    bool hidesBottomBarWhenPushed_ = false;
 };
 
 } // namespace ui

@@ -151,8 +151,23 @@ void ListView::removeSelectionObserver(int token)
 
 void ListView::reloadData()
 {
+    reloadDataKeeping({});
+}
+
+void ListView::reloadDataKeeping(const std::map<IndexPath, IndexPath>& kept)
+{
     dataWillReload();
-    forgetCells();
+    std::map<IndexPath, ListCell*> keptCells;
+    for (const auto& [indexPath, cell] : visible_) {
+        const auto moved = kept.find(indexPath);
+        // Two cells for one place would leave one on screen for nothing.
+        if (moved != kept.end() && keptCells.emplace(moved->second, cell).second)
+            cell->setSelected(false);
+        else
+            enqueue(cell);
+    }
+    visible_ = std::move(keptCells);
+    frames_.clear();
     selected_.reset();
     pressed_.reset();
     setNeedsLayout();

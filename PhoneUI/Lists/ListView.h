@@ -75,6 +75,9 @@ public:
 
     // Forgets every cell and lays the list out again from its data.
     void reloadData();
+    // The same, but the cells of items that stay as they were are kept: `kept` maps such an
+    // item's index path before to its index path now. Those cells are not asked for again.
+    void reloadDataKeeping(const std::map<IndexPath, IndexPath>& kept);
     // Lays out now what has changed (reloads, size, offset).
     void layoutIfNeeded();
 

@@ -280,10 +280,10 @@ void TableView::reloadSections(const std::vector<int>& sections)
     reloadData();
 }
 
-void TableView::reloadData(const std::vector<IndexPath>& fadingInRows)
+void TableView::reloadData(const std::vector<IndexPath>& fadingInRows, const std::map<IndexPath, IndexPath>& keptRows)
 {
     fadingIn_ = fadingInRows;
-    ListView::reloadData();
+    reloadDataKeeping(keptRows);
     fadingIn_.clear();
 }
 

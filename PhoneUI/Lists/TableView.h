@@ -69,8 +69,9 @@ public:
 
     void reloadRows(const std::vector<IndexPath>& indexPaths);
     void reloadSections(const std::vector<int>& sections);
-    // Shows new data with the listed rows fading in.
-    void reloadData(const std::vector<IndexPath>& fadingInRows);
+    // Shows new data with the listed rows fading in, keeping the cells of `keptRows` (each row's
+    // index path before mapped to its index path now; see reloadDataKeeping).
+    void reloadData(const std::vector<IndexPath>& fadingInRows, const std::map<IndexPath, IndexPath>& keptRows = {});
     using ListView::reloadData;
 
     void selectRow(const IndexPath& indexPath, bool animated = false) { selectItem(indexPath, animated); }

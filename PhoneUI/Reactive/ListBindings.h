@@ -11,6 +11,7 @@
 #include <QPointF>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,13 +100,60 @@ struct AnimatableSection {
     std::vector<Item> items;
 };
 
-// Sections whose rows are compared with the last list by identity (the
-// section's and the row's): rows that are new fade in, the rest simply
+namespace detail {
+
+// How the rows of the next list relate to those shown: which keep their cell (same section and
+// row identity, equal item) and which are new and fade in. A row identity that is not unique
+// on either side matches nothing, so such rows are simply shown anew.
+template <class Item>
+struct SectionChanges {
+    std::vector<IndexPath> arriving;
+    std::map<IndexPath, IndexPath> kept;
+};
+
+template <class Item, class Identity, class IsEqual>
+SectionChanges<Item> sectionChanges(const std::vector<AnimatableSection<Item>>& before,
+                                    const std::vector<AnimatableSection<Item>>& after, const Identity& identity,
+                                    const IsEqual& isEqual)
+{
+    using Key = std::pair<std::string, std::string>;
+    const auto places = [&identity](const std::vector<AnimatableSection<Item>>& sections) {
+        std::map<Key, std::vector<IndexPath>> found;
+        for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+            for (int r = 0; r < static_cast<int>(sections[s].items.size()); ++r)
+                found[Key{sections[s].identity, identity(sections[s].items[r])}].push_back(IndexPath{r, s});
+        return found;
+    };
+    SectionChanges<Item> changes;
+    const auto old = places(before);
+    const auto now = places(after);
+    for (const auto& [key, paths] : now) {
+        const auto match = old.find(key);
+        if (match == old.end()) {
+            if (!before.empty())
+                changes.arriving.insert(changes.arriving.end(), paths.begin(), paths.end());
+            continue;
+        }
+        if (paths.size() != 1 || match->second.size() != 1)
+            continue;
+        const IndexPath from = match->second.front();
+        const IndexPath to = paths.front();
+        if (isEqual(before[from.section].items[from.row], after[to.section].items[to.row]))
+            changes.kept[from] = to;
+    }
+    return changes;
+}
+
+}  // namespace detail
+
+// Sections whose rows are compared with the last list by identity (the section's and the
+// row's): rows that are new fade in, rows whose item is unchanged keep their cell, and the rest
 // show their new content.
 template <class Item>
 [[nodiscard]] rx::Disposable animatedSections(TableView* table, rx::Observable<std::vector<AnimatableSection<Item>>> source,
                                               std::function<std::string(const Item&)> identity,
-                                              std::function<TableViewCell*(TableView&, const IndexPath&, const Item&)> cellFor)
+                                              std::function<TableViewCell*(TableView&, const IndexPath&, const Item&)> cellFor,
+                                              std::function<bool(const Item&, const Item&)> isEqual = std::equal_to<Item>())
 {
     struct Sections : TableViewDataSource {
         std::vector<AnimatableSection<Item>> sections;
@@ -121,21 +169,13 @@ template <class Item>
     data->cellFor = std::move(cellFor);
     table->setDataSource(data);
     QPointer<TableView> guarded(table);
-    auto subscription = source.subscribe([data, guarded, identity](const std::vector<AnimatableSection<Item>>& sections) {
-        std::set<std::pair<std::string, std::string>> before;
-        for (const auto& section : data->sections)
-            for (const auto& item : section.items)
-                before.insert({section.identity, identity(item)});
-        const bool first = data->sections.empty();
-        std::vector<IndexPath> arriving;
-        for (int s = 0; s < static_cast<int>(sections.size()); ++s)
-            for (int r = 0; r < static_cast<int>(sections[s].items.size()); ++r)
-                if (!first && !before.count({sections[s].identity, identity(sections[s].items[r])}))
-                    arriving.push_back(IndexPath{r, s});
-        data->sections = sections;
-        if (guarded)
-            guarded->reloadData(arriving);
-    });
+    auto subscription = source.subscribe(
+        [data, guarded, identity, isEqual](const std::vector<AnimatableSection<Item>>& sections) {
+            auto changes = detail::sectionChanges(data->sections, sections, identity, isEqual);
+            data->sections = sections;
+            if (guarded)
+                guarded->reloadData(changes.arriving, changes.kept);
+        });
     return detail::keepWhileSubscribed(data, subscription);
 }
 

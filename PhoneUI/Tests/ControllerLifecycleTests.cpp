@@ -347,4 +347,29 @@ TEST_F(LifecycleTest, SetViewControllersKeepsTheSelectionAsThePlatformDoes)
     EXPECT_EQ(tabs->tabBar()->items().size(), 2u);
 }
 
+TEST_F(LifecycleTest, APushedControllerThatHidesTheBottomBarHidesItUntilPoppedPastIt)
+{
+    auto root = make("Root");
+    auto details = make("Details");
+    details->setHidesBottomBarWhenPushed(true);
+    auto above = make("Above");
+    auto stack = std::make_shared<NavigationController>(root);
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({stack, make("Other")});
+    show(tabs);
+    const int fullHeight = window->height();
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+    EXPECT_LT(stack->view()->height(), fullHeight);
+
+    stack->pushViewController(details, false);
+    EXPECT_FALSE(tabs->tabBar()->isVisible());
+    EXPECT_EQ(stack->view()->height(), fullHeight);
+    stack->pushViewController(above, false);
+    EXPECT_FALSE(tabs->tabBar()->isVisible()) << "still pushed above the one that hides it";
+    stack->popToRootViewController(false);
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+    EXPECT_LT(stack->view()->height(), fullHeight);
+}
+
+
 } // namespace

@@ -412,6 +412,48 @@ TEST_F(ListBindingTest, AnimatedSectionsFadeInOnlyTheRowsThatAreNew)
     EXPECT_DOUBLE_EQ(cell(0)->alpha(), 1);
 }
 
+TEST_F(ListBindingTest, AnimatedSectionsKeepTheCellsOfUnchangedRowsAndShowChangedOnesAnew)
+{
+    // A row is a reference and what is shown for it.
+    using Row = std::pair<std::string, std::string>;
+    using Section = ui::reactive::AnimatableSection<Row>;
+    rx::PublishSubject<std::vector<Section>> years;
+    rx::DisposeBag bag;
+    std::vector<std::string> asked;
+    ui::reactive::animatedSections<Row>(
+        table.get(), years.asObservable(), [](const Row& row) { return row.first; },
+        [&asked](ui::TableView& t, const IndexPath& p, const Row& row) {
+            auto* c = t.dequeueReusableCell<TextCell>(p);
+            c->text = row.second;
+            asked.push_back(row.first);
+            return c;
+        })
+        .disposed(bag);
+    years.onNext({Section{"2026", {{"a", "A"}, {"b", "B"}, {"c", "C"}}}});
+    TextCell* const a = cell(0);
+    TextCell* const c = cell(2);
+    asked.clear();
+
+    years.onNext({Section{"2026", {{"x", "X"}, {"a", "A"}, {"b", "B2"}, {"c", "C"}}}});
+    EXPECT_EQ(shown(4), (std::vector<std::string>{"X", "A", "B2", "C"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"x", "b"})) << "only the new and the changed rows are asked for";
+    EXPECT_EQ(cell(1), a);
+    EXPECT_EQ(cell(3), c);
+    EXPECT_DOUBLE_EQ(cell(0)->alpha(), 0);
+    EXPECT_DOUBLE_EQ(cell(2)->alpha(), 1);
+
+    // References that repeat match nothing: every such row is shown anew, and nothing breaks.
+    asked.clear();
+    years.onNext({Section{"2026", {{"a", "A"}, {"a", "A"}, {"c", "C"}}}, Section{"2025", {{"c", "C"}}}});
+    EXPECT_EQ(shown(3), (std::vector<std::string>{"A", "A", "C"}));
+    EXPECT_EQ(cell(0, 1)->text, "C");
+    EXPECT_EQ(asked, (std::vector<std::string>{"a", "a", "c"}));
+    int onScreen = 0;
+    for (auto* child : table->findChildren<QWidget*>())
+        onScreen += dynamic_cast<TextCell*>(child) && child->isVisible() ? 1 : 0;
+    EXPECT_EQ(onScreen, 4) << "no cell is left behind on screen";
+}
+
 TEST_F(ListBindingTest, SelectionOffsetAndTapStreamsFollowTheViewAndEndWithIt)
 {
     rx::PublishSubject<std::vector<int>> lists;

@@ -2,6 +2,9 @@
 
 #include "Foundation/Calendar.h"
 
+#include <map>
+#include <mutex>
+
 namespace app {
 
 using foundation::Calendar;
@@ -34,6 +37,20 @@ bool isCardExpired(std::string_view expiry, Date comparedTo)
     if (!expiresAt)
         return false;
     return comparedTo >= *expiresAt;
+}
+
+foundation::DateFormatter deviceDateFormatter(const std::string& pattern)
+{
+    static std::mutex mutex;
+    static std::map<std::string, foundation::DateFormatter> formatters;
+    const foundation::Region region = foundation::Region::current();
+    std::lock_guard lock(mutex);
+    auto found = formatters.find(pattern);
+    if (found == formatters.end())
+        return formatters.emplace(pattern, foundation::DateFormatter(pattern, region)).first->second;
+    if (found->second.region() != region)
+        found->second = foundation::DateFormatter(pattern, region);
+    return found->second;
 }
 
 }  // namespace app

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Foundation/Calendar.h"
 #include "Foundation/Date.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -18,5 +20,9 @@ std::optional<foundation::Date> endOfMonth(foundation::Date date, int minusDays 
 // 00:00 on the second-to-last day of the expiry month on. Text the pattern does not accept
 // counts as not expired.
 bool isCardExpired(std::string_view expiry, foundation::Date comparedTo = foundation::Date::now());
+
+// The pattern's formatter in the device's region, made once per pattern and region and shared
+// by every caller, on any thread. Take it once for a run of dates.
+foundation::DateFormatter deviceDateFormatter(const std::string& pattern);
 
 }  // namespace app

@@ -7,6 +7,9 @@
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewController.h"
 #include "App/UI/Login/LoginViewController.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/LoungeDetails/LoungeDetailsViewController.h"
+#include "App/UI/LoungesAndOffers/LoungesAndOffersViewController.h"
+#include "App/UI/LoungesList/LoungesListViewController.h"
 #include "App/UI/Card/CardViewController.h"
 #include "App/UI/ProfileDetails/ProfileDetailViewController.h"
 #include "App/UI/OfferCode/OfferCodeViewController.h"
@@ -14,6 +17,8 @@
 #include "App/UI/OffersList/OffersListViewController.h"
 #include "App/UI/Search/SearchViewController.h"
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
+#include "App/UI/VisitDetails/VisitDetailsViewController.h"
+#include "App/UI/VisitHistory/VisitHistoryViewController.h"
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Tests/PassPackage.h"
@@ -83,12 +88,12 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          app::systemLocalizedString("datasync.initial.alert.message")},
         {"terminalsList", [] { return Scene::terminalsList(airport()); }, Shown::pushedOnSelectedTab, "",
          &typeid(app::TerminalsListViewController)},
-        {"loungesAndOffers", [] { return Scene::loungesAndOffers(place()); }, Shown::pushedOnSelectedTab,
-         "Lounges and offers: Heathrow"},
-        {"loungeDetails", [] { return Scene::loungeDetails(lounge("L1")); }, Shown::pushedOnSelectedTab,
-         "Lounge details: Sky Lounge"},
+        {"loungesAndOffers", [] { return Scene::loungesAndOffers(place()); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::LoungesAndOffersViewController)},
+        {"loungeDetails", [] { return Scene::loungeDetails(lounge("L1")); }, Shown::pushedOnSelectedTab, "",
+         &typeid(app::LoungeDetailsViewController)},
         {"loungesList", [] { return Scene::loungesList(domain::EitherAirportOrTerminal::terminal(terminal())); },
-         Shown::pushedOnSelectedTab, "Lounges list: Terminal 5"},
+         Shown::pushedOnSelectedTab, "", &typeid(app::LoungesListViewController)},
         {"offerCode",
          [] {
              return Scene::offerCode(domain::OfferCode("ABC", foundation::Date(), false, "F1", "O-F1", 7),
@@ -107,8 +112,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          Shown::presentedInNewStack, "Web page: https://example.com/terms"},
         {"dmc modally", [] { return Scene::dmc(true); }, Shown::presentedInNewStack, "", &typeid(app::CardViewController)},
         {"dmc pushed", [] { return Scene::dmc(false); }, Shown::pushedOnSelectedTab, "", &typeid(app::CardViewController)},
-        {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab,
-         "Visit details: Sky Lounge"},
+        {"visitDetails", [] { return Scene::visitDetails(visitHistoryItem()); }, Shown::pushedOnAccountTab, "",
+         &typeid(app::VisitDetailsViewController)},
         {"addMembershipPass", [] { return Scene::addMembershipPass(membershipPass()); }, Shown::presentedAlone, ""},
         {"faqCategories", [] { return Scene::faqCategories(domain::FAQCategory("C1", "Cards", 1)); },
          Shown::pushedOnSelectedTab, "", &typeid(app::FAQCategoryItemsViewController)},
@@ -116,7 +121,8 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          &typeid(app::DiagnosticsViewController)},
         {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "", &typeid(app::SearchViewController)},
         {"languageSettings", [] { return Scene::languageSettings(); }, Shown::pushedOnSelectedTab, "Language settings"},
-        {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "Visit history"},
+        {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "",
+         &typeid(app::VisitHistoryViewController)},
         {"profileDetails", [] { return Scene::profileDetails(); }, Shown::pushedOnSelectedTab, "",
          &typeid(app::ProfileDetailViewController)},
     };

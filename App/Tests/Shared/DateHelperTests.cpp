@@ -57,3 +57,12 @@ TEST_F(DateHelperTests, FormatterFromAPatternUsesTheDevicesRegion)
 {
     EXPECT_EQ(foundation::DateFormatter("yyyy").string(local(2025, 3, 1)), "2025");
 }
+
+TEST_F(DateHelperTests, SharedFormatterFollowsAChangeOfTheDevicesRegion)
+{
+    // 23:30 UTC on 31 December 2024.
+    const Date newYearsEve = Date::fromTimeIntervalSince1970(1735687800);
+    EXPECT_EQ(app::deviceDateFormatter("yyyy MMM").string(newYearsEve), "2024 Dec");
+    foundation::ScopedRegion berlin(foundation::Region{"de_DE", "Europe/Berlin"});
+    EXPECT_EQ(app::deviceDateFormatter("yyyy MMM").string(newYearsEve), "2025 Jan.");
+}

@@ -2,6 +2,9 @@
 
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
+#include "App/UI/LoungeDetails/LoungeDetailsNavigator.h"
+#include "App/UI/LoungesAndOffers/LoungesAndOffersNavigator.h"
+#include "App/UI/LoungesList/LoungesListNavigator.h"
 #include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
@@ -14,6 +17,8 @@
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsNavigator.h"
 #include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/TerminalsList/TerminalsListNavigator.h"
+#include "App/UI/VisitDetails/VisitDetailsNavigator.h"
+#include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 #include "App/UI/Root/RootViewController.h"
 
 #include "PhoneUI/App/Window.h"
@@ -71,15 +76,6 @@ std::shared_ptr<ui::ViewController> contentViewController(const ui::NavigationCo
     if (auto presented = visible->presentedViewController())
         return presented;
     return visible;
-}
-
-std::string placeName(const domain::EitherAirportOrTerminal& place)
-{
-    if (const auto* airport = place.asAirport())
-        return airport->name();
-    if (const auto* terminal = place.asTerminal())
-        return terminal->name();
-    return {};
 }
 
 }  // namespace
@@ -224,22 +220,20 @@ void AppNavigator::route(const Scene::TerminalsList& scene)
 
 void AppNavigator::route(const Scene::LoungesAndOffers& scene)
 {
-    PlaceholderNavigator navigator("Lounges and offers: " + placeName(scene.teriminalOrAirport),
-                                   PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnSelectedTab);
+    show(*std::make_shared<LoungesAndOffersNavigator>(services_, appNavigator(), scene.teriminalOrAirport),
+         Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::LoungeDetails& scene)
 {
-    PlaceholderNavigator navigator("Lounge details: " + scene.lounge.name(), PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnSelectedTab);
+    show(*std::make_shared<LoungeDetailsNavigator>(services_, appNavigator(), scene.lounge),
+         Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::LoungesList& scene)
 {
-    PlaceholderNavigator navigator("Lounges list: " + placeName(scene.terminalOrAirport),
-                                   PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnSelectedTab);
+    show(*std::make_shared<LoungesListNavigator>(services_, appNavigator(), scene.terminalOrAirport),
+         Presentation::pushOnSelectedTab);
 }
 
 // A code screen already shown stays alone: a second one is neither built nor stacked.
@@ -289,15 +283,14 @@ void AppNavigator::route(const Scene::DMC& scene)
 
 void AppNavigator::route(const Scene::VisitDetails& scene)
 {
-    PlaceholderNavigator navigator("Visit details: " + scene.visitHistoryItem.loungeName(),
-                                   PlaceholderNavigator::Shown::pushed);
+    VisitDetailsNavigator navigator(services_, scene.visitHistoryItem.visit());
     show(navigator, Presentation::pushOnAccountTab);
 }
 
 void AppNavigator::route(const Scene::VisitHistory&)
 {
-    PlaceholderNavigator navigator("Visit history", PlaceholderNavigator::Shown::pushed);
-    show(navigator, Presentation::pushOnAccountTab);
+    show(*std::make_shared<VisitHistoryNavigator>(services_, appNavigator(), activityPresenter()),
+         Presentation::pushOnAccountTab);
 }
 
 void AppNavigator::route(const Scene::ProfileDetails&)

@@ -1,12 +1,13 @@
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 
+#include <QEvent>
+
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/VTFont.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/NavigationBar.h"
 
-#include <QEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,7 @@ public:
     }
 
 protected:
-    // A title set after the bar was laid out asks for room for itself.
+    // A title set after the bar was laid out asks for room through a layout request.
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::LayoutRequest)

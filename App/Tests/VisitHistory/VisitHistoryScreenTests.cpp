@@ -1,0 +1,170 @@
+// The visit history of the demo member with visits since 2019, offscreen: years newest first, the
+// rows of the newest year, a refresh on every appearance, a tap to the details, and an update that
+// keeps the rows it does not change. Writes visit_history.png and visit_history_scrolled.png.
+#include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Tests/Support/ScreenFixture.h"
+#include "App/Shared/UI/Styles/DataAssets.h"
+#include "App/Tests/VisitHistory/BundledMember.h"
+#include "App/Tests/VisitHistory/VisitFixtures.h"
+#include "App/UI/VisitHistory/VisitHistoryCell.h"
+#include "App/UI/VisitHistory/VisitHistoryNavigator.h"
+#include "App/UI/VisitHistory/VisitHistorySectionHeaderView.h"
+#include "App/UI/VisitHistory/VisitHistoryViewController.h"
+#include "App/UI/Navigator/Scene.h"
+
+#include "Domain/Testing/FakeServices.h"
+
+#include "Foundation/Calendar.h"
+
+#include "PhoneUI/Controllers/NavigationController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using namespace app::testing;
+
+// Records the activity indicator's shows and hides.
+struct RecordingActivityPresenter final : app::ActivityViewPresenterType {
+    using ActivityViewPresenterType::showActivityIndicator;
+    void showActivityIndicator(app::ActivityViewPresenterStyle) override { calls.push_back("show"); }
+    void hideActivityIndicator() override { calls.push_back("hide"); }
+    std::vector<std::string> calls;
+};
+
+class VisitHistoryScreenTests : public ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        serveBundledMember(*services, std::filesystem::path(VELTORA_AIRPORTS_JSON).parent_path() / "bundled",
+                           "demo.full");
+    }
+    // Pushed on the account tab, as the app does.
+    app::VisitHistoryViewController& showHistory()
+    {
+        show(std::make_shared<ui::ViewController>(), app::Tab::account);
+        navigator = std::make_shared<app::VisitHistoryNavigator>(services, appNavigator, presenter);
+        push(*navigator);
+        ui::Animation::finishAll();
+        settle();
+        return static_cast<app::VisitHistoryViewController&>(*stack().topViewController());
+    }
+    static app::VisitHistoryCell& cell(ui::TableView& table, int row, int section)
+    {
+        return dynamic_cast<app::VisitHistoryCell&>(*table.cellForRow(ui::IndexPath{row, section}));
+    }
+    static std::string text(const ui::Label& label)
+    {
+        return label.attributedText() ? label.attributedText()->string() : "";
+    }
+
+    foundation::ScopedRegion device{foundation::Region{"en_GB", "Europe/London"}};
+    std::shared_ptr<RecordingActivityPresenter> presenter = std::make_shared<RecordingActivityPresenter>();
+    std::shared_ptr<app::VisitHistoryNavigator> navigator;
+};
+
+TEST_F(VisitHistoryScreenTests, ADemoMembersVisitsShowByYearNewestFirst)
+{
+    auto& screen = showHistory();
+    auto& table = screen.tableView();
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide"})) << "refreshed on appearance";
+
+    // One section per year since 2019, the newest first with the shorter header.
+    auto* first = dynamic_cast<app::VisitHistorySectionHeaderView*>(table.headerView(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isInitialSection());
+    EXPECT_EQ(first->QWidget::height(), 36);
+    auto& newest = cell(table, 0, 0);
+    EXPECT_FALSE(text(newest.headingLabel()).empty());
+    EXPECT_FALSE(text(newest.subheading1Label()).empty());
+    EXPECT_FALSE(text(newest.dateView().monthLabel()).empty());
+    EXPECT_EQ(newest.height(), 134);
+    EXPECT_TRUE(newest.bodyImageView().image().has_value()) << "the lounge's picture";
+    screenshot("visit_history");
+
+    // The bar's title fades in once the header has scrolled away.
+    auto* bar = app::navigationBarContent(screen);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->titleLabel().text().value_or(""), "Visit history");
+    EXPECT_DOUBLE_EQ(bar->titleLabel().alpha(), 0);
+    table.setContentOffset(QPointF(0, 900));
+    settle();
+    EXPECT_DOUBLE_EQ(bar->titleLabel().alpha(), 1);
+    EXPECT_GT(bar->titleLabel().width(), 100) << "the title has the room its text needs";
+    screenshot("visit_history_scrolled");
+}
+
+TEST_F(VisitHistoryScreenTests, AnUpdateChangesOnlyTheRowOfTheVisitThatChanged)
+{
+    auto& table = showHistory().tableView();
+    const auto shown = table.indexPathsForVisibleItems();
+    ASSERT_GE(shown.size(), 3u);
+    // A cell that is reused ends the subscriptions in its bag.
+    auto reused = std::make_shared<std::set<ui::IndexPath>>();
+    for (const auto& path : shown)
+        rx::Disposable::create([reused, path] { reused->insert(path); }).disposed(table.cellForRow(path)->disposeBag());
+
+    // The newest visit turns out to have been in the lounge of the oldest.
+    auto visits = services->visitHistory->storedVisits.value();
+    const auto byDate = [](const domain::Visit& a, const domain::Visit& b) { return a.visitDate() < b.visitDate(); };
+    auto newest = std::max_element(visits.begin(), visits.end(), byDate);
+    const auto oldest = *std::min_element(visits.begin(), visits.end(), byDate);
+    const std::string before = text(cell(table, 0, 0).headingLabel());
+    *newest = domain::Visit(newest->visitReference(), newest->visitDate(), newest->creationDate(), oldest.loungeCode(),
+                            newest->totalVisitors(), newest->memberChargeCurrency(), newest->memberChargeFee());
+    services->visitHistory->storedVisits.onNext(visits);
+    settle();
+
+    EXPECT_EQ(*reused, (std::set<ui::IndexPath>{ui::IndexPath{0, 0}})) << "only the changed row is shown anew";
+    EXPECT_NE(text(cell(table, 0, 0).headingLabel()), before);
+    EXPECT_EQ(table.indexPathsForVisibleItems(), shown);
+}
+
+TEST_F(VisitHistoryScreenTests, TappingAVisitOpensItsDetailsAndComingBackRefreshes)
+{
+    auto& screen = showHistory();
+    auto& table = screen.tableView();
+    ui::test::tap(&cell(table, 0, 0));
+    settle();
+    ASSERT_EQ(appNavigator->scenes.size(), 1u);
+    EXPECT_EQ(appNavigator->scenes[0].rfind("visitDetails VF", 0), 0u) << appNavigator->scenes[0];
+    EXPECT_FALSE(table.indexPathForSelectedRow().has_value());
+
+    // Back from the details: a new refresh, the indicator shown and hidden again.
+    stack().pushViewController(std::make_shared<ui::ViewController>(), false);
+    stack().popViewController(false);
+    settle();
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide", "show", "hide"}));
+    ui::test::tap(&cell(table, 0, 0));
+    settle();
+    EXPECT_EQ(appNavigator->scenes.size(), 2u) << "the same visit opens again";
+}
+
+TEST_F(VisitHistoryScreenTests, ARowShowsItsDateAndNamesAndAReusedRowNeverShowsAnEarlierPicture)
+{
+    const auto& bytes = app::NSDataAsset::VT::loungePlaceholderImageData();
+    ASSERT_TRUE(bytes);
+    rx::PublishSubject<foundation::Data> slowPicture;
+    app::VisitHistoryCell row;
+    row.configured(app::VisitHistoryCellViewModel(
+        item(visit("R1", utc(2025, 3, 5)), "Sky Lounge", std::nullopt, "Heathrow", slowPicture.asObservable())));
+    EXPECT_EQ(text(row.dateView().monthLabel()), "Mar");
+    EXPECT_EQ(text(row.dateView().dayLabel()), "5");
+    EXPECT_EQ(text(row.headingLabel()), "Sky Lounge");
+    EXPECT_EQ(text(row.subheading2Label()), "") << "no terminal, an empty third line";
+
+    row.prepareForReuse();
+    row.configured(app::VisitHistoryCellViewModel(item(visit("R2", utc(2025, 3, 6)))));
+    slowPicture.onNext(*bytes);
+    settle();
+    EXPECT_EQ(text(row.headingLabel()), "Sky Lounge");
+    EXPECT_EQ(text(row.dateView().dayLabel()), "6");
+    EXPECT_FALSE(row.bodyImageView().image().has_value()) << "the first row's late picture";
+}
+
+}  // namespace

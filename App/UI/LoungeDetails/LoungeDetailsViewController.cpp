@@ -1,0 +1,203 @@
+#include "App/UI/LoungeDetails/LoungeDetailsViewController.h"
+
+#include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
+#include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/UI/LoungeDetails/LoungeAdditionalView/LoungeAdditionalView.h"
+#include "App/UI/LoungeDetails/LoungeBottomView/LoungeAccessButtonView.h"
+#include "App/UI/LoungeDetails/LoungeBottomView/LoungeAccessState.h"
+#include "App/UI/LoungeDetails/LoungeConditionsView/LoungeConditionsView.h"
+#include "App/UI/LoungeDetails/LoungeFacilitiesView/LoungeFacilitiesView.h"
+#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
+#include "App/UI/LoungeDetails/LoungeLocationView/LoungeLocationView.h"
+#include "App/UI/LoungeDetails/LoungeOpeningHoursView/LoungeOpeningHoursView.h"
+#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleView.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "Rx/Operators/Zip.h"
+
+#include <QVBoxLayout>
+
+namespace app {
+
+std::shared_ptr<LoungeDetailsViewController> LoungeDetailsViewController::make(
+    std::shared_ptr<LoungeDetailsViewModelType> viewModel)
+{
+    return std::shared_ptr<LoungeDetailsViewController>(new LoungeDetailsViewController(std::move(viewModel)));
+}
+
+LoungeDetailsViewController::LoungeDetailsViewController(std::shared_ptr<LoungeDetailsViewModelType> viewModel)
+    : BaseViewController(ScreenEvent::Screen::loungeDetails), viewModel_(std::move(viewModel))
+{
+}
+
+// The subscriptions end before the views they touch.
+LoungeDetailsViewController::~LoungeDetailsViewController() { disposeBag_ = rx::DisposeBag(); }
+
+void LoungeDetailsViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setupNavigationBar();
+    setupSubviews();
+    bindToViewModel();
+    view()->setBackgroundColor(UIColor::VT::appBackground());
+}
+
+ui::StackView& LoungeDetailsViewController::stackView()
+{
+    if (!stackView_) {
+        stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
+        stackView_->setAlignment(ui::StackView::Alignment::fill);
+        stackView_->setDistribution(ui::StackView::Distribution::fill);
+        stackView_->setSpacing(0);
+    }
+    return *stackView_;
+}
+
+ui::ScrollView& LoungeDetailsViewController::scrollView()
+{
+    if (!scrollView_) {
+        scrollView_ = new ui::ScrollView;
+        scrollView_->setBackgroundColor(UIColor::VT::appBackground());
+    }
+    return *scrollView_;
+}
+
+LoungeAccessButtonView& LoungeDetailsViewController::accessButtonView()
+{
+    if (!accessButtonView_)
+        accessButtonView_ = new LoungeAccessButtonView(viewModel_);
+    return *accessButtonView_;
+}
+
+LoungeImageBrowserView& LoungeDetailsViewController::imageView()
+{
+    if (!imageView_)
+        imageView_ = new LoungeImageBrowserView(viewModel_);
+    return *imageView_;
+}
+
+LoungeTitleView& LoungeDetailsViewController::titleView()
+{
+    if (!titleView_)
+        titleView_ = new LoungeTitleView(viewModel_);
+    return *titleView_;
+}
+
+LoungeOpeningHoursView& LoungeDetailsViewController::openingHoursView()
+{
+    if (!openingHoursView_)
+        openingHoursView_ = new LoungeOpeningHoursView(viewModel_);
+    return *openingHoursView_;
+}
+
+LoungeFacilitiesView& LoungeDetailsViewController::facilitiesView()
+{
+    if (!facilitiesView_)
+        facilitiesView_ = new LoungeFacilitiesView(LoungeFacilitiesViewModel::make(viewModel_->facilities()));
+    return *facilitiesView_;
+}
+
+LoungeLocationView& LoungeDetailsViewController::locationView()
+{
+    if (!locationView_)
+        locationView_ = new LoungeLocationView(viewModel_);
+    return *locationView_;
+}
+
+LoungeConditionsView& LoungeDetailsViewController::conditionsView()
+{
+    if (!conditionsView_)
+        conditionsView_ = new LoungeConditionsView(LoungeConditionsViewModel::make(viewModel_->conditionDescription()));
+    return *conditionsView_;
+}
+
+LoungeAdditionalView& LoungeDetailsViewController::additionalView()
+{
+    if (!additionalView_)
+        additionalView_ = new LoungeAdditionalView(viewModel_);
+    return *additionalView_;
+}
+
+// The name fades in while the picture's lower edge passes under the bar.
+void LoungeDetailsViewController::setupNavigationBar()
+{
+    app::setupNavigationBar(*this);
+    if (auto* content = navigationBarContent(*this)) {
+        styledDriver(viewModel_->loungeTitle().asObservable(), TextType::titleBold, UIColor::VT::primaryText(),
+                     ui::TextAlignment::left, false)
+            .drive(ui::reactive::attributedText(&content->titleLabel()))
+            .disposed(disposeBag_);
+    }
+    animateNavigationBar(*this, &scrollView(), disposeBag_,
+                         LoungeImageBrowserView::height - NavigationBarAnimation::range * 0.5,
+                         NavigationBarAnimation::range);
+}
+
+// The picture spans the screen; the sections sit 24 points in, with 32 points after the last.
+void LoungeDetailsViewController::setupSubviews()
+{
+    view()->addSubview(&scrollView());
+    view()->addSubview(&accessButtonView());
+    auto* content = new QVBoxLayout(scrollView().contentView());
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+    content->addWidget(&imageView());
+    auto* sections = new QVBoxLayout;
+    sections->setContentsMargins(int(Metric::horizontalInset), 0, int(Metric::horizontalInset),
+                                 int(Metric::scrollViewBottomOffset));
+    sections->addWidget(&stackView());
+    content->addLayout(sections);
+    setupStackView();
+    updateSubviewsWithUserAuthentication(false, false);
+}
+
+void LoungeDetailsViewController::setupStackView()
+{
+    stackView().addArrangedSubview(&titleView());
+    stackView().addArrangedSubview(&openingHoursView());
+    stackView().addArrangedSubview(&facilitiesView());
+    stackView().addArrangedSubview(&locationView());
+    stackView().addArrangedSubview(&conditionsView());
+    stackView().addArrangedSubview(&additionalView());
+}
+
+// The bar reaches the screen's lower edge; the scroll area ends at its top, shown or not.
+void LoungeDetailsViewController::viewDidLayoutSubviews()
+{
+    if (!scrollView_ || !accessButtonView_)
+        return;
+    const int width = view()->width();
+    const int height = view()->height();
+    const int barHeight = accessButtonView_->sizeHint().height();
+    accessButtonView_->setGeometry(0, height - barHeight, width, barHeight);
+    scrollView_->setGeometry(0, 0, width, height - barHeight);
+}
+
+void LoungeDetailsViewController::updateSubviewsWithUserAuthentication(bool userHasAuthenticated, bool userHasDMC)
+{
+    accessButtonView().updateWithUserAuthentication(userHasAuthenticated, userHasDMC);
+    accessButtonView().setHidden(loungeAccessState(userHasAuthenticated, userHasDMC).barHidden);
+}
+
+void LoungeDetailsViewController::bindToViewModel()
+{
+    titleView().bindToViewModel();
+    imageView().bindToViewModel();
+    facilitiesView().bindToViewModel();
+    openingHoursView().bindToViewModel();
+    locationView().bindToViewModel();
+    conditionsView().bindToViewModel();
+    additionalView().bindToViewModel();
+    accessButtonView().bindToViewModel();
+    // Each sign-in state sets both flags once: pairing them in order never mixes two states.
+    rx::zip(viewModel_->userIsAuthenticated().asObservable(), viewModel_->userHasDMC().asObservable())
+        .subscribe(weakly(this, [](LoungeDetailsViewController& self, const std::tuple<bool, bool>& flags) {
+            self.updateSubviewsWithUserAuthentication(std::get<0>(flags), std::get<1>(flags));
+        }))
+        .disposed(disposeBag_);
+}
+
+}  // namespace app

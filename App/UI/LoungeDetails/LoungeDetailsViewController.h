@@ -1,0 +1,75 @@
+#pragma once
+
+#include "App/App/BaseViewController.h"
+#include "App/UI/LoungeDetails/LoungeDetailsViewModelType.h"
+
+#include "PhoneUI/Views/ScrollView.h"
+#include "PhoneUI/Views/StackView.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+
+namespace app {
+
+class LoungeAccessButtonView;
+class LoungeAdditionalView;
+class LoungeConditionsView;
+class LoungeFacilitiesView;
+class LoungeImageBrowserView;
+class LoungeLocationView;
+class LoungeOpeningHoursView;
+class LoungeTitleView;
+
+// One lounge: its picture, then its name and place, opening hours, facilities, location,
+// conditions and additional information in one scrolling column, over the access bar. The
+// lounge's name fades into the navigation bar as the picture scrolls away.
+class LoungeDetailsViewController final : public BaseViewController {
+public:
+    struct Metric {
+        static constexpr double horizontalInset = 24;
+        static constexpr double scrollViewBottomOffset = 32;
+    };
+
+    static std::shared_ptr<LoungeDetailsViewController> make(std::shared_ptr<LoungeDetailsViewModelType> viewModel);
+    ~LoungeDetailsViewController() override;
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+    ui::ScrollView& scrollView();
+    LoungeAccessButtonView& accessButtonView();
+
+private:
+    explicit LoungeDetailsViewController(std::shared_ptr<LoungeDetailsViewModelType> viewModel);
+
+    void setupNavigationBar();
+    void setupSubviews();
+    void updateSubviewsWithUserAuthentication(bool userHasAuthenticated, bool userHasDMC);
+    void setupStackView();
+    void bindToViewModel();
+
+    ui::StackView& stackView();
+    LoungeImageBrowserView& imageView();
+    LoungeTitleView& titleView();
+    LoungeOpeningHoursView& openingHoursView();
+    LoungeFacilitiesView& facilitiesView();
+    LoungeLocationView& locationView();
+    LoungeConditionsView& conditionsView();
+    LoungeAdditionalView& additionalView();
+
+    std::shared_ptr<LoungeDetailsViewModelType> viewModel_;
+    rx::DisposeBag disposeBag_;
+    ui::StackView* stackView_ = nullptr;
+    ui::ScrollView* scrollView_ = nullptr;
+    LoungeAccessButtonView* accessButtonView_ = nullptr;
+    LoungeImageBrowserView* imageView_ = nullptr;
+    LoungeTitleView* titleView_ = nullptr;
+    LoungeOpeningHoursView* openingHoursView_ = nullptr;
+    LoungeFacilitiesView* facilitiesView_ = nullptr;
+    LoungeLocationView* locationView_ = nullptr;
+    LoungeConditionsView* conditionsView_ = nullptr;
+    LoungeAdditionalView* additionalView_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "App/UI/LoungesAndOffers/Lounges/HorizontalLoungeListViewModel.h"
+
+#include "App/UI/LoungesAndOffers/CountedTitle.h"
+
+#include "Rx/Operators/Map.h"
+
+namespace app {
+
+std::shared_ptr<HorizontalLoungeListViewModel> HorizontalLoungeListViewModel::make(
+    rx::Observable<HorizontalListItems> loungeCellViewModels, rx::Action<rx::Unit, rx::Unit> listOfLoungesAction,
+    rx::Observable<bool> hideBottomSeperator)
+{
+    std::shared_ptr<HorizontalLoungeListViewModel> viewModel(new HorizontalLoungeListViewModel(
+        std::move(loungeCellViewModels), std::move(listOfLoungesAction), std::move(hideBottomSeperator)));
+    viewModel->followCount();
+    return viewModel;
+}
+
+HorizontalLoungeListViewModel::HorizontalLoungeListViewModel(rx::Observable<HorizontalListItems> loungeCellViewModels,
+                                                             rx::Action<rx::Unit, rx::Unit> listOfLoungesAction,
+                                                             rx::Observable<bool> hideBottomSeperator)
+    : itemCellViewModels_(std::move(loungeCellViewModels)), viewAllAction_(std::move(listOfLoungesAction)),
+      hideBottomSeperator_(std::move(hideBottomSeperator))
+{
+}
+
+rx::Observable<std::string> HorizontalLoungeListViewModel::title() const
+{
+    return itemCellViewModels_.map(
+        [](const HorizontalListItems& items) { return countedTitle("loungesAndOffers.lounges", items.size()); });
+}
+
+rx::Observable<bool> HorizontalLoungeListViewModel::hideViewAllButton() const
+{
+    return itemCellViewModels_.map([](const HorizontalListItems& items) { return hidesViewAllButton(items.size()); });
+}
+
+// One lounge fills the width; several scroll sideways, each a little narrower.
+void HorizontalLoungeListViewModel::followCount()
+{
+    std::weak_ptr<HorizontalLoungeListViewModel> weakSelf = weak_from_this();
+    itemCellViewModels_.map([](const HorizontalListItems& items) { return items.size(); })
+        .subscribe([weakSelf](std::size_t count) {
+            auto self = weakSelf.lock();
+            if (!self)
+                return;
+            const bool several = count > 1;
+            self->currentDisplayMode_.setValue(several ? HorizontalListViewDisplayMode::multiple
+                                                       : HorizontalListViewDisplayMode::single);
+            self->imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
+                                                    : Constants::imageWidthRatioInSingleMode);
+        })
+        .disposed(disposeBag_);
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#include "App/UI/LoungesAndOffers/Lounges/LoungeCellViewModel.h"
+
+#include "App/Shared/UI/Styles/DataAssets.h"
+#include "App/UI/LoungesAndOffers/ImagePlaceholder.h"
+
+namespace app {
+
+LoungeCellViewModel::LoungeCellViewModel(std::string title, const rx::Observable<foundation::Data>& imageData,
+                                         rx::Action<rx::Unit, rx::Unit> action)
+    : title_(std::move(title)),
+      imageData_(replacingFailure(imageData, NSDataAsset::named(Constants::imagePlaceholderDataAsset))),
+      action_(std::move(action))
+{
+}
+
+}  // namespace app

@@ -1,0 +1,156 @@
+#include "App/UI/LoungesAndOffers/LoungesAndOffersViewController.h"
+
+#include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
+#include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Views/HorizontalList/HorizontalListViewLayoutMath.h"
+#include "App/Shared/UI/Views/SeperatorView.h"
+#include "App/UI/LoungesAndOffers/Lounges/HorizontalLoungeListView.h"
+#include "App/UI/LoungesAndOffers/LoungesAndOffersTitleView.h"
+#include "App/UI/LoungesAndOffers/Offers/OffersCategoriesView.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include "Rx/Operators/FlatMap.h"
+#include "Rx/Operators/Map.h"
+#include "Rx/Operators/Take.h"
+#include "Rx/Traits/SharedSequence.h"
+
+#include <QVBoxLayout>
+
+namespace app {
+
+std::shared_ptr<LoungesAndOffersViewController> LoungesAndOffersViewController::make(
+    std::shared_ptr<LoungesAndOffersViewModelType> viewModel)
+{
+    return std::shared_ptr<LoungesAndOffersViewController>(new LoungesAndOffersViewController(std::move(viewModel)));
+}
+
+LoungesAndOffersViewController::LoungesAndOffersViewController(std::shared_ptr<LoungesAndOffersViewModelType> viewModel)
+    : BaseViewController(ScreenEvent::Screen::loungeAndOfferList), viewModel_(std::move(viewModel)),
+      dividerLineView_(new SeperatorView(HorizontalListViewMetrics::horizontalMargin))
+{
+}
+
+// The subscriptions end before the views they touch; a divider never placed goes with them.
+LoungesAndOffersViewController::~LoungesAndOffersViewController()
+{
+    disposeBag_ = rx::DisposeBag();
+    if (!dividerLineView_->parent())
+        delete dividerLineView_;
+}
+
+void LoungesAndOffersViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    view()->setBackgroundColor(UIColor::VT::appBackground());
+    setupNavigationBar();
+    bindToViewModel();
+}
+
+ui::StackView& LoungesAndOffersViewController::stackView()
+{
+    if (!stackView_) {
+        stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
+        stackView_->setAlignment(ui::StackView::Alignment::fill);
+        stackView_->setDistribution(ui::StackView::Distribution::fill);
+        stackView_->setSpacing(0);
+    }
+    return *stackView_;
+}
+
+ui::ScrollView& LoungesAndOffersViewController::scrollView()
+{
+    if (!scrollView_) {
+        scrollView_ = new ui::ScrollView;
+        scrollView_->setBackgroundColor(UIColor::VT::appBackground());
+    }
+    return *scrollView_;
+}
+
+LoungesAndOffersTitleView& LoungesAndOffersViewController::terminalTitleView()
+{
+    if (!terminalTitleView_)
+        terminalTitleView_ = new LoungesAndOffersTitleView(viewModel_);
+    return *terminalTitleView_;
+}
+
+HorizontalLoungeListView& LoungesAndOffersViewController::loungesListView()
+{
+    if (!loungesListView_)
+        loungesListView_ = new HorizontalLoungeListView(viewModel_);
+    return *loungesListView_;
+}
+
+OffersCategoriesView& LoungesAndOffersViewController::offersCategoryView()
+{
+    if (!offersCategoryView_)
+        offersCategoryView_ = new OffersCategoriesView(viewModel_);
+    return *offersCategoryView_;
+}
+
+ui::View& LoungesAndOffersViewController::spacerView()
+{
+    if (!spacerView_) {
+        spacerView_ = new ui::View;
+        spacerView_->setBackgroundColor(UIColor::VT::appBackground());
+    }
+    return *spacerView_;
+}
+
+void LoungesAndOffersViewController::setupNavigationBar()
+{
+    app::setupNavigationBar(*this);
+    animateNavigationBar(*this, &scrollView(), disposeBag_);
+}
+
+void LoungesAndOffersViewController::bindToViewModel()
+{
+    if (auto* content = navigationBarContent(*this)) {
+        viewModel_->title().asDriver().drive(ui::reactive::plainText(&content->titleLabel())).disposed(disposeBag_);
+    }
+    // The column is built once, when the first lounges section tells how many lounges there are.
+    viewModel_->loungesViewModel()
+        .take(1)
+        .flatMap([](const std::shared_ptr<HorizontalListViewModelType>& section) {
+            return section->itemCellViewModels().take(1);
+        })
+        .map([](const HorizontalListItems& items) { return items.size(); })
+        .subscribe(weakly(this, [](LoungesAndOffersViewController& self, std::size_t count) { self.showSections(count); }))
+        .disposed(disposeBag_);
+}
+
+void LoungesAndOffersViewController::showSections(std::size_t loungesCount)
+{
+    setupSubviews(loungesCount);
+    terminalTitleView().bindViewModel();
+    offersCategoryView().bindToViewModel();
+    if (loungesCount > 0)
+        loungesListView().bindToViewModel();
+}
+
+void LoungesAndOffersViewController::setupSubviews(std::size_t loungesCount)
+{
+    view()->addSubview(&scrollView());
+    auto* content = new QVBoxLayout(scrollView().contentView());
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addWidget(&stackView());
+    stackView().addArrangedSubview(&terminalTitleView());
+    if (loungesCount > 0) {
+        stackView().addArrangedSubview(&loungesListView());
+        stackView().addArrangedSubview(dividerLineView_);
+    }
+    stackView().addArrangedSubview(&offersCategoryView());
+    spacerView().setFixedHeight(int(Metrics::spacerHeight));
+    stackView().addArrangedSubview(&spacerView());
+    viewDidLayoutSubviews();
+}
+
+// Nothing extends under the bars: the scroll area is the screen's own area.
+void LoungesAndOffersViewController::viewDidLayoutSubviews()
+{
+    if (scrollView_ && scrollView_->parent())
+        scrollView_->setGeometry(0, 0, view()->width(), view()->height());
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "App/UI/LoungesAndOffers/Offers/HorizontalOffersListViewModel.h"
+
+#include "App/UI/LoungesAndOffers/CountedTitle.h"
+#include "App/UI/LoungesAndOffers/Lounges/HorizontalLoungeListViewModel.h"
+#include "App/UI/LoungesAndOffers/Offers/OfferCategoryExtensions.h"
+
+#include "Rx/Operators/Map.h"
+#include "Rx/Operators/Zip.h"
+
+namespace app {
+
+std::shared_ptr<HorizontalOffersListViewModel> HorizontalOffersListViewModel::make(
+    rx::Observable<domain::OfferCategory> category, rx::Observable<HorizontalListItems> offersCellViewModels,
+    rx::Action<rx::Unit, rx::Unit> listOfOffersAction)
+{
+    std::shared_ptr<HorizontalOffersListViewModel> viewModel(new HorizontalOffersListViewModel(
+        std::move(category), std::move(offersCellViewModels), std::move(listOfOffersAction)));
+    viewModel->followCount();
+    return viewModel;
+}
+
+HorizontalOffersListViewModel::HorizontalOffersListViewModel(rx::Observable<domain::OfferCategory> category,
+                                                             rx::Observable<HorizontalListItems> offersCellViewModels,
+                                                             rx::Action<rx::Unit, rx::Unit> listOfOffersAction)
+    : category_(std::move(category)), itemCellViewModels_(std::move(offersCellViewModels)),
+      viewAllAction_(std::move(listOfOffersAction))
+{
+}
+
+rx::Observable<std::string> HorizontalOffersListViewModel::title() const
+{
+    return rx::zip(itemCellViewModels_, category_,
+                   [](const HorizontalListItems& items, domain::OfferCategory category) {
+                       return countedTitle(OfferCategory::localisationKey(category), items.size());
+                   });
+}
+
+rx::Observable<bool> HorizontalOffersListViewModel::hideViewAllButton() const
+{
+    return itemCellViewModels_.map([](const HorizontalListItems& items) { return hidesViewAllButton(items.size()); });
+}
+
+// One offer takes the full width in the wide proportions; several scroll sideways, narrower.
+void HorizontalOffersListViewModel::followCount()
+{
+    std::weak_ptr<HorizontalOffersListViewModel> weakSelf = weak_from_this();
+    itemCellViewModels_.map([](const HorizontalListItems& items) { return items.size(); })
+        .subscribe([weakSelf](std::size_t count) {
+            auto self = weakSelf.lock();
+            if (!self)
+                return;
+            const bool several = count > 1;
+            self->currentDisplayMode_.setValue(several ? HorizontalListViewDisplayMode::multiple
+                                                       : HorizontalListViewDisplayMode::single);
+            self->imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
+                                                    : Constants::imageWidthRatioInSingleMode);
+            self->imageAspectRatio_.setValue(several ? Constants::imageAspectRatioInMutipleMode
+                                                     : Constants::imageAspectRatioInSingleMode);
+        })
+        .disposed(disposeBag_);
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "App/UI/LoungesList/LoungesListCell.h"
+
+#include "App/Shared/UI/Styles/TextType.h"
+
+#include "PhoneUI/Graphics/Image.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace app {
+
+using Metrics = LoungesListCell::LayoutMetrics;
+
+LoungesListCell::LoungesListCell()
+{
+    setBackgroundColor(ui::Color::clear());
+    setupSubviews();
+}
+
+LoungesListCell::~LoungesListCell() { disposable_.dispose(); }
+
+ui::ImageView& LoungesListCell::loungeImageView()
+{
+    if (!loungeImageView_) {
+        loungeImageView_ = new ui::ImageView;
+        loungeImageView_->setContentMode(ui::ContentMode::scaleAspectFill);
+        loungeImageView_->layer().setMasksToBounds(true);
+        loungeImageView_->setAccessibilityIdentifier("LoungeImageView");
+    }
+    return *loungeImageView_;
+}
+
+ui::Label& LoungesListCell::loungeTitleLabel()
+{
+    if (!loungeTitleLabel_) {
+        loungeTitleLabel_ = new ui::Label;
+        loungeTitleLabel_->setNumberOfLines(0);
+        loungeTitleLabel_->setAccessibilityIdentifier("LoungeTitleLabel");
+    }
+    return *loungeTitleLabel_;
+}
+
+// 8 + 81 + 8 points high; the name takes at most the picture's height less 8.
+void LoungesListCell::setupSubviews()
+{
+    auto* row = new QHBoxLayout(contentView());
+    row->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::verticalMargin), int(Metrics::horizontalMargin),
+                            int(Metrics::verticalMargin));
+    row->setSpacing(int(Metrics::imageLabelHorizontalSpacing));
+    loungeImageView().setFixedSize(int(Metrics::imageWidth), int(Metrics::imageHeight));
+    row->addWidget(&loungeImageView(), 0, Qt::AlignTop);
+    auto* title = new QVBoxLayout;
+    title->setContentsMargins(0, int(Metrics::imageLabelVerticalInset), 0, 0);
+    loungeTitleLabel().setMaximumHeight(int(Metrics::imageHeight - 2 * Metrics::imageLabelVerticalInset));
+    title->addWidget(&loungeTitleLabel());
+    title->addStretch();
+    row->addLayout(title, 1);
+}
+
+void LoungesListCell::setViewModel(std::shared_ptr<LoungeListCellViewModelType> viewModel)
+{
+    viewModel_ = std::move(viewModel);
+    bindToViewModel();
+}
+
+void LoungesListCell::bindToViewModel()
+{
+    if (!viewModel_)
+        return;
+    // A lounge's name is data: styled as plain text.
+    loungeTitleLabel().setAttributedText(styled(viewModel_->title(), TextType::bodyRegular));
+    QPointer<ui::ImageView> imageView(&loungeImageView());
+    auto pictures = viewModel_->imageData().subscribe([imageView](const foundation::Data& data) {
+        if (imageView)
+            imageView->setImage(ui::Image::fromData(data.vector()), Metrics::pictureFadeDuration);
+    });
+    // A second model without a reuse between replaces the first one's pictures.
+    disposable_.dispose();
+    disposable_ = rx::SingleAssignmentDisposable();
+    disposable_.setDisposable(pictures);
+}
+
+void LoungesListCell::prepareForReuse()
+{
+    ui::TableViewCell::prepareForReuse();
+    loungeImageView().setImage(std::nullopt);
+    loungeTitleLabel().setAttributedText(std::nullopt);
+    disposable_.dispose();
+    disposable_ = rx::SingleAssignmentDisposable();
+}
+
+}  // namespace app

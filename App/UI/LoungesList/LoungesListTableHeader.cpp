@@ -1,0 +1,86 @@
+#include "App/UI/LoungesList/LoungesListTableHeader.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/VTFont.h"
+#include "App/UI/LoungesAndOffers/CountedTitle.h"
+#include "App/UI/LoungesAndOffers/PlaceLabels.h"
+
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace app {
+
+using Metrics = PlaceLabels::Metrics;
+
+LoungesListTableHeader::LoungesListTableHeader(std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel)
+    : viewModel_(std::move(viewModel))
+{
+    setBackgroundColor(ui::Color::clear());
+    setupSubviews();
+}
+
+// The count subscription ends before the heading it writes to.
+LoungesListTableHeader::~LoungesListTableHeader() { disposeBag_ = rx::DisposeBag(); }
+
+ui::Label& LoungesListTableHeader::airportLabel()
+{
+    if (!airportLabel_)
+        airportLabel_ = PlaceLabels::makeAirportLabel();
+    return *airportLabel_;
+}
+
+ui::Label& LoungesListTableHeader::terminalLabel()
+{
+    if (!terminalLabel_)
+        terminalLabel_ = PlaceLabels::makeTerminalLabel();
+    return *terminalLabel_;
+}
+
+ui::View& LoungesListTableHeader::dividerLineView()
+{
+    if (!dividerLineView_)
+        dividerLineView_ = PlaceLabels::makeDividerLine();
+    return *dividerLineView_;
+}
+
+// The heading is localised anew for every count, applied where the count is delivered.
+ui::Label& LoungesListTableHeader::allLoungesLabel()
+{
+    if (!allLoungesLabel_) {
+        allLoungesLabel_ = new ui::Label;
+        allLoungesLabel_->setBackgroundColor(ui::Color::clear());
+        allLoungesLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, LoungesListTableHeaderMetrics::allLoungesFontSize));
+        allLoungesLabel_->setTextColor(UIColor::VT::primaryText());
+        allLoungesLabel_->setFixedHeight(int(Metrics::subtitleLabelHeight));
+        allLoungesLabel_->setAccessibilityIdentifier("allLoungesLabel");
+        QPointer<ui::Label> label(allLoungesLabel_);
+        viewModel_->loungesCount()
+            .subscribe([label](std::size_t count) {
+                if (label)
+                    label->setText(countedTitle("AllLoungesSectionHeaderLabel", count));
+            })
+            .disposed(disposeBag_);
+    }
+    return *allLoungesLabel_;
+}
+
+void LoungesListTableHeader::setupSubviews()
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::topMargin), int(Metrics::horizontalMargin),
+                               int(Metrics::topMargin));
+    column->setSpacing(0);
+    column->addWidget(&airportLabel());
+    column->addSpacing(int(Metrics::verticalMargin));
+    column->addWidget(&terminalLabel());
+    column->addSpacing(int(Metrics::bottomMargin));
+    column->addWidget(&dividerLineView());
+    // Measured from the divider's top, not its bottom.
+    column->addSpacing(int(LoungesListTableHeaderMetrics::allLoungesVerticalMargin - Metrics::dividerLineHeight));
+    column->addWidget(&allLoungesLabel());
+}
+
+int LoungesListTableHeader::heightForWidth(int width) const { return layout()->totalHeightForWidth(width); }
+
+}  // namespace app

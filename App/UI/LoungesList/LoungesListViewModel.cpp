@@ -1,0 +1,91 @@
+#include "App/UI/LoungesList/LoungesListViewModel.h"
+
+#include "App/UI/LoungesList/LoungeListCellViewModel.h"
+
+#include "Rx/Operators/CombineLatest.h"
+#include "Rx/Operators/Map.h"
+
+namespace app {
+
+std::string loungesListTitle(const domain::Airport& airport, const std::optional<domain::Terminal>& terminal)
+{
+    return terminal ? airport.code() + " " + terminal->name() : airport.code();
+}
+
+std::shared_ptr<LoungesListViewModel> LoungesListViewModel::make(
+    std::shared_ptr<domain::FetchLoungesForAirportOrTerminalUseCaseType> useCase,
+    std::shared_ptr<LoungesListNavigatorType> navigator)
+{
+    std::shared_ptr<LoungesListViewModel> viewModel(new LoungesListViewModel(std::move(useCase), std::move(navigator)));
+    viewModel->bindNames();
+    return viewModel;
+}
+
+LoungesListViewModel::LoungesListViewModel(std::shared_ptr<domain::FetchLoungesForAirportOrTerminalUseCaseType> useCase,
+                                           std::shared_ptr<LoungesListNavigatorType> navigator)
+    : useCase_(std::move(useCase)), terminal_(useCase_->terminal()), navigator_(std::move(navigator))
+{
+}
+
+void LoungesListViewModel::bindNames()
+{
+    std::weak_ptr<LoungesListViewModel> weakSelf = weak_from_this();
+    terminal_
+        .subscribe([weakSelf](const std::optional<domain::Terminal>& terminal) {
+            if (auto self = weakSelf.lock())
+                self->terminalName_.setValue(terminal ? terminal->name() : std::string());
+        })
+        .disposed(disposeBag_);
+    useCase_->airport()
+        .subscribe([weakSelf](const domain::Airport& airport) {
+            if (auto self = weakSelf.lock())
+                self->airportName_.setValue(airport.name());
+        })
+        .disposed(disposeBag_);
+    rx::combineLatest(useCase_->airport(), terminal_)
+        .subscribe([weakSelf](const std::tuple<domain::Airport, std::optional<domain::Terminal>>& pair) {
+            if (auto self = weakSelf.lock())
+                self->title_.setValue(loungesListTitle(std::get<0>(pair), std::get<1>(pair)));
+        })
+        .disposed(disposeBag_);
+}
+
+rx::Observable<LoungeListCellViewModels> LoungesListViewModel::loungeListCellViewModels()
+{
+    if (!loungeListCellViewModels_) {
+        std::weak_ptr<LoungesListViewModel> weakSelf = weak_from_this();
+        loungeListCellViewModels_ = useCase_->lounges().map([weakSelf](const std::vector<domain::Lounge>& lounges) {
+            LoungeListCellViewModels rows;
+            auto self = weakSelf.lock();
+            if (!self)
+                return rows;
+            rows.reserve(lounges.size());
+            for (const auto& lounge : lounges) {
+                rows.push_back(std::make_shared<LoungeListCellViewModel>(
+                    lounge.name(), self->useCase_->dataForPrimaryImage(lounge.code()),
+                    self->navigateToLoungeAction(lounge)));
+            }
+            return rows;
+        });
+    }
+    return *loungeListCellViewModels_;
+}
+
+rx::Observable<std::size_t> LoungesListViewModel::loungesCount()
+{
+    if (!loungesCount_)
+        loungesCount_ = loungeListCellViewModels().map([](const LoungeListCellViewModels& rows) { return rows.size(); });
+    return *loungesCount_;
+}
+
+rx::Action<rx::Unit, rx::Unit> LoungesListViewModel::navigateToLoungeAction(const domain::Lounge& lounge)
+{
+    std::weak_ptr<LoungesListViewModel> weakSelf = weak_from_this();
+    return rx::Action<rx::Unit, rx::Unit>([weakSelf, lounge](const rx::Unit&) {
+        if (auto self = weakSelf.lock())
+            self->navigator_->navigateToLounge(lounge);
+        return rx::Observable<rx::Unit>::empty();
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
+#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
+#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleView.h"
+#include "App/UI/VisitDetails/VisitDetailsViewModel.h"
+
+#include "PhoneUI/Views/ScrollView.h"
+#include "PhoneUI/Views/StackView.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <memory>
+
+namespace app {
+
+// One past visit: the lounge's picture, name and place, then its reference, dates, people and
+// (for members not billed onward) its cost. The bar's title fades in once the picture has
+// scrolled away.
+class VisitDetailsViewController final : public BaseViewController {
+public:
+    struct LayoutMetric {
+        static constexpr double horizontalBorder = 24;
+        static constexpr double verticalSpacingSmall = 16;
+        static constexpr double verticalSpacingLarge = 32;
+    };
+
+    // The bar's title and shadow fade in from 8 points above the picture's bottom.
+    static constexpr double navigationBarFadeStart = LoungeImageBrowserView::height - NavigationBarAnimation::range * 0.5;
+
+    static std::shared_ptr<VisitDetailsViewController> make(std::shared_ptr<VisitDetailsViewModelType> viewModel);
+    ~VisitDetailsViewController() override;
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+    ui::ScrollView& scrollView() const { return *scrollView_; }
+    TitledParagraphView& totalCostView() const { return *totalCostView_; }
+
+private:
+    explicit VisitDetailsViewController(std::shared_ptr<VisitDetailsViewModelType> viewModel);
+
+    void setupNavigationBar();
+    void setupSubviews();
+    void bindToViewModel();
+
+    std::shared_ptr<VisitDetailsViewModelType> viewModel_;
+    rx::DisposeBag disposeBag_;
+    ui::ScrollView* scrollView_;
+    ui::StackView* stackView_;
+    LoungeImageBrowserView* imageBrowserView_;
+    LoungeTitleView* titleView_;
+    TitledParagraphView* referenceNumberView_;
+    TitledParagraphView* visitDateView_;
+    TitledParagraphView* processedDateView_;
+    TitledParagraphView* numberOfPeopleView_;
+    TitledParagraphView* totalCostView_;
+};
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include "App/UI/VisitHistory/VisitHistoryCell.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/Images.h"
+#include "App/Shared/UI/Styles/TextType.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace app {
+
+using Metric = VisitHistoryCell::LayoutMetric;
+
+VisitHistoryCell::VisitHistoryCell(QWidget* parent)
+    : ui::TableViewCell(parent),
+      dateView_(new VisitHistoryDateView),
+      timelineImageView_(new ui::ImageView),
+      bodyImageView_(new ui::ImageView),
+      headingLabel_(new ui::Label),
+      subheading1Label_(new ui::Label),
+      subheading2Label_(new ui::Label)
+{
+    setBackgroundColor(UIColor::VT::appBackground());
+    setSelectionStyle(SelectionStyle::none);
+    setAccessibilityIdentifier("visitHistoryCell");
+    setupSubviews();
+}
+
+// The picture's subscription ends before the views it feeds.
+VisitHistoryCell::~VisitHistoryCell() { imageSubscription_.dispose(); }
+
+void VisitHistoryCell::setupSubviews()
+{
+    timelineImageView_->setImage(UIImage::VT::timeLine());
+    timelineImageView_->setAccessibilityIdentifier("timelineImageView");
+    bodyImageView_->setContentMode(ui::ContentMode::scaleAspectFill);
+    bodyImageView_->layer().setMasksToBounds(true);
+    bodyImageView_->setAccessibilityIdentifier("bodyImageView");
+    headingLabel_->setNumberOfLines(2);
+    headingLabel_->setAccessibilityIdentifier("headingLabel");
+    subheading1Label_->setNumberOfLines(1);
+    subheading1Label_->setAccessibilityIdentifier("subheading1Label");
+    subheading2Label_->setNumberOfLines(1);
+    subheading2Label_->setAccessibilityIdentifier("subheading2Label");
+    for (ui::View* view : std::initializer_list<ui::View*>{dateView_, timelineImageView_, bodyImageView_, headingLabel_,
+                                                           subheading1Label_, subheading2Label_})
+        contentView()->addSubview(view);
+}
+
+VisitHistoryCell& VisitHistoryCell::configured(const VisitHistoryCellViewModelType& viewModel)
+{
+    dateView_->setDate(viewModel.date());
+    headingLabel_->setAttributedText(styled(viewModel.heading(), TextType::headingBold, UIColor::VT::primaryText()));
+    subheading1Label_->setAttributedText(
+        styled(viewModel.subheading1(), TextType::bodySmall, UIColor::VT::primaryText()));
+    const auto& terminal = viewModel.subheading2();
+    subheading2Label_->setAttributedText(
+        terminal ? styled(*terminal, TextType::bodySmall, UIColor::VT::secondaryText()) : std::nullopt);
+
+    QPointer<ui::ImageView> imageView(bodyImageView_);
+    imageSubscription_.setDisposable(viewModel.imageData().drive([imageView](const foundation::Data& data) {
+        if (imageView)
+            imageView->setImage(ui::Image::fromData(data.vector()), imageFadeDuration);
+    }));
+    layoutSubviews();
+    return *this;
+}
+
+void VisitHistoryCell::prepareForReuse()
+{
+    ui::TableViewCell::prepareForReuse();
+    bodyImageView_->setImage(std::nullopt);
+    for (auto* label : {headingLabel_, subheading1Label_, subheading2Label_})
+        label->setAttributedText(std::nullopt);
+    imageSubscription_.dispose();
+    imageSubscription_ = rx::SerialDisposable();
+}
+
+void VisitHistoryCell::layoutSubviews()
+{
+    ui::TableViewCell::layoutSubviews();
+    const QSize date = dateView_->sizeHint();
+    dateView_->setGeometry(Metric::dateViewCenterX - date.width() / 2, 0, date.width(), date.height());
+    const QSize timeline = timelineImageView_->image() ? timelineImageView_->sizeHint() : QSize();
+    timelineImageView_->setGeometry(Metric::timelineInsetX, 0, timeline.width(), timeline.height());
+    bodyImageView_->setGeometry(QRect(QPoint(Metric::imageInsetX, 0), Metric::imageSize));
+
+    const int left = Metric::imageInsetX + Metric::imageSize.width() + Metric::horizontalSeparator;
+    const int available = std::max(0, contentView()->width() - Metric::horizontalBorder - left);
+    int top = 0;
+    for (auto* label : {headingLabel_, subheading1Label_, subheading2Label_}) {
+        // Short texts keep their own width; long ones stop at the border.
+        const int labelHeight = label->heightForWidth(available);
+        label->setGeometry(left, top, std::min(available, label->sizeHint().width()), labelHeight);
+        top += labelHeight;
+    }
+}
+
+}  // namespace app

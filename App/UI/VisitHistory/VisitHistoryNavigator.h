@@ -1,0 +1,40 @@
+#pragma once
+
+#include "App/UI/Navigator/ActivityViewPresenter.h"
+#include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/VisitHistory/VisitHistoryNavigatorType.h"
+
+#include "Domain/UseCase/VisitHistoryUseCase.h"
+
+#include <memory>
+
+namespace app {
+
+// Builds the visit history and carries out what it asks: the activity indicator, closing, and a
+// visit's details. The screen's model keeps the navigator, which keeps the screen weakly.
+class VisitHistoryNavigator final : public VisitHistoryNavigatorType,
+                                    public std::enable_shared_from_this<VisitHistoryNavigator> {
+public:
+    using Services = domain::VisitHistoryUseCase::Providers;
+
+    VisitHistoryNavigator(Services using_, std::shared_ptr<AppNavigatorType> appNavigator,
+                          std::shared_ptr<ActivityViewPresenterType> activityPresenter);
+
+    // A new use case, model and screen on every call.
+    std::shared_ptr<ui::ViewController> start() override;
+    void showActivityIndicator() override;
+    void hideActivityIndicator() override;
+    // Nothing once the screen is gone.
+    void dismissViewController() override;
+    void navigateToVisitDetails(const domain::VisitHistoryItem& visitHistoryItem) override;
+
+    std::shared_ptr<ui::ViewController> viewController() const { return viewController_.lock(); }
+
+private:
+    std::weak_ptr<ui::ViewController> viewController_;
+    Services services_;
+    std::shared_ptr<AppNavigatorType> appNavigator_;
+    std::shared_ptr<ActivityViewPresenterType> activityPresenter_;
+};
+
+}  // namespace app
