@@ -25,6 +25,7 @@ public:
     static constexpr Color black() { return Color(0, 0, 0); }
     static constexpr Color red() { return Color(1, 0, 0); }
     static constexpr Color gray() { return Color(0.5, 0.5, 0.5); }
+    static constexpr Color orange() { return Color(1, 0.5, 0); }
     static constexpr Color lightGray() { return Color(2.0 / 3, 2.0 / 3, 2.0 / 3); }
     static constexpr Color darkGray() { return Color(1.0 / 3, 1.0 / 3, 1.0 / 3); }
     static constexpr Color systemBlue() { return Color(0, 122 / 255.0, 1); }

@@ -305,6 +305,26 @@ bool TextLayout::isTruncated() const
     return impl_->truncated;
 }
 
+std::optional<std::size_t> TextLayout::characterIndexAt(const QRectF& rect, QPointF point)
+{
+    impl_->layoutIn(rect.width());
+    const double top = rect.top() + std::max(0.0, (rect.height() - impl_->size.height()) / 2);
+    const QPointF local = point - QPointF(rect.left(), top);
+    for (const auto& placed : impl_->lines) {
+        QTextLine line = placed.layout->lineAt(placed.lineIndex);
+        const double bottom = line.y() + line.ascent() + line.descent() + line.leading();
+        if (local.y() < line.y() || local.y() >= bottom)
+            continue;
+        if (placed.own || local.x() < line.x() || local.x() >= line.x() + line.naturalTextWidth())
+            return std::nullopt;
+        const int cursor = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+        if (cursor < line.textStart() || cursor >= line.textStart() + line.textLength())
+            return std::nullopt;
+        return std::size_t(cursor);
+    }
+    return std::nullopt;
+}
+
 void TextLayout::draw(QPainter& painter, const QRectF& rect)
 {
     impl_->layoutIn(rect.width());

@@ -6,6 +6,7 @@
 #include <QSizeF>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -42,6 +43,9 @@ public:
     double appliedScale() const;
     // Whether the last layout had to cut the text.
     bool isTruncated() const;
+    // The index (UTF-16 units) of the character drawn at `point` when drawn in `rect`; nothing
+    // between or beside the lines, or on a line cut short.
+    std::optional<std::size_t> characterIndexAt(const QRectF& rect, QPointF point);
 
 private:
     struct Impl;

@@ -4,6 +4,8 @@
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/LanguagesList/LanguageSettingsViewController.h"
+#include "App/UI/Diagnostics/DiagnosticsViewController.h"
+#include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewController.h"
 #include "App/UI/Login/LoginViewController.h"
 #include "App/UI/Navigator/SceneError.h"
 #include "App/UI/LoungeDetails/LoungeDetailsViewController.h"
@@ -116,8 +118,9 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
          &typeid(app::VisitDetailsViewController)},
         {"addMembershipPass", [] { return Scene::addMembershipPass(membershipPass()); }, Shown::presentedAlone, ""},
         {"faqCategories", [] { return Scene::faqCategories(domain::FAQCategory("C1", "Cards", 1)); },
-         Shown::pushedOnSelectedTab, "Questions: Cards"},
-        {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "Diagnostics"},
+         Shown::pushedOnSelectedTab, "", &typeid(app::FAQCategoryItemsViewController)},
+        {"diagnostics", [] { return Scene::diagnostics(); }, Shown::presentedAlone, "",
+         &typeid(app::DiagnosticsViewController)},
         {"search", [] { return Scene::search(); }, Shown::pushedOnSelectedTab, "", &typeid(app::SearchViewController)},
         {"visitHistory", [] { return Scene::visitHistory(); }, Shown::pushedOnAccountTab, "",
          &typeid(app::VisitHistoryViewController)},

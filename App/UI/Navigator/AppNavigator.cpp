@@ -14,6 +14,8 @@
 #include "App/UI/OffersList/OffersListNavigator.h"
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/LanguagesList/LanguageSettingsNavigator.h"
+#include "App/UI/Diagnostics/DiagnosticsNavigator.h"
+#include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsNavigator.h"
 #include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/TerminalsList/TerminalsListNavigator.h"
 #include "App/UI/VisitDetails/VisitDetailsNavigator.h"
@@ -305,14 +307,14 @@ void AppNavigator::route(const Scene::LanguageSettings&)
 
 void AppNavigator::route(const Scene::FAQCategories& scene)
 {
-    PlaceholderNavigator navigator("Questions: " + scene.category.title(), PlaceholderNavigator::Shown::pushed);
+    FAQCategoryItemsNavigator navigator(services_, scene.category);
     show(navigator, Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::Diagnostics&)
 {
-    PlaceholderNavigator navigator("Diagnostics", PlaceholderNavigator::Shown::presented);
-    show(navigator, Presentation::presentOverRoot);
+    auto navigator = std::make_shared<DiagnosticsNavigator>();
+    show(*navigator, Presentation::presentOverRoot);
 }
 
 // Over the screen the selected stack presents (a card shown modally), else over the stack.

@@ -6,6 +6,7 @@
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Account/AccountNavigator.h"
+#include "App/UI/Help/HelpNavigator.h"
 #include "App/UI/Home/HomeNavigator.h"
 #include "App/UI/Navigator/PlaceholderNavigator.h"
 
@@ -52,10 +53,11 @@ std::shared_ptr<ui::NavigationController> AppNavigator::cardNavigationTab(const 
     return tabStack(navigator->start(), UIImage::VT::myCardTab(), "TabBarCard");
 }
 
-std::shared_ptr<ui::NavigationController> AppNavigator::helpNavigationTab(const Services&)
+// The help navigator lives on in its screen's view model for the whole run.
+std::shared_ptr<ui::NavigationController> AppNavigator::helpNavigationTab(const Services& services)
 {
-    PlaceholderNavigator navigator("Help", PlaceholderNavigator::Shown::pushed);
-    return tabStack(navigator.start(), UIImage::VT::helpTab(), "TabBarHelp");
+    auto navigator = std::make_shared<HelpNavigator>(services, appNavigator(), activityPresenter());
+    return tabStack(navigator->start(), UIImage::VT::helpTab(), "TabBarHelp");
 }
 
 // The account navigator stays alive through the screen it builds, the stack's root for the run.

@@ -1,0 +1,83 @@
+// The question lists' models: rows as delivered and a row opening its own category; the
+// questions of one category under its title.
+#include "App/Tests/Help/HelpFakes.h"
+#include "App/UI/Help/SegmentViews/FAQ/FAQCategoriesViewModel.h"
+#include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewModel.h"
+
+#include "Rx/Disposables/DisposeBag.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace app::testing;
+using Titles = std::vector<std::vector<std::string>>;
+
+struct OtherRow final : app::FAQCategoryCellViewModelType {
+    const std::string& title() const override { return text; }
+    std::string text = "other";
+};
+
+TEST(FAQCategoriesViewModel, RowsFollowEachDeliveredArrayAsItIs)
+{
+    auto fetch = std::make_shared<FakeFetchFAQ>();
+    app::FAQCategoriesViewModel viewModel(fetch, std::make_shared<RecordingHelpNavigator>());
+    Titles titles;
+    rx::DisposeBag bag;
+    (*viewModel.faqCategories())
+        .subscribe([&](const app::FAQCategoryCellViewModels& rows) {
+            titles.emplace_back();
+            for (const auto& row : rows)
+                titles.back().push_back(row->title());
+        })
+        .disposed(bag);
+    // Titles as delivered, never as keys; sort orders are not consulted; repeats stay.
+    fetch->categories.onNext({{"B", "TabBarHelp", 2}, {"A", "Alpha", 1}, {"A", "Alpha", 1}});
+    fetch->categories.onNext({{"C", "Gamma", 3}});
+    EXPECT_EQ(titles, (Titles{{}, {"TabBarHelp", "Alpha", "Alpha"}, {"Gamma"}}));
+}
+
+TEST(FAQCategoriesViewModel, ARowOpensItsVeryCategoryEachTimeAndNothingElseDoes)
+{
+    auto fetch = std::make_shared<FakeFetchFAQ>();
+    auto navigator = std::make_shared<RecordingHelpNavigator>();
+    auto viewModel = std::make_shared<app::FAQCategoriesViewModel>(fetch, navigator);
+    const domain::FAQCategory card("CARD", "Card", 7);
+    fetch->categories.onNext({card});
+    app::FAQCategoryCellViewModels rows;
+    rx::DisposeBag bag;
+    (*viewModel->faqCategories()).subscribe([&](const app::FAQCategoryCellViewModels& r) { rows = r; }).disposed(bag);
+
+    auto action = viewModel->categoryItems();
+    bool completed = false;
+    action.execute(rows.front()).subscribe({}, {}, [&] { completed = true; }).disposed(bag);
+    (void)action.execute(rows.front());
+    (void)action.execute(std::make_shared<OtherRow>());
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(navigator->categories, (std::vector<domain::FAQCategory>{card, card}));
+
+    viewModel.reset();
+    (void)action.execute(rows.front());
+    EXPECT_EQ(navigator->categories.size(), 2u);
+}
+
+TEST(FAQCategoryItemsViewModel, TitleAndRowsComeFromTheCategoryAndItsItemsInOrder)
+{
+    rx::PublishSubject<std::vector<domain::FAQItem>> items;
+    app::FAQCategoryItemsViewModel viewModel({"CARD", "Card", 1}, items.asObservable());
+    EXPECT_EQ(viewModel.title(), "Card");
+    Titles rows;
+    rx::DisposeBag bag;
+    viewModel.items()
+        .subscribe([&](const app::FAQItemCellViewModels& cells) {
+            rows.emplace_back();
+            for (const auto& cell : cells)
+                rows.back().push_back(cell->question() + " / " + cell->answer());
+        })
+        .disposed(bag);
+    items.onNext({{"Q2", "<b>A2</b>", "CARD", 2}, {"Q1", "A1", "CARD", 1}});
+    items.onNext({});
+    EXPECT_EQ(rows, (Titles{{"Q2 / <b>A2</b>", "Q1 / A1"}, {}}));
+}
+
+}  // namespace

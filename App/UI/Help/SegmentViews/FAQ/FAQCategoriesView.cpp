@@ -1,0 +1,64 @@
+#include "App/UI/Help/SegmentViews/FAQ/FAQCategoriesView.h"
+
+#include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/UI/Help/SegmentViews/FAQ/FAQCategoryCell.h"
+
+#include "PhoneUI/Reactive/ListBindings.h"
+
+#include <QPointer>
+
+namespace app {
+
+FAQCategoriesView::FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType> viewModel, QWidget* parent)
+    : ui::View(parent), viewModel_(std::move(viewModel))
+{
+    setupViews();
+    bindToViewModel();
+}
+
+// The subscriptions end before the views they touch.
+FAQCategoriesView::~FAQCategoriesView() { disposeBag_ = rx::DisposeBag(); }
+
+void FAQCategoriesView::setupViews()
+{
+    tableView_ = new ui::TableView;
+    tableView_->setEstimatedRowHeight(Metrics::estimatedRowHeight);
+    tableView_->setSeparatorColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    tableView_->setAccessibilityIdentifier("FAQCategoriesListTableView");
+    // No separators below the last row.
+    tableView_->setTableFooterView(new ui::View);
+    registerCell<FAQCategoryCell>(*tableView_);
+    addSubview(tableView_);
+    tableView_->pinEdgesToSuperview();
+}
+
+void FAQCategoriesView::bindToViewModel()
+{
+    if (const auto& categories = viewModel_->faqCategories()) {
+        ui::reactive::items<std::shared_ptr<FAQCategoryCellViewModelType>>(
+            tableView_, *categories,
+            [](ui::TableView& table, int row, const std::shared_ptr<FAQCategoryCellViewModelType>& viewModel)
+                -> ui::TableViewCell* {
+                auto& cell = dequeue<FAQCategoryCell>(table, ui::IndexPath{row, 0});
+                cell.setSeparatorInset({0, Metrics::separatorMargin, 0, 0});
+                cell.setViewModel(viewModel);
+                return &cell;
+            })
+            .disposed(disposeBag_);
+    }
+
+    QPointer<ui::TableView> table(tableView_);
+    auto open = viewModel_->categoryItems().inputs();
+    ui::reactive::itemSelected(tableView_)
+        .subscribe([table, open](const ui::IndexPath& indexPath) {
+            if (!table)
+                return;
+            table->deselectRow(indexPath, true);
+            if (auto* cell = dynamic_cast<FAQCategoryCell*>(table->cellForRow(indexPath)); cell && cell->viewModel())
+                open.onNext(cell->viewModel());
+        })
+        .disposed(disposeBag_);
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "App/UI/Help/HelpNavigatorType.h"
+#include "App/UI/Help/SegmentViews/FAQ/FAQCategoryCellViewModel.h"
+
+#include "Domain/UseCase/FetchFAQUseCase.h"
+
+#include "Rx/Action.h"
+#include "Rx/Observable.h"
+#include "Rx/Unit.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+using FAQCategoryCellViewModels = std::vector<std::shared_ptr<FAQCategoryCellViewModelType>>;
+using FAQCategoryRowAction = rx::Action<std::shared_ptr<FAQCategoryCellViewModelType>, rx::Unit>;
+
+class FAQCategoriesViewModelType {
+public:
+    virtual ~FAQCategoriesViewModelType() = default;
+    // One row per category, in the order and number delivered.
+    virtual const std::optional<rx::Observable<FAQCategoryCellViewModels>>& faqCategories() const = 0;
+    // Opens the row's category.
+    virtual FAQCategoryRowAction categoryItems() = 0;
+};
+
+class FAQCategoriesViewModel final : public FAQCategoriesViewModelType,
+                                     public std::enable_shared_from_this<FAQCategoriesViewModel> {
+public:
+    FAQCategoriesViewModel(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
+                           std::shared_ptr<HelpNavigatorType> navigator);
+
+    const std::optional<rx::Observable<FAQCategoryCellViewModels>>& faqCategories() const override
+    {
+        return faqCategories_;
+    }
+    // Made on the first read and kept; holds the view model weakly.
+    FAQCategoryRowAction categoryItems() override;
+
+private:
+    std::optional<rx::Observable<FAQCategoryCellViewModels>> faqCategories_;
+    std::optional<FAQCategoryRowAction> categoryItems_;
+    std::shared_ptr<HelpNavigatorType> navigator_;
+};
+
+}  // namespace app

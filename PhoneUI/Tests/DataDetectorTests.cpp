@@ -1,0 +1,98 @@
+// Addresses found in text, and the text view that draws them as links and opens them.
+#include "PhoneUI/Testing/RecordingURLOpener.h"
+#include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Text/DataDetector.h"
+#include "PhoneUI/Views/DataDetectingTextView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::DataDetectorType;
+using Found = std::vector<ui::DetectedData>;
+
+struct DetectionCase {
+    const char* text;
+    DataDetectorType types;
+    Found found;
+};
+
+TEST(DataDetector, FindsOnlyWhatTheOpenerWouldHandOn)
+{
+    const auto both = DataDetectorType::link | DataDetectorType::phoneNumber;
+    const DetectionCase cases[] = {
+        {"See https://example.org/terms.", DataDetectorType::link, {{{4, 25}, "https://example.org/terms"}}},
+        {"(https://example.org/a?b=1), then", DataDetectorType::link, {{{1, 25}, "https://example.org/a?b=1"}}},
+        {"HTTPS://Example.org", DataDetectorType::link, {{{0, 19}, "HTTPS://Example.org"}}},
+        {"plain http://example.org stays text", DataDetectorType::link, {}},
+        {"javascript:alert(1) file:///etc/passwd mailto:a@b.org", DataDetectorType::link, {}},
+        {"<a href=\"https://evil.example\">x</a>", DataDetectorType::link, {{{9, 20}, "https://evil.example"}}},
+        {"xhttps://example.org", DataDetectorType::link, {}},
+        {"Call +44 20 7946 0000 now", DataDetectorType::phoneNumber, {{{5, 16}, "tel:+442079460000"}}},
+        {"Ring (020) 7946-0000.", DataDetectorType::phoneNumber, {{{6, 14}, "tel:02079460000"}}},
+        {"Open 05:00 - 23:00, code 12345", DataDetectorType::phoneNumber, {}},
+        {"Ref AB1234567", DataDetectorType::phoneNumber, {}},
+        {"+44 20 7946 0000 in https://example.org/2079460000", both,
+         {{{0, 16}, "tel:+442079460000"}, {{20, 30}, "https://example.org/2079460000"}}},
+        {"Call +44 20 7946 0000", DataDetectorType::link, {}},
+        {"https://example.org", DataDetectorType::none, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::detectData(c.text, c.types), c.found) << c.text;
+}
+
+TEST(DataDetector, RangesCountUtf16Units)
+{
+    EXPECT_EQ(ui::detectData("\xF0\x9F\x8C\x8D https://example.org", DataDetectorType::link),
+              (Found{{{3, 19}, "https://example.org"}}));
+}
+
+class DataDetectingTextViewTest : public ui::test::UITest { };
+
+void click(QWidget& view, QPoint point)
+{
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, point, view.mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+}
+
+TEST_F(DataDetectingTextViewTest, ATapOnALinkOpensItAndATapBesideItDoesNot)
+{
+    ui::test::RecordingURLOpener opener;
+    ui::DataDetectingTextView view;
+    view.setDataDetectorTypes(DataDetectorType::link);
+    view.setAttributedText(ui::AttributedString("https://example.org/help and more words after it"));
+    view.resize(260, view.heightForWidth(260));
+    view.show();
+    ui::test::processEvents();
+    ASSERT_GT(view.height(), 20) << "the text wraps onto more lines";
+
+    click(view, QPoint(5, 5));
+    click(view, QPoint(255, view.height() - 3));
+    ASSERT_EQ(opener.opened().size(), 1u);
+    EXPECT_EQ(opener.opened().front().toString().toStdString(), "https://example.org/help");
+    EXPECT_EQ(view.addressAt(QPointF(5, 5)), "https://example.org/help");
+}
+
+TEST_F(DataDetectingTextViewTest, LinksTakeTheTintUnlessTheLinkAttributesAreEmpty)
+{
+    ui::DataDetectingTextView view;
+    view.setTintColor(ui::Color::fromRGB(0x007DBA));
+    view.setDataDetectorTypes(DataDetectorType::phoneNumber);
+    view.setAttributedText(ui::AttributedString("Abroad +1 212 555 0100"));
+    EXPECT_EQ(view.detectedData(), (Found{{{7, 15}, "tel:+12125550100"}}));
+    EXPECT_EQ(view.drawnText().attributes(0).foregroundColor, std::nullopt);
+    EXPECT_EQ(view.drawnText().attributes(7).foregroundColor, ui::Color::fromRGB(0x007DBA));
+
+    view.setLinkTextAttributes({});
+    EXPECT_EQ(view.drawnText(), ui::AttributedString("Abroad +1 212 555 0100"));
+    view.setAttributedText(std::nullopt);
+    EXPECT_TRUE(view.detectedData().empty());
+}
+
+}  // namespace

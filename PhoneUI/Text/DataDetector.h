@@ -1,0 +1,31 @@
+#pragma once
+
+#include "PhoneUI/Text/AttributedString.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// What a text view recognises in its text and makes tappable.
+enum class DataDetectorType : unsigned { none = 0, link = 1, phoneNumber = 2 };
+
+constexpr DataDetectorType operator|(DataDetectorType a, DataDetectorType b)
+{
+    return DataDetectorType(unsigned(a) | unsigned(b));
+}
+constexpr bool contains(DataDetectorType set, DataDetectorType type) { return (unsigned(set) & unsigned(type)) != 0; }
+
+// A stretch of the text (UTF-16 units) and the address a tap on it opens.
+struct DetectedData {
+    TextRange range;
+    std::string address;
+    friend bool operator==(const DetectedData&, const DetectedData&) = default;
+};
+
+// Web addresses written out with their scheme, and telephone numbers (an optional "+", then 7
+// to 15 digits with spaces, hyphens, dots or brackets between them), in text order. Only what
+// the URL opener would hand on is kept: an address it refuses stays plain text.
+std::vector<DetectedData> detectData(const std::string& text, DataDetectorType types);
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "PhoneUI/Text/DataDetector.h"
+#include "PhoneUI/Text/TextLayout.h"
+#include "PhoneUI/Views/View.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+// Read-only styled text, as long as it needs to be, whose detected addresses are drawn as links
+// and open through the URL opener when tapped. The text itself is never read as markup.
+class DataDetectingTextView : public View {
+public:
+    explicit DataDetectingTextView(QWidget* parent = nullptr);
+    ~DataDetectingTextView() override;
+
+    DataDetectorType dataDetectorTypes() const { return types_; }
+    void setDataDetectorTypes(DataDetectorType types);
+    const std::optional<AttributedString>& attributedText() const { return text_; }
+    void setAttributedText(std::optional<AttributedString> text);
+    // Laid over every link; by default the tint colour. An empty set leaves links as styled.
+    void setLinkTextAttributes(TextAttributes attributes);
+
+    const std::vector<DetectedData>& detectedData() const { return detected_; }
+    // The text as drawn: the view's text with the link attributes over every link.
+    AttributedString drawnText() const;
+    // The address drawn at `point`, if any.
+    std::optional<std::string> addressAt(QPointF point);
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void changed();
+    TextLayout& layout() const;
+
+    DataDetectorType types_ = DataDetectorType::none;
+    std::optional<AttributedString> text_;
+    std::optional<TextAttributes> linkAttributes_;
+    std::vector<DetectedData> detected_;
+    std::optional<std::string> pressed_;
+    mutable std::unique_ptr<TextLayout> layout_;
+};
+
+} // namespace ui
