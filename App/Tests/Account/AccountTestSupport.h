@@ -111,9 +111,9 @@ struct RecordingAccountNavigator final : AccountNavigatorType {
     void navigateToProfileDetails() override { requests.push_back("profileDetails"); }
     void navigateToWebView(const WebViewConfigs& with) override
     {
-        requests.push_back("webView " + with.url.absoluteString() +
-                           (with.screen ? " " + std::string(ScreenEvent::name(*with.screen)) : "") +
-                           (with.cutOffURL ? " cutOff" : ""));
+        requests.push_back("webView " + with.url().absoluteString() +
+                           (with.screen() ? " " + std::string(ScreenEvent::name(*with.screen())) : "") +
+                           (with.cutOffURL() ? " cutOff" : ""));
     }
     std::vector<std::string> requests;
 };

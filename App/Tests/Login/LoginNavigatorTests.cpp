@@ -67,18 +67,18 @@ TEST_F(LoginNavigatorTests, AWebPageReachesTheApplicationNavigatorUnchanged)
     auto navigator = make();
     rx::PublishSubject<bool> success;
     navigator->navigateToWebView(app::WebViewConfigs(*foundation::URL::fromString("https://pages.test/join"),
-                                                     foundation::URL::fromString("https://pages.test/dashboard"),
+                                                     *foundation::URL::fromString("https://pages.test/dashboard"),
                                                      success, app::ScreenEvent::Screen::join));
     ASSERT_EQ(appNavigator->scenes.size(), 1u);
     const auto* scene = appNavigator->scenes[0].as<app::Scene::WebView>();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->configs.url.absoluteString(), "https://pages.test/join");
-    EXPECT_EQ(scene->configs.cutOffURL->absoluteString(), "https://pages.test/dashboard");
-    EXPECT_EQ(scene->configs.screen, app::ScreenEvent::Screen::join);
+    EXPECT_EQ(scene->configs.url().absoluteString(), "https://pages.test/join");
+    EXPECT_EQ(scene->configs.cutOffURL()->absoluteString(), "https://pages.test/dashboard");
+    EXPECT_EQ(scene->configs.screen(), app::ScreenEvent::Screen::join);
     std::vector<bool> received;
     rx::DisposeBag bag;
     success.asObservable().subscribe([&](bool value) { received.push_back(value); }).disposed(bag);
-    scene->configs.successPublisher->onNext(true);
+    scene->configs.successPublisher()->onNext(true);
     EXPECT_EQ(received, (std::vector<bool>{true})) << "the very subject of the view model";
 }
 

@@ -241,13 +241,13 @@ TEST_F(LoginScreenTests, TheLinksOpenTheirPagesAndACompletedRegistrationShowsIts
     settle();
     std::vector<std::string> opened;
     for (const auto& page : appNavigator->pages)
-        opened.push_back(page.url.absoluteString());
+        opened.push_back(page.url().absoluteString());
     EXPECT_EQ(opened, (std::vector<std::string>{"https://pages.test/forgotLoginDetials", "https://pages.test/register",
                                                 "https://pages.test/join"}));
     ASSERT_EQ(appNavigator->pages.size(), 3u);
     EXPECT_EQ(form.shownNote(), nullptr);
 
-    appNavigator->pages[2].successPublisher->onNext(true);
+    appNavigator->pages[2].successPublisher()->onNext(true);
     settle();
     auto* note = form.shownNote();
     ASSERT_NE(note, nullptr);

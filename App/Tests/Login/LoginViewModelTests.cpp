@@ -82,10 +82,10 @@ struct RecordingLoginNavigator final : app::LoginNavigatorType {
     void hideActivityIndicator() override { log->push_back("hide indicator"); }
     void navigateToWebView(const app::WebViewConfigs& configs) override
     {
-        log->push_back("web " + configs.url.absoluteString() +
-                       (configs.cutOffURL ? " until " + configs.cutOffURL->absoluteString() : std::string()) +
-                       (configs.successPublisher ? " reporting" : "") + " as " +
-                       (configs.screen ? std::string(app::ScreenEvent::name(*configs.screen)) : "none"));
+        log->push_back("web " + configs.url().absoluteString() +
+                       (configs.cutOffURL() ? " until " + configs.cutOffURL()->absoluteString() : std::string()) +
+                       (configs.successPublisher() ? " reporting" : "") + " as " +
+                       (configs.screen() ? std::string(app::ScreenEvent::name(*configs.screen())) : "none"));
         pages.push_back(configs);
     }
     std::shared_ptr<Log> log;
@@ -355,7 +355,7 @@ TEST_F(LoginViewModelTests, EachPageOpensWithItsScreenAndTheJoiningPagesReportRe
     EXPECT_EQ(*log, (Log{"web https://pages.test/forgotLoginDetials as FORGOT LOGIN DETAILS",
                          "web https://pages.test/register until https://pages.test/dashboard reporting as REGISTER",
                          "web https://pages.test/join until https://pages.test/dashboard reporting as JOIN ONLINE"}));
-    navigator->pages[1].successPublisher->onNext(true);
+    navigator->pages[1].successPublisher()->onNext(true);
     EXPECT_EQ(successes, (std::vector<bool>{true}));
 
     // A page without an address opens nothing, and can be asked for again.

@@ -38,6 +38,9 @@ LoungesAndOffersViewController::~LoungesAndOffersViewController()
     disposeBag_ = rx::DisposeBag();
     if (!dividerLineView_->parent())
         delete dividerLineView_;
+    // The bar's fade made the scroll view before any section came; it has no parent until then.
+    if (scrollView_ && !scrollView_->parent())
+        delete scrollView_;
 }
 
 void LoungesAndOffersViewController::viewDidLoad()
