@@ -15,7 +15,9 @@ std::shared_ptr<ui::ViewController> FAQCategoryItemsNavigator::start()
 {
     auto items = services_->faqService()->faqItems(category_.code());
     auto viewModel = std::make_shared<FAQCategoryItemsViewModel>(category_, items);
-    return FAQCategoryItemsViewController::make(viewModel);
+    auto controller = FAQCategoryItemsViewController::make(viewModel);
+    controller->setHidesBottomBarWhenPushed(true);
+    return controller;
 }
 
 }  // namespace app
