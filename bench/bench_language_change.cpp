@@ -36,7 +36,10 @@ Texts textsOf(const std::string& code)
 {
     std::ifstream file(std::filesystem::path(VELTORA_APP_RESOURCES) / "Localization" / (code + ".json"));
     Texts texts;
-    for (const auto& [key, value] : nlohmann::json::parse(file).items()) {
+    const auto table = nlohmann::json::parse(file);
+    for (const auto& [key, value] : table.items()) {
+        if (!value.is_string())
+            continue;
         const auto text = value.get<std::string>();
         texts.insert(text);
         texts.insert(QString::fromStdString(text).toUpper().toStdString());
@@ -70,9 +73,13 @@ struct Languages {
     {
         const auto& texts = onlyIn.at(code);
         std::size_t found = 0;
-        for (auto* label : launched.window().findChildren<ui::Label*>())
-            if (label->isVisible() && label->text() && texts.contains(*label->text()))
+        for (auto* view : launched.window().findChildren<QWidget*>()) {
+            const auto* label = dynamic_cast<const ui::Label*>(view);
+            if (!label || !label->isVisible())
+                continue;
+            if (const auto text = label->text(); text && texts.contains(*text))
                 ++found;
+        }
         for (const auto& item : tabs->tabBar()->items())
             if (item->title() && texts.contains(*item->title()))
                 ++found;
