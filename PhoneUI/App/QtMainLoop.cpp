@@ -6,9 +6,17 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ui {
+
+QtMainLoop::QtMainLoop(std::chrono::milliseconds longestWait)
+    : longestWait_(std::clamp(longestWait, std::chrono::milliseconds(1),
+                              std::chrono::milliseconds(std::numeric_limits<int>::max())))
+{
+}
 
 void QtMainLoop::post(std::function<void()> work)
 {
@@ -25,10 +33,24 @@ bool QtMainLoop::isMainThread() const
 
 void QtMainLoop::postAfter(rx::TimeInterval delay, std::function<void()> work)
 {
-    const int milliseconds = int(std::max(0.0, std::ceil(delay * 1000)));
-    post([milliseconds, work = std::move(work)]() mutable {
-        QTimer::singleShot(milliseconds, QCoreApplication::instance(), std::move(work));
+    const rx::TimeInterval due = now() + std::max(0.0, delay);
+    post([self = std::static_pointer_cast<QtMainLoop>(shared_from_this()), due, work = std::move(work)]() mutable {
+        self->runAt(due, std::move(work));
     });
+}
+
+void QtMainLoop::runAt(rx::TimeInterval due, std::function<void()> work)
+{
+    // A timer may wake early or be only one step of the wait: the clock decides.
+    const double remaining = std::ceil((due - now()) * 1000);
+    if (remaining <= 0) {
+        work();
+        return;
+    }
+    const auto wait = static_cast<int>(std::min(remaining, static_cast<double>(longestWait_.count())));
+    QTimer::singleShot(wait, QCoreApplication::instance(),
+                       [self = std::static_pointer_cast<QtMainLoop>(shared_from_this()), due,
+                        work = std::move(work)]() mutable { self->runAt(due, std::move(work)); });
 }
 
 void installQtMainLoop()
