@@ -41,14 +41,13 @@ void QtMainLoop::postAfter(rx::TimeInterval delay, std::function<void()> work)
 
 void QtMainLoop::runAt(rx::TimeInterval due, std::function<void()> work)
 {
-    // A timer may wake early or be only one step of the wait: the clock decides.
-    const double remaining = std::ceil((due - now()) * 1000);
-    if (remaining <= 0) {
-        work();
+    const double remaining = std::max(0.0, std::ceil((due - now()) * 1000));
+    if (remaining <= static_cast<double>(longestWait_.count())) {
+        QTimer::singleShot(static_cast<int>(remaining), QCoreApplication::instance(), std::move(work));
         return;
     }
-    const auto wait = static_cast<int>(std::min(remaining, static_cast<double>(longestWait_.count())));
-    QTimer::singleShot(wait, QCoreApplication::instance(),
+    // One step of a longer wait; the clock decides on waking what is left.
+    QTimer::singleShot(static_cast<int>(longestWait_.count()), QCoreApplication::instance(),
                        [self = std::static_pointer_cast<QtMainLoop>(shared_from_this()), due,
                         work = std::move(work)]() mutable { self->runAt(due, std::move(work)); });
 }
