@@ -23,4 +23,7 @@ void writeSource(const std::filesystem::path& root, const std::map<std::string, 
 
 void writeText(const std::filesystem::path& file, const std::string& text);
 
+// The JSON text of `levels` empty lists, each inside the one before: "[[[]]]".
+std::string nestedLists(std::size_t levels);
+
 } // namespace external::testing
