@@ -99,7 +99,7 @@ TEST(DataSourceDocuments, RefusesDeepNestingNamingTheDocumentAndField)
     // The manifest object is the first level.
     manifest(maximumJsonDepth - 1);
     EXPECT_NO_THROW(source.document("manifest"));
-    for (const std::size_t levels : {maximumJsonDepth, std::size_t{70000}}) {
+    for (const std::size_t levels : {maximumJsonDepth, testing::overflowingDepth}) {
         manifest(levels);
         try {
             source.document("manifest");
@@ -113,7 +113,7 @@ TEST(DataSourceDocuments, RefusesDeepNestingNamingTheDocumentAndField)
 
 TEST(JsonWriting, RefusesDeepValuesInsteadOfRecursingIntoThem)
 {
-    const auto deep = nlohmann::json::parse(R"({"a": [)" + testing::nestedLists(70000) + "]}");
+    const auto deep = nlohmann::json::parse(R"({"a": [)" + testing::nestedLists(testing::overflowingDepth) + "]}");
     try {
         (void)serialisedJson(deep, "stored profile");
         ADD_FAILURE() << "written";

@@ -111,7 +111,7 @@ TEST_F(RepositoryTest, MemberRecordsBecomeEntitiesAndMalformedOnesAreRefused)
     // A record nested too deeply to copy is refused, whether it signs in or refreshes.
     auto deep = memberRecord("ada", true);
     deep["profile"]["forename"] = "Deep";
-    deep["profile"]["extra"] = json::parse(testing::nestedLists(70000));
+    deep["profile"]["extra"] = json::parse(testing::nestedLists(testing::overflowingDepth));
     const JsonObject deepMember(deep, "members.json item 1");
     const std::function<void(Database&)> writes[] = {
         [&](Database& db) { memberdata::storeMember(db, deepMember, now); },

@@ -258,20 +258,21 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousD
     auto lounges = record(services->airportsService()->lounges(domain::Airport("LHR", "", "", "", false, false)));
     ASSERT_EQ(lounges->values.back().size(), 2u);
 
-    // A field of the wrong type shows while storing, a document that is not JSON while reading.
+    // A field of the wrong type shows while storing; a document that is not JSON, or nests too deeply, while reading.
     const struct {
         const char* what;
         std::function<void()> damage;
         UpdateTask failedTask;
     } faults[] = {
-        {"wrong type", [&] { latest["lounges"][0]["facilities"] = "WIFI"; writeLatest(); }, UpdateTask::persistIncoming},
-        {"not JSON", [&] { testing::writeText(folder.path() / "latest" / "offers.json", "[{"); }, UpdateTask::requestLatest},
         {"nested too deeply",
          [&] {
              testing::writeText(folder.path() / "latest" / "manifest.json",
-                                R"({"format": 1, "name": "n", "dataVersion": "2", "x": )" + testing::nestedLists(70000) + "}");
+                                R"({"format": 1, "name": "n", "dataVersion": "2", "x": )" +
+                                    testing::nestedLists(testing::overflowingDepth) + "}");
          },
          UpdateTask::requestLatest},
+        {"wrong type", [&] { latest["lounges"][0]["facilities"] = "WIFI"; writeLatest(); }, UpdateTask::persistIncoming},
+        {"not JSON", [&] { testing::writeText(folder.path() / "latest" / "offers.json", "[{"); }, UpdateTask::requestLatest},
     };
     for (const auto& fault : faults) {
         fault.damage();
@@ -300,7 +301,7 @@ TEST_F(ServicesProviderTest, ADeepMemberRecordFailsTheRefreshAndKeepsTheMembersD
     changed["visits"] = json::array();
     auto text = json::array({changed}).dump();
     const std::string profile = R"("profile":{)";
-    text.insert(text.find(profile) + profile.size(), R"("extra":)" + testing::nestedLists(70000) + ",");
+    text.insert(text.find(profile) + profile.size(), R"("extra":)" + testing::nestedLists(testing::overflowingDepth) + ",");
     testing::writeText(folder.path() / "latest" / "members.json", text);
 
     auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
