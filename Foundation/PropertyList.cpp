@@ -39,7 +39,7 @@ PropertyListError malformed(const std::string& detail)
     return PropertyListError(PropertyListError::Code::malformed, detail);
 }
 
-// A text as read; the library would write one that is not UTF-8 garbled, so it is not taken in.
+// A text as read. One that is not UTF-8 is refused, as the library would garble it when written.
 std::string readText(const char* value)
 {
     std::string text = value ? value : "";

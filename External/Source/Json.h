@@ -34,8 +34,8 @@ private:
 // The library copies and writes JSON recursively, so deeper nesting than this is refused when
 // reading and when writing rather than overflowing the stack.
 inline constexpr std::size_t maximumJsonDepth = 256;
-// Longer texts are refused: nothing the data source holds needs more, and the screens lay out
-// whatever they are given.
+// Longer texts are refused: no field needs more, and megabytes of text would stall the screens
+// and searches that show it.
 inline constexpr std::size_t maximumTextBytes = 8192;
 
 // Parses the JSON document `where` ("lounges.json"). Throws DataSourceError (malformed) naming it
