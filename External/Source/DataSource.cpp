@@ -81,13 +81,23 @@ std::filesystem::path DataSource::locate(std::string_view apiHost)
 
 nlohmann::json DataSource::document(std::string_view name) const
 {
+    return parse(text(name), name);
+}
+
+std::string DataSource::text(std::string_view name) const
+{
     const auto file = root_ / (std::string(name) + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw DataSourceError("data source " + root_.string() + ": " + std::string(name) + ".json cannot be read",
                               DataSourceError::Kind::unavailable);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+nlohmann::json DataSource::parse(std::string_view text, std::string_view name)
+{
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {
         throw DataSourceError(std::string(name) + ".json is not valid JSON: " + error.what());
     }
