@@ -41,9 +41,11 @@ auto await(const Stream& stream)
     std::vector<T> values;
     std::exception_ptr error;
     bool ended = false;
-    auto subscription = stream.asObservable().subscribe([&](const T& value) { values.push_back(value); },
-                                                        [&](std::exception_ptr e) { error = e, ended = true; },
-                                                        [&] { ended = true; });
+    // Delivered on the main loop, which wakes for it, whatever thread the stream ends on.
+    auto subscription = stream.asObservable()
+                            .observeOn(rx::MainScheduler::instance())
+                            .subscribe([&](const T& value) { values.push_back(value); },
+                                       [&](std::exception_ptr e) { error = e, ended = true; }, [&] { ended = true; });
     const auto loop = std::static_pointer_cast<rx::ManualMainLoop>(rx::MainScheduler::loop());
     if (!loop->runUntil([&] { return ended; }, 60))
         throw std::runtime_error("a stream did not end");
@@ -148,6 +150,8 @@ int main(int argc, char** argv)
         return 2;
     }
     folder = argv[1];
+    // Made here, so that this thread is the main thread the services deliver to.
+    rx::MainScheduler::installLoop(std::make_shared<rx::ManualMainLoop>());
     try {
         return run(argv[2]);
     } catch (const std::exception& error) {

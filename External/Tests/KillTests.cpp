@@ -132,14 +132,18 @@ protected:
         close(out[1]);
         Killed killed;
         std::string pendingLine;
+        bool open = true;
+        // Takes what the driver wrote within `timeoutMs`; false when nothing came.
         const auto take = [&](int timeoutMs) {
             pollfd fd{out[0], POLLIN, 0};
-            if (poll(&fd, 1, timeoutMs) <= 0)
+            if (!open || poll(&fd, 1, timeoutMs) <= 0)
                 return false;
             char buffer[4096];
             const auto n = read(out[0], buffer, sizeof buffer);
-            if (n <= 0)
+            if (n <= 0) {
+                open = false;
                 return false;
+            }
             pendingLine.append(buffer, static_cast<std::size_t>(n));
             for (std::size_t end; (end = pendingLine.find('\n')) != std::string::npos;) {
                 const auto line = pendingLine.substr(0, end);
@@ -152,8 +156,8 @@ protected:
             return true;
         };
         const auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!killed.reachedReady && std::chrono::steady_clock::now() < startBy && take(100)) {
-        }
+        while (!killed.reachedReady && open && std::chrono::steady_clock::now() < startBy)
+            take(100);
         if (killed.reachedReady) {
             const auto killAt = std::chrono::steady_clock::now() + delay;
             while (std::chrono::steady_clock::now() < killAt)
