@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace external {
@@ -91,7 +92,10 @@ std::string DataSource::text(std::string_view name) const
     if (!in)
         throw DataSourceError("data source " + root_.string() + ": " + std::string(name) + ".json cannot be read",
                               DataSourceError::Kind::unavailable);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Copied by blocks: a character at a time, reading the documents cost more than hashing them.
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 nlohmann::json DataSource::parse(std::string_view text, std::string_view name)
