@@ -82,7 +82,7 @@ std::filesystem::path DataSource::locate(std::string_view apiHost)
 
 nlohmann::json DataSource::document(std::string_view name) const
 {
-    return parse(text(name), name);
+    return parseJson(text(name), std::string(name) + ".json");
 }
 
 std::string DataSource::text(std::string_view name) const
@@ -96,15 +96,6 @@ std::string DataSource::text(std::string_view name) const
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return std::move(bytes).str();
-}
-
-nlohmann::json DataSource::parse(std::string_view text, std::string_view name)
-{
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw DataSourceError(std::string(name) + ".json is not valid JSON: " + error.what());
-    }
 }
 
 std::vector<char> DataSource::picture(std::string_view address) const

@@ -25,8 +25,6 @@ public:
     nlohmann::json document(std::string_view name) const;
     // The document `name` as it is stored, unparsed; unavailable as above.
     std::string text(std::string_view name) const;
-    // `text` of the document `name` parsed; malformed as above.
-    static nlohmann::json parse(std::string_view text, std::string_view name);
 
     // The bytes of the picture at `address`, a path relative to the picture folder. Addresses
     // with a scheme, absolute paths, ".." steps and links that lead out of the folder are refused

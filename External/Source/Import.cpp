@@ -196,7 +196,11 @@ void importSettings(Database& db, const Incoming& incoming)
     const JsonObject pass(documentOf(incoming, "passTemplate"), "passTemplate.json");
     for (const char* key : {"passTypeIdentifier", "teamIdentifier", "organizationName", "description", "barcodeFormat"})
         pass.text(key);
-    db.prepare("INSERT INTO pass_template (id, content) VALUES (1, ?1)").bind(1, pass.json().dump()).run();
+    for (const char* key : {"logoText", "barcodeEncoding", "backgroundColor", "foregroundColor", "labelColor"})
+        pass.optionalText(key);
+    db.prepare("INSERT INTO pass_template (id, content) VALUES (1, ?1)")
+        .bind(1, serialisedJson(pass.json(), "passTemplate.json"))
+        .run();
 }
 
 } // namespace
@@ -223,7 +227,7 @@ Incoming Incoming::parse(const Texts& texts)
     incoming.sourceRoot = texts.sourceRoot;
     incoming.digest = texts.digest;
     for (const auto& [name, text] : texts.documents)
-        incoming.documents.emplace(name, DataSource::parse(text, name));
+        incoming.documents.emplace(name, parseJson(text, name + ".json"));
     const JsonObject manifest(incoming.documents.at("manifest"), "manifest.json");
     if (manifest.integer("format") != 1)
         manifest.fail("format", "1 (the only format this build reads)");
@@ -241,7 +245,7 @@ std::optional<Incoming> Incoming::loadPending(Database& db)
         else if (name == ".digest")
             incoming.digest = statement.text(1);
         else
-            incoming.documents.emplace(name, nlohmann::json::parse(statement.text(1)));
+            incoming.documents.emplace(name, parseJson(statement.text(1), "pending " + name + ".json"));
     }
     if (incoming.documents.empty())
         return std::nullopt;
@@ -255,7 +259,7 @@ void Incoming::savePending(Database& db) const
     insert.bind(1, ".source").bind(2, sourceRoot).run();
     insert.bind(1, ".digest").bind(2, digest).run();
     for (const auto& [name, document] : documents)
-        insert.bind(1, name).bind(2, document.dump()).run();
+        insert.bind(1, name).bind(2, serialisedJson(document, name + ".json")).run();
 }
 
 void Incoming::clearPending(Database& db)
