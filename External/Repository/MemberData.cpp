@@ -28,8 +28,15 @@ domain::ConsumerType consumerTypeFrom(const JsonObject& profile)
 
 domain::UserProfile profileFromStored(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(text);
-    return profileFrom(JsonObject(json, "stored profile"));
+    // The parser's text may quote the member's details, so it is not passed on.
+    try {
+        const auto json = nlohmann::json::parse(text);
+        return profileFrom(JsonObject(json, "stored profile"));
+    } catch (const nlohmann::json::exception&) {
+        throw DamagedProfileError("the stored member profile is not valid JSON");
+    } catch (const DataSourceError&) {
+        throw DamagedProfileError("the stored member profile does not have the expected fields");
+    }
 }
 
 } // namespace
