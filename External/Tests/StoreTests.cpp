@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace external {
@@ -35,32 +34,6 @@ void writeStoreWithMember(const std::filesystem::path& file)
         Store::setMeta(db, "firstUpdateDone", "1");
         transaction.commit();
     });
-}
-
-void overwrite(const std::filesystem::path& file, std::int64_t offset)
-{
-    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
-    out.seekp(offset);
-    const std::string garbage(16, '\xff');
-    out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-}
-
-// Overwrites the first bytes of the root page of `table` (the store closed, its log folded in).
-void damageTable(const std::filesystem::path& file, const std::string& table)
-{
-    std::int64_t root = 0;
-    std::int64_t pageSize = 0;
-    {
-        Database db(file);
-        auto statement = db.prepare("SELECT rootpage FROM sqlite_master WHERE name = ?1");
-        statement.bind(1, table);
-        ASSERT_TRUE(statement.step());
-        root = statement.integer(0);
-        auto size = db.prepare("PRAGMA page_size");
-        size.step();
-        pageSize = size.integer(0);
-    }
-    overwrite(file, (root - 1) * pageSize);
 }
 
 std::vector<std::string> column(Store& store, const std::string& sql)
@@ -149,7 +122,7 @@ TEST(StoreOpening, DamagedDataPagesAreRebuiltAtTheNextOpeningKeepingWhatPassesTh
         testing::TemporaryFolder folder;
         const auto file = folder.path() / "store.sqlite";
         writeStoreWithMember(file);
-        damageTable(file, c.damaged);
+        testing::damageTable(file, c.damaged);
         {
             // The schema is whole, so the damage shows only when the table is read.
             auto store = Store::open(file);
@@ -175,7 +148,7 @@ TEST(StoreOpening, KeepsNothingFromAStoreWhoseTablesCannotBeFound)
     testing::TemporaryFolder folder;
     const auto file = folder.path() / "store.sqlite";
     writeStoreWithMember(file);
-    overwrite(file, 100); // the list of tables, right after the file's header
+    testing::overwrite(file, 100); // the list of tables, right after the file's header
     auto store = Store::open(file);
     ASSERT_TRUE(store->recoveredFrom());
     EXPECT_TRUE(store->salvaged().kept.empty());
