@@ -75,7 +75,8 @@ std::shared_ptr<Store> Store::open(const std::filesystem::path& file)
             throw std::filesystem::filesystem_error("the store's folder cannot be made", file.parent_path(), error);
     keepPrivate(file);
     const auto marker = checkMarker(file);
-    const bool checkEveryPage = std::filesystem::exists(marker);
+    std::error_code unknown;
+    const bool checkEveryPage = std::filesystem::exists(marker, unknown);
     std::shared_ptr<Store> store(new Store(file));
     try {
         store->writer_ = openChecked(file, checkEveryPage);
