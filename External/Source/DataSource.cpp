@@ -1,10 +1,9 @@
 #include "External/Source/DataSource.h"
 
-#include <cctype>
 #include "Foundation/Data.h"
 
+#include <cctype>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 namespace external {
@@ -129,12 +128,7 @@ nlohmann::json DataSource::document(std::string_view name) const
         throw DataSourceError("data source " + root_.string() + ": " + fileName + " leads out of the folder",
                               DataSourceError::Kind::unavailable);
     const auto bytes = readRegularFile(file.path, fileName, std::numeric_limits<std::size_t>::max());
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& error) {
-        throw DataSourceError(std::string(name) + ".json is not valid JSON: " + error.what());
-    }
+    return parseJson(std::string_view(bytes.data(), bytes.size()), fileName);
 }
 
 std::vector<char> DataSource::picture(std::string_view address) const

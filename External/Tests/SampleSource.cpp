@@ -104,4 +104,9 @@ void damageTable(const std::filesystem::path& file, const std::string& table)
     overwrite(file, (root - 1) * pageSize);
 }
 
+std::string nestedLists(std::size_t levels)
+{
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
 } // namespace external::testing

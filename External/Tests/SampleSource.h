@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -29,5 +30,11 @@ void overwrite(const std::filesystem::path& file, std::int64_t offset);
 // Overwrites the first bytes of the root page of `table` in the store `file`, which must be
 // closed (its log folded in).
 void damageTable(const std::filesystem::path& file, const std::string& table);
+
+// Nesting that overflows the stack of anything that recurses into it.
+inline constexpr std::size_t overflowingDepth = 200000;
+
+// The JSON text of `levels` empty lists, each inside the one before: "[[[]]]".
+std::string nestedLists(std::size_t levels);
 
 } // namespace external::testing
