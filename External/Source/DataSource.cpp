@@ -76,12 +76,12 @@ Resolved resolveInside(const std::filesystem::path& folder, const std::filesyste
 
 // The bytes of `file`, a regular file of at most `maxBytes`; a FIFO or device is refused rather
 // than waited on.
-std::vector<char> readRegularFile(const std::filesystem::path& file, const std::string& what, std::size_t maxBytes)
+foundation::Data readRegularFile(const std::filesystem::path& file, const std::string& what, std::size_t maxBytes)
 {
     std::error_code error;
-    const auto data = foundation::Data::contentsOfFile(file, maxBytes, &error);
+    auto data = foundation::Data::contentsOfFile(file, maxBytes, &error);
     if (data)
-        return std::vector<char>(data->begin(), data->end());
+        return std::move(*data);
     if (error == std::errc::invalid_argument)
         throw DataSourceError(what + " is not a regular file", DataSourceError::Kind::unavailable);
     if (error == std::errc::file_too_large)
@@ -119,6 +119,11 @@ std::filesystem::path DataSource::locate(std::string_view apiHost)
 
 nlohmann::json DataSource::document(std::string_view name) const
 {
+    return parseJson(text(name), std::string(name) + ".json");
+}
+
+std::string DataSource::text(std::string_view name) const
+{
     const auto fileName = std::string(name) + ".json";
     const auto file = resolveInside(root_, fileName);
     if (file.resolution == Resolution::missing)
@@ -127,8 +132,7 @@ nlohmann::json DataSource::document(std::string_view name) const
     if (file.resolution == Resolution::outside)
         throw DataSourceError("data source " + root_.string() + ": " + fileName + " leads out of the folder",
                               DataSourceError::Kind::unavailable);
-    const auto bytes = readRegularFile(file.path, fileName, std::numeric_limits<std::size_t>::max());
-    return parseJson(std::string_view(bytes.data(), bytes.size()), fileName);
+    return std::string(readRegularFile(file.path, fileName, std::numeric_limits<std::size_t>::max()).asStringView());
 }
 
 std::vector<char> DataSource::picture(std::string_view address) const
@@ -157,7 +161,8 @@ std::vector<char> DataSource::picture(std::string_view address) const
         throw DataSourceError("picture \"" + std::string(address) + "\" does not exist", DataSourceError::Kind::unavailable);
     if (file.resolution == Resolution::outside)
         throw std::invalid_argument("picture address \"" + std::string(address) + "\" leads out of the picture folder");
-    return readRegularFile(file.path, "picture \"" + std::string(address) + "\"", maxPictureBytes);
+    const auto bytes = readRegularFile(file.path, "picture \"" + std::string(address) + "\"", maxPictureBytes);
+    return std::vector<char>(bytes.begin(), bytes.end());
 }
 
 } // namespace external

@@ -25,6 +25,8 @@ public:
     // the folder or file cannot be read, is not a regular file or leads out of the folder through
     // a link; malformed when it is not JSON.
     nlohmann::json document(std::string_view name) const;
+    // The document `name` as it is stored, unparsed; unavailable as above.
+    std::string text(std::string_view name) const;
 
     // The bytes of the picture at `address`, a path relative to the picture folder. Addresses
     // with a scheme, absolute paths, ".." steps and links that lead out of the folder (or a
