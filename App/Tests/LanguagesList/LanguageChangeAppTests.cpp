@@ -70,6 +70,12 @@ protected:
     {
         auto* cell = row(name);
         ASSERT_NE(cell, nullptr) << name;
+        // A row takes a tap once it knows the current language, which reaches it through the
+        // main loop after the list is shown; a member's tap comes that much later anyway.
+        bool enabled = false;
+        auto watch = cell->viewModel()->action()->enabled().subscribe([&](bool value) { enabled = value; });
+        ASSERT_TRUE(runUntil([&] { return enabled; }));
+        watch.dispose();
         ui::test::tap(cell);
         ASSERT_TRUE(runUntil([&] {
             return localize::Localize::shared()->currentLanguage() == code && !activityShown();
@@ -80,9 +86,7 @@ protected:
     ui::Window* window = nullptr;
 };
 
-// Disabled while open: since the account and help screens came into the app, the tap on the
-// language row no longer changes the language in the launched app (the list's own tests pass).
-TEST_F(LanguageChangeAppTests, DISABLED_SwitchingToGermanTurnsTheAppGermanAndBack)
+TEST_F(LanguageChangeAppTests, SwitchingToGermanTurnsTheAppGermanAndBack)
 {
     std::filesystem::remove_all(VELTORA_TEST_HOME);
     std::filesystem::create_directories(VELTORA_TEST_HOME);
