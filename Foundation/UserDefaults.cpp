@@ -1,5 +1,6 @@
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Detail/ProcessWide.h"
+#include "Foundation/PrivateFiles.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -187,8 +188,8 @@ bool UserDefaults::writeLocked()
 {
     if (!dirty_)
         return true;
-    std::error_code error;
-    std::filesystem::create_directories(file_.parent_path(), error);
+    // Another user must not be able to swap the file, so its folder is the user's alone.
+    auto error = createPrivateDirectories(file_.parent_path());
     if (!error)
         error = PropertyList(values_).binaryData().writeAtomically(file_);
     if (error) {

@@ -40,8 +40,18 @@ std::string storedText(const JsonObject& member, std::initializer_list<const cha
 
 domain::UserProfile profileFromStored(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(text);
-    return profileFrom(JsonObject(json, "stored profile"));
+    // The parser's text may quote the member's details, so it is not passed on.
+    nlohmann::json json;
+    try {
+        json = parseJson(text, "stored profile");
+    } catch (const DataSourceError&) {
+        throw DamagedProfileError("the stored member profile is not valid JSON");
+    }
+    try {
+        return profileFrom(JsonObject(json, "stored profile"));
+    } catch (const DataSourceError&) {
+        throw DamagedProfileError("the stored member profile does not have the expected fields");
+    }
 }
 
 } // namespace

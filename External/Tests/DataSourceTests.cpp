@@ -4,13 +4,38 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace external {
 namespace {
 
 using testing::TemporaryFolder;
+
+// The message of the DataSourceError `read` throws, or a failure when it throws none or blocks
+// on `fifo` (which is then opened for writing, so that the read ends and the test with it).
+template <class Read>
+std::string sourceError(const std::filesystem::path& fifo, Read read)
+{
+    auto result = std::async(std::launch::async, [read]() -> std::string {
+        try {
+            read();
+        } catch (const DataSourceError& error) {
+            return error.what();
+        }
+        return "no error";
+    });
+    if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "reading blocked on a FIFO";
+    }
+    return result.get();
+}
 
 TEST(DataSourceLocate, AcceptsPathsAndLocalFileAddresses)
 {
@@ -67,6 +92,43 @@ TEST(DataSourcePictures, ServesOnlyFilesInsideThePictureFolder)
                                 "https://example.com/a.png", "lounges/escape.png", ""})
         EXPECT_THROW(source.picture(refused), std::invalid_argument) << refused;
     EXPECT_THROW(source.picture("lounges/missing.png"), DataSourceError);
+}
+
+TEST(DataSourcePictures, RefusesAPictureFolderLinkedOutOfTheSourceAndOversizedPictures)
+{
+    TemporaryFolder folder;
+    const auto outside = folder.path() / "elsewhere";
+    testing::writeText(outside / "secret.png", "SECRET");
+    const auto root = folder.path() / "source";
+    std::filesystem::create_directories(root);
+    std::filesystem::create_symlink(outside, root / "pictures");
+    EXPECT_THROW(DataSource(root).picture("secret.png"), std::invalid_argument);
+
+    const auto big = folder.path() / "big";
+    testing::writeSource(big, {});
+    std::filesystem::resize_file(big / "pictures" / "lounges" / "a.png", DataSource::maxPictureBytes + 1);
+    EXPECT_THROW(DataSource(big).picture("lounges/a.png"), DataSourceError);
+    std::filesystem::resize_file(big / "pictures" / "lounges" / "a.png", DataSource::maxPictureBytes);
+    EXPECT_EQ(DataSource(big).picture("lounges/a.png").size(), DataSource::maxPictureBytes);
+}
+
+TEST(DataSourceDocuments, RefusesFifosAndLinksOutOfTheFolderNamingTheDocument)
+{
+    TemporaryFolder folder;
+    const auto root = folder.path() / "source";
+    testing::writeSource(root, {{"shared/airports", nlohmann::json::array()}});
+    testing::writeText(folder.path() / "members.json", "[]");
+    std::filesystem::create_symlink(folder.path() / "members.json", root / "members.json");
+    std::filesystem::create_symlink(folder.path(), root / "faq");
+    std::filesystem::create_symlink(root / "shared" / "airports.json", root / "airports.json");
+    ASSERT_EQ(::mkfifo((root / "manifest.json").c_str(), 0600), 0);
+    const DataSource source(root);
+
+    EXPECT_EQ(source.document("airports"), nlohmann::json::array()) << "a link that stays inside is read";
+    for (const char* refused : {"manifest", "members", "faq/members"}) {
+        const auto message = sourceError(root / "manifest.json", [&] { source.document(refused); });
+        EXPECT_NE(message.find(std::string(refused) + ".json"), std::string::npos) << message;
+    }
 }
 
 TEST(DataSourceDocuments, TellsAMissingFolderFromMalformedContent)

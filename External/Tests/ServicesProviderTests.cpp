@@ -1,5 +1,6 @@
 #include "External/Repository/PasswordHash.h"
 #include "External/ServicesProvider.h"
+#include "External/Store/Database.h"
 
 #include "Rx/Rx.h"
 #include "Rx/Schedulers/ManualMainLoop.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+
+#include <cstdlib>
 
 namespace external {
 namespace {
@@ -615,6 +618,82 @@ TEST_F(ServicesProviderTest, ADamagedStoreIsMovedAsideAndRebuiltFromTheBundledDa
     EXPECT_TRUE(services->updateService()->isFirstUpdate());
     ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
     EXPECT_EQ(record(services->airportsService()->airport("ZRH"))->values.size(), 1u);
+}
+
+TEST_F(ServicesProviderTest, DamagedDataPagesAreRebuiltAtTheNextStartKeepingTheMembersData)
+{
+    {
+        auto services = makeProvider();
+        ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+        signIn(*services);
+        record(services->offerCodeService()->storeOfferCode("CODE", "F1", "O1", 500));
+    }
+    testing::damageTable(folder.path() / "data" / "store.sqlite", "airports");
+    {
+        auto services = makeProvider();
+        EXPECT_FALSE(services->storeRecoveredFrom()) << "the damage shows only when the pages are read";
+        EXPECT_FALSE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    }
+    auto services = makeProvider();
+    ASSERT_TRUE(services->storeRecoveredFrom());
+    EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+              AuthenticationState::Case::authenticated);
+    EXPECT_EQ(record(services->offerCodeService()->offerCode("F1"))->values.at(0).code(), "CODE");
+    ASSERT_TRUE(services->updateService()->isFirstUpdate());
+    ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+    EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.size(), 1u);
+}
+
+TEST_F(ServicesProviderTest, AStoredProfileThatCannotBeReadSignsTheMemberOutAtStart)
+{
+    for (const char* damaged : {"{\"profile\": {\"forename\": ", "[]", "{\"profile\": 1}", "{\"profile\": {}}"}) {
+        SCOPED_TRACE(damaged);
+        {
+            auto services = makeProvider();
+            signIn(*services);
+        }
+        Database(folder.path() / "data" / "store.sqlite").prepare("UPDATE member SET profile = ?1").bind(1, damaged).run();
+
+        auto services = makeProvider();
+        EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::sessionExpired())
+            << "the app asks the member to sign in again";
+        EXPECT_TRUE(record(services->visitHistoryService()->visits())->values.back().empty());
+        EXPECT_FALSE(record(services->allocationService()->allocation())->values.back());
+        services->authenticationService()->logout();
+    }
+    auto services = makeProvider();
+    EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::inauthenticated());
+    signIn(*services);
+    EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+              AuthenticationState::Case::authenticated);
+}
+
+TEST(DirectoryURL, ARelativeXDGFolderIsIgnored)
+{
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto data = saved("XDG_DATA_HOME");
+    const auto cache = saved("XDG_CACHE_HOME");
+    const auto dataDir = saved("VELTORA_DATA_DIR");
+    const auto home = saved("HOME");
+    ::unsetenv("VELTORA_DATA_DIR");
+    ::setenv("HOME", "/home/member", 1);
+    ::setenv("XDG_DATA_HOME", "relative/share", 1);
+    ::setenv("XDG_CACHE_HOME", "relative/cache", 1);
+    EXPECT_EQ(directoryURL(SearchPathDirectory::documents).path(), "/home/member/.local/share/veltora");
+    EXPECT_EQ(directoryURL(SearchPathDirectory::caches).path(), "/home/member/.cache/veltora");
+    ::setenv("XDG_DATA_HOME", "/srv/share", 1);
+    EXPECT_EQ(directoryURL(SearchPathDirectory::documents).path(), "/srv/share/veltora");
+
+    for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", data}, std::pair{"XDG_CACHE_HOME", cache},
+                                      std::pair{"VELTORA_DATA_DIR", dataDir}, std::pair{"HOME", home}}) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 using foundation::testing::TemporaryDirectory;
 using foundation::Data;
 using foundation::Date;
@@ -37,6 +39,22 @@ TEST(UserDefaultsTests, EveryKindOfValueSurvivesReopening)
     EXPECT_EQ(reopened.data("blob"), Data({0, 9, 0}));
     EXPECT_EQ(reopened.date("when"), when);
     EXPECT_FALSE(reopened.object("gone"));
+}
+
+TEST(UserDefaultsTests, TheFolderAndTheFileAreTheUsersOnlyWhateverTheUmask)
+{
+    TemporaryDirectory directory;
+    const auto previous = ::umask(0);
+    {
+        UserDefaults defaults(directory.path() / "config" / "app" / "UserDefaults.plist");
+        defaults.set("flag", true);
+        defaults.synchronize();
+    }
+    ::umask(previous);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(directory.path() / "config" / "app").permissions(), perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(directory.path() / "config" / "app" / "UserDefaults.plist").permissions(),
+              perms::owner_read | perms::owner_write);
 }
 
 TEST(UserDefaultsTests, AbsentOrOtherKindsGiveDefaults)
