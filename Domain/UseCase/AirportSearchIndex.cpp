@@ -78,7 +78,8 @@ void AirportSearchIndex::rebuild(const std::vector<Airport>& airports) {
     folded_.clear();
     heads_.clear();
     entryField_.clear();
-    entryOffset_.clear();
+    entryText_.clear();
+    entryRemaining_.clear();
     candidateOf_.clear();
     lastQuery_.reset();
     prefixHits_.clear();
@@ -87,6 +88,25 @@ void AirportSearchIndex::rebuild(const std::vector<Airport>& airports) {
             addField(static_cast<std::uint32_t>(i), field, fieldText(airports_[i], field));
         }
     }
+    groupByFirstByte();
+}
+
+void AirportSearchIndex::groupByFirstByte() {
+    // A stable counting sort keeps each group in the order the word starts were added.
+    groupStarts_.assign(257, 0);
+    for (const auto head : heads_) ++groupStarts_[(head & 0xFF) + 1];
+    for (std::size_t b = 1; b < groupStarts_.size(); ++b) groupStarts_[b] += groupStarts_[b - 1];
+    std::vector<std::uint32_t> next(groupStarts_.begin(), groupStarts_.end() - 1);
+    const auto regroup = [&](std::vector<std::uint32_t>& values) {
+        std::vector<std::uint32_t> grouped(values.size());
+        for (std::size_t e = 0; e < values.size(); ++e) grouped[next[heads_[e] & 0xFF]++] = values[e];
+        std::copy(groupStarts_.begin(), groupStarts_.end() - 1, next.begin());
+        values.swap(grouped);
+    };
+    regroup(entryField_);
+    regroup(entryText_);
+    regroup(entryRemaining_);
+    regroup(heads_);
 }
 
 void AirportSearchIndex::addField(std::uint32_t airport, std::uint8_t field, const std::string& text) {
@@ -117,7 +137,8 @@ void AirportSearchIndex::addWordStart(std::uint32_t field, std::uint32_t offset)
     const auto& indexed = fields_[field];
     heads_.push_back(headAt(std::string_view(texts_).substr(indexed.begin, indexed.length), offset));
     entryField_.push_back(field);
-    entryOffset_.push_back(offset);
+    entryText_.push_back(indexed.begin + offset);
+    entryRemaining_.push_back(indexed.length - offset);
 }
 
 void AirportSearchIndex::findPrefixes(const std::string& query, const std::vector<std::uint32_t>* entries) {
@@ -134,8 +155,10 @@ void AirportSearchIndex::findPrefixes(const std::string& query, const std::vecto
         // only the few equal heads are looked at closer.
         constexpr std::size_t block = 32;
         const std::uint32_t* heads = heads_.data();
-        for (std::size_t base = 0; base < heads_.size(); base += block) {
-            const std::size_t count = std::min(block, heads_.size() - base);
+        const auto first = static_cast<unsigned char>(query.front());
+        const std::size_t end = groupStarts_[first + 1];
+        for (std::size_t base = groupStarts_[first]; base < end; base += block) {
+            const std::size_t count = std::min(block, end - base);
             std::uint32_t equal = 0;
             for (std::size_t k = 0; k < count; ++k) {
                 equal |= static_cast<std::uint32_t>((heads[base + k] & mask) == head) << k;
@@ -151,10 +174,9 @@ void AirportSearchIndex::findPrefixes(const std::string& query, const std::vecto
 }
 
 bool AirportSearchIndex::startsWith(std::uint32_t entry, const std::string& query) const {
-    const auto& field = fields_[entryField_[entry]];
-    const auto offset = entryOffset_[entry];
-    return offset + query.size() <= field.length &&
-           std::memcmp(texts_.data() + field.begin + offset, query.data(), query.size()) == 0;
+    // The head held the first four bytes.
+    return query.size() <= entryRemaining_[entry] &&
+           (query.size() <= 4 || std::memcmp(texts_.data() + entryText_[entry] + 4, query.data() + 4, query.size() - 4) == 0);
 }
 
 std::optional<TextMatch> AirportSearchIndex::matchAt(std::uint32_t entry, const SearchQuery& query,
@@ -165,7 +187,7 @@ std::optional<TextMatch> AirportSearchIndex::matchAt(std::uint32_t entry, const 
     if (field.folded >= 0) return query.match(folded_[static_cast<std::size_t>(field.folded)]);
     if (query.hasWordSeparator()) return query.match(fieldText(airports_[field.airport], field.field));
     // Cleaned ASCII: offsets in it are UTF-16 offsets, and no earlier word start matched.
-    const auto start = entryOffset_[entry];
+    const auto start = entryText_[entry] - field.begin;
     return TextMatch{start == 0 && length == field.length, {start, start + length}};
 }
 

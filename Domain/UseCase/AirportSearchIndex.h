@@ -42,6 +42,7 @@ private:
     bool mapCandidates(const std::vector<Airport>& candidates);
     void addField(std::uint32_t airport, std::uint8_t field, const std::string& text);
     void addWordStart(std::uint32_t field, std::uint32_t offset);
+    void groupByFirstByte();
     // Word starts whose folded bytes begin with `query`, among `entries` or all when null.
     void findPrefixes(const std::string& query, const std::vector<std::uint32_t>* entries);
     bool startsWith(std::uint32_t entry, const std::string& query) const;
@@ -53,10 +54,13 @@ private:
     std::string texts_;
     std::vector<FoldedSearchText> folded_;
     FoldedSearchTextCache foldCache_;
-    // One per word start, in the order of airports, fields and offsets.
+    // One per word start, grouped by their first folded byte, in each group in the order of
+    // airports, fields and offsets: a term reads only the group of its first byte.
     std::vector<std::uint32_t> heads_;  // up to four folded bytes, the first lowest, zeros past the end
     std::vector<std::uint32_t> entryField_;
-    std::vector<std::uint32_t> entryOffset_;
+    std::vector<std::uint32_t> entryText_;       // where in texts_ the word starts
+    std::vector<std::uint32_t> entryRemaining_;  // folded bytes from there to the field's end
+    std::vector<std::uint32_t> groupStarts_;     // 257 bounds into the entries
 
     // The position in the candidates of each indexed airport; empty when they are the same list.
     static constexpr std::uint32_t notCandidate = UINT32_MAX;
