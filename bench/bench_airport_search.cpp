@@ -96,4 +96,24 @@ void BM_FirstSearchOfAList(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstSearchOfAList)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// A search of a list the search has not seen, after searches of another list with the same
+// texts, as a narrowing service hands over a new list for an unrelated term: the list is indexed
+// anew, its texts beyond ASCII found folded.
+void BM_SearchOfAnotherList(benchmark::State& state) {
+    Search search(repeated(1));
+    const auto other = repeated(1);
+    const auto otherCandidates = rx::Observable<std::vector<domain::Airport>>::just(other);
+    bool useOther = false;
+    search.services->airports->onAirports = [&](const std::string&, bool) {
+        return useOther ? otherCandidates : search.candidates;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        useOther = !useOther;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(search.run("lon"));
+    }
+}
+BENCHMARK(BM_SearchOfAnotherList)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 }  // namespace
