@@ -28,14 +28,17 @@ std::uint32_t headAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-const std::vector<AirportSearchIndex::FieldHit>& AirportSearchIndex::find(const std::vector<Airport>& candidates,
+const std::vector<AirportSearchIndex::FieldHit>* AirportSearchIndex::find(const std::vector<Airport>& candidates,
                                                                           const SearchQuery& query) {
     hits_.clear();
-    if (!mapCandidates(candidates)) rebuild(candidates);
+    if (!mapCandidates(candidates)) {
+        if (!airports_.empty() && candidates.size() <= airports_.size()) return nullptr;
+        rebuild(candidates);
+    }
     const std::string& term = query.folded();
     // Only a search that ran to its end may narrow the next one.
     const auto last = std::exchange(lastQuery_, std::nullopt);
-    if (term.empty()) return hits_;
+    if (term.empty()) return &hits_;
     findPrefixes(term, last && term.starts_with(*last) ? &prefixHits_ : nullptr);
     lastQuery_ = term;
 
@@ -51,7 +54,7 @@ const std::vector<AirportSearchIndex::FieldHit>& AirportSearchIndex::find(const 
         lastField = fieldIndex;
         if (const auto match = matchAt(entry, query, term.size())) hits_.push_back({candidate, field.field, *match});
     }
-    return hits_;
+    return &hits_;
 }
 
 bool AirportSearchIndex::mapCandidates(const std::vector<Airport>& candidates) {

@@ -24,10 +24,15 @@ public:
     };
 
     // The fields of `candidates` that `query` matches, as SearchQuery::match finds them: by
-    // candidate, then field. Valid until the next call. The index is built again when
-    // `candidates` is neither the list it holds (the same shared texts in the same order) nor
-    // some of its airports in their order, as a narrowing search hands them over.
-    const std::vector<FieldHit>& find(const std::vector<Airport>& candidates, const SearchQuery& query);
+    // candidate, then field; valid until the next call. Candidates are found through the index
+    // when they are the list it holds (the same shared texts in the same order) or some of its
+    // airports in their order, as a narrowing search hands them over. Any other list is indexed
+    // when it is longer than the one held; otherwise the answer is null and the caller matches
+    // the candidates one by one, so that lists that take turns are not indexed over and over.
+    const std::vector<FieldHit>* find(const std::vector<Airport>& candidates, const SearchQuery& query);
+
+    // Texts beyond ASCII folded so far, for matching candidates one by one.
+    FoldedSearchTextCache& foldedTexts() { return foldCache_; }
 
 private:
     struct IndexedField {

@@ -208,10 +208,11 @@ std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vec
                                                                   const SearchQuery& searchTerm,
                                                                   AirportSearchIndex& index, AirportNameOrder* names) {
     // The hits come by candidate, each candidate's fields in order.
-    const auto& hits = index.find(candidates, searchTerm);
+    const auto* hits = index.find(candidates, searchTerm);
+    if (!hits) return rankedMatches(candidates, searchTerm, &index.foldedTexts(), names);
     std::vector<Matched> matched;
-    matched.reserve(hits.size());
-    for (const auto& hit : hits) {
+    matched.reserve(hits->size());
+    for (const auto& hit : *hits) {
         if (matched.empty() || matched.back().candidate != hit.candidate) {
             matched.push_back({candidates[hit.candidate], Found{}, hit.candidate});
         }

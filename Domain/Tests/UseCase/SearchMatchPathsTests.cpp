@@ -242,17 +242,19 @@ TEST(SearchMatchPathsTests, IndexedSearchAnswersAsAFreshSearchOverTermSequences)
         return some;
     };
 
-    // Each session over the whole list every time, over some of one list, and over lists that
-    // change texts every term.
+    // Each session over the whole list every time, over shrinking and growing parts of one list,
+    // and over lists that change texts every term.
     for (const auto& session : sessions) {
-        for (const auto* mode : {"whole", "some", "renewed"}) {
+        for (const std::string mode : {"whole", "shrinking", "growing", "renewed"}) {
             AirportSearchIndex index;
             AirportNameOrder names;
             for (std::size_t k = 0; k < session.size(); ++k) {
                 const SearchQuery query(session[k]);
-                const auto& whole = mode == std::string("renewed") && k % 2 == 1 ? renewed : airports;
-                const auto list = mode == std::string("some") ? someOf(whole, query, 5 + k) : whole;
-                SCOPED_TRACE(std::string(mode) + ", term '" + session[k] + "' of " + std::to_string(list.size()));
+                const auto& whole = mode == "renewed" && k % 2 == 1 ? renewed : airports;
+                const auto list = mode == "shrinking" ? someOf(whole, query, 5 + k)
+                                  : mode == "growing" ? someOf(whole, query, 5 + session.size() - k)
+                                                      : whole;
+                SCOPED_TRACE(mode + ", term '" + session[k] + "' of " + std::to_string(list.size()));
                 same(AirportSearchMatch::rankedMatches(list, query, index, &names),
                      AirportSearchMatch::rankedMatches(list, query));
             }
