@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,20 +84,20 @@ BENCHMARK(BM_SearchAndRankAirports)
 // The first search of a list the search has not seen: what it keeps of the list is made then.
 void BM_FirstSearchOfAList(benchmark::State& state) {
     const auto airports = repeated(static_cast<std::size_t>(state.range(0)));
-    std::optional<Search> search;
+    std::unique_ptr<Search> search;
     for (auto _ : state) {
         state.PauseTiming();
         search.reset();
-        search.emplace(airports);
+        search = std::make_unique<Search>(airports);
         state.ResumeTiming();
         benchmark::DoNotOptimize(search->run("lon"));
     }
 }
 BENCHMARK(BM_FirstSearchOfAList)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// A search of a list the search has not seen, after searches of another list with the same
-// texts, as a narrowing service hands over a new list for an unrelated term: the list is indexed
-// anew, its texts beyond ASCII found folded.
+// A search of a list the search does not hold, after searches of another list as long, as a
+// narrowing service hands over a new list for an unrelated term: matched airport by airport, its
+// texts beyond ASCII found folded.
 void BM_SearchOfAnotherList(benchmark::State& state) {
     Search search(repeated(1));
     const auto other = repeated(1);
