@@ -158,8 +158,8 @@ std::optional<Date> UserDefaults::date(std::string_view key) const
 
 void UserDefaults::set(std::string_view key, PropertyList value)
 {
-    // Refuse a value the file cannot hold here, so it cannot block every later write.
-    (void)value.binaryData();
+    // Refuse a key or value the file cannot hold here, so it cannot spoil or block every later write.
+    (void)PropertyList(PropertyList::Dictionary{{std::string(key), value}}).binaryData();
     std::lock_guard lock(mutex_);
     values_.insert_or_assign(std::string(key), std::move(value));
     dirty_ = true;

@@ -3,6 +3,7 @@
 #include "External/Store/Database.h"
 
 #include <exception>
+#include <initializer_list>
 
 namespace external::memberdata {
 
@@ -24,6 +25,17 @@ domain::ConsumerType consumerTypeFrom(const JsonObject& profile)
     if (text == "unknown")
         return domain::ConsumerType::unknown;
     profile.fail("consumerType", "\"full\" or \"unknown\"");
+}
+
+// The fields `keys` of a member record, as the store keeps them. The record is checked before it is
+// copied, as copying a value nested too deeply would overflow the stack.
+std::string storedText(const JsonObject& member, std::initializer_list<const char*> keys)
+{
+    checkJsonDepth(member.json(), member.where());
+    nlohmann::json stored = nlohmann::json::object();
+    for (const char* key : keys)
+        stored[key] = member.json().value(key, nlohmann::json());
+    return serialisedJson(stored, member.where());
 }
 
 domain::UserProfile profileFromStored(const std::string& text)
@@ -79,15 +91,14 @@ void storeMember(Database& db, const JsonObject& member, foundation::Date signed
 {
     // Everything is read (and checked) before anything is written.
     profileFrom(member);
+    const auto stored = storedText(member, {"profile", "paymentCard"});
     Transaction transaction(db);
     db.exec("DELETE FROM member; DELETE FROM allocation; DELETE FROM visits; DELETE FROM offer_codes; "
             "DELETE FROM offer_tokens;");
-    nlohmann::json stored = {{"profile", member.json().at("profile")},
-                             {"paymentCard", member.json().value("paymentCard", nlohmann::json())}};
     db.prepare("INSERT INTO member (id, username, signed_in_at, profile) VALUES (1, ?1, ?2, ?3)")
         .bind(1, member.text("username"))
         .bind(2, signedInAt.timeIntervalSince1970())
-        .bind(3, stored.dump())
+        .bind(3, stored)
         .run();
     storeAllocation(db, member);
     storeVisits(db, member);
@@ -97,11 +108,10 @@ void storeMember(Database& db, const JsonObject& member, foundation::Date signed
 void refreshMember(Database& db, const JsonObject& member)
 {
     profileFrom(member);
+    const auto stored = storedText(member, {"profile", "paymentCard"});
     Transaction transaction(db);
-    nlohmann::json stored = {{"profile", member.json().at("profile")},
-                             {"paymentCard", member.json().value("paymentCard", nlohmann::json())}};
     db.prepare("UPDATE member SET profile = ?1 WHERE username = ?2")
-        .bind(1, stored.dump())
+        .bind(1, stored)
         .bind(2, member.text("username"))
         .run();
     storeAllocation(db, member);
@@ -133,9 +143,9 @@ void storeAllocation(Database& db, const JsonObject& member)
         removeAllocation(db);
         return;
     }
-    nlohmann::json stored = {{"allocation", member.json().at("allocation")}};
+    const auto stored = storedText(member, {"allocation"});
     db.prepare("INSERT INTO allocation (id, content) VALUES (1, ?1) ON CONFLICT (id) DO UPDATE SET content = excluded.content")
-        .bind(1, stored.dump())
+        .bind(1, stored)
         .run();
 }
 

@@ -86,11 +86,7 @@ nlohmann::json DataSource::document(std::string_view name) const
     if (!in)
         throw DataSourceError("data source " + root_.string() + ": " + std::string(name) + ".json cannot be read",
                               DataSourceError::Kind::unavailable);
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& error) {
-        throw DataSourceError(std::string(name) + ".json is not valid JSON: " + error.what());
-    }
+    return parseJson(in, std::string(name) + ".json");
 }
 
 std::vector<char> DataSource::picture(std::string_view address) const

@@ -159,7 +159,11 @@ void importSettings(Database& db, const Incoming& incoming)
     const JsonObject pass(documentOf(incoming, "passTemplate"), "passTemplate.json");
     for (const char* key : {"passTypeIdentifier", "teamIdentifier", "organizationName", "description", "barcodeFormat"})
         pass.text(key);
-    db.prepare("INSERT INTO pass_template (id, content) VALUES (1, ?1)").bind(1, pass.json().dump()).run();
+    for (const char* key : {"logoText", "barcodeEncoding", "backgroundColor", "foregroundColor", "labelColor"})
+        pass.optionalText(key);
+    db.prepare("INSERT INTO pass_template (id, content) VALUES (1, ?1)")
+        .bind(1, serialisedJson(pass.json(), "passTemplate.json"))
+        .run();
 }
 
 } // namespace
@@ -185,7 +189,7 @@ std::optional<Incoming> Incoming::loadPending(Database& db)
         if (name == ".source")
             incoming.sourceRoot = statement.text(1);
         else
-            incoming.documents.emplace(name, nlohmann::json::parse(statement.text(1)));
+            incoming.documents.emplace(name, parseJson(statement.text(1), "pending " + name + ".json"));
     }
     if (incoming.documents.empty())
         return std::nullopt;
@@ -198,7 +202,7 @@ void Incoming::savePending(Database& db) const
     auto insert = db.prepare("INSERT INTO pending (name, content) VALUES (?1, ?2)");
     insert.bind(1, ".source").bind(2, sourceRoot).run();
     for (const auto& [name, document] : documents)
-        insert.bind(1, name).bind(2, document.dump()).run();
+        insert.bind(1, name).bind(2, serialisedJson(document, name + ".json")).run();
 }
 
 void Incoming::clearPending(Database& db)

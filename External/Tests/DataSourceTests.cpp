@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 namespace external {
 namespace {
 
@@ -85,13 +88,82 @@ TEST(DataSourceDocuments, TellsAMissingFolderFromMalformedContent)
     }
 }
 
+TEST(DataSourceDocuments, RefusesDeepNestingNamingTheDocumentAndField)
+{
+    TemporaryFolder folder;
+    const DataSource source(folder.path());
+    const auto manifest = [&](std::size_t levels) {
+        testing::writeText(folder.path() / "manifest.json",
+                           R"({"format": 1, "name": "n", "dataVersion": "1", "extra": )" + testing::nestedLists(levels) + "}");
+    };
+    // The manifest object is the first level.
+    manifest(maximumJsonDepth - 1);
+    EXPECT_NO_THROW(source.document("manifest"));
+    for (const std::size_t levels : {maximumJsonDepth, testing::overflowingDepth}) {
+        manifest(levels);
+        try {
+            source.document("manifest");
+            ADD_FAILURE() << levels << " levels accepted";
+        } catch (const DataSourceError& error) {
+            EXPECT_EQ(error.kind(), DataSourceError::Kind::malformed);
+            EXPECT_TRUE(std::string(error.what()).starts_with("manifest.json.extra item 1")) << error.what();
+        }
+    }
+}
+
+TEST(JsonWriting, RefusesDeepValuesInsteadOfRecursingIntoThem)
+{
+    const auto deep = nlohmann::json::parse(R"({"a": [)" + testing::nestedLists(testing::overflowingDepth) + "]}");
+    try {
+        (void)serialisedJson(deep, "stored profile");
+        ADD_FAILURE() << "written";
+    } catch (const DataSourceError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("stored profile.a item 1 item 1")) << error.what();
+    }
+    const auto shallow = nlohmann::json::parse(R"({"a": )" + testing::nestedLists(maximumJsonDepth - 1) + "}");
+    EXPECT_EQ(serialisedJson(shallow, "stored profile"), shallow.dump());
+}
+
+TEST(JsonFields, WholeNumbersOutsideTheSignedRangeAndLongTextsAreRefusedNamingTheField)
+{
+    const auto item = nlohmann::json::parse(R"({"max": 9223372036854775807, "min": -9223372036854775808,
+        "over": 9223372036854775808, "top": 18446744073709551615,
+        "fits": ")" + std::string(maximumTextBytes, 'x') + R"(", "long": ")" + std::string(maximumTextBytes + 1, 'x') +
+                                            R"(", "list": ["a", ")" + std::string(maximumTextBytes + 1, 'x') + R"("]})");
+    const JsonObject object(item, "offers.json item 3");
+    EXPECT_EQ(object.integer("max"), INT64_MAX);
+    EXPECT_EQ(object.integer("min"), INT64_MIN);
+    EXPECT_EQ(object.text("fits").size(), maximumTextBytes);
+    const struct {
+        const char* key;
+        std::function<void()> read;
+    } refused[] = {
+        {"over", [&] { object.integer("over"); }},
+        {"top", [&] { object.integer("top"); }},
+        {"long", [&] { object.text("long"); }},
+        {"long", [&] { object.optionalText("long"); }},
+        {"list", [&] { object.texts("list"); }},
+    };
+    for (const auto& c : refused) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.key << " accepted";
+        } catch (const DataSourceError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("offers.json item 3: field \"" + std::string(c.key) + "\""))
+                << error.what();
+        }
+    }
+}
+
 TEST(ISODates, ParsesUtcTextsAndRefusesOthers)
 {
     EXPECT_EQ(parseISODate("1970-01-01T00:00:00Z")->timeIntervalSince1970(), 0);
     EXPECT_EQ(parseISODate("2024-02-29T12:30:15Z")->timeIntervalSince1970(), 1709209815);
     EXPECT_DOUBLE_EQ(parseISODate("2001-01-01T00:00:00.25Z")->timeIntervalSinceReferenceDate(), 0.25);
     for (const char* bad : {"", "2024-02-30T00:00:00Z", "2024-01-01 00:00:00Z", "2024-01-01T00:00:00",
-                            "2024-01-01T00:00:00+01:00", "2024-13-01T00:00:00Z", "2024-01-01T00:00:00.Z"})
+                            "2024-01-01T00:00:00+01:00", "2024-13-01T00:00:00Z", "2024-01-01T00:00:00.Z",
+                            "2024-06-01T-1:-5:-9Z", "-001-06-01T00:00:00Z", "2024-06-01T 1:05:09Z",
+                            "2024-+6-01T00:00:00Z"})
         EXPECT_FALSE(parseISODate(bad)) << bad;
     const auto date = *parseISODate("2019-03-14T09:30:00.5Z");
     EXPECT_EQ(parseISODate(formatISODate(date)), date);

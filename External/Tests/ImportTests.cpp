@@ -56,12 +56,22 @@ TEST_F(ImportTest, AFaultyDataSourceFailsAndLeavesThePreviousDataWhole)
     testing::writeSource(folder.path() / "good", testing::sampleDocuments());
     importFrom(*store, folder.path() / "good");
 
+    const auto sample = testing::sampleDocuments();
+    auto longName = sample.at("airports");
+    longName[1]["name"] = std::string(maximumTextBytes + 1, 'x');
+    auto hugeNumber = sample.at("lounges");
+    hugeNumber[0]["images"][0]["sortOrder"] = 9223372036854775808ULL;
+    auto negativeTime = sample.at("offers");
+    negativeTime[0]["endDate"] = "2024-06-01T-1:-5:-9Z";
     const struct {
         const char* name;
         const char* document;
         json content; // null: the document is left out
         const char* mentioned;
     } cases[] = {
+        {"long text", "airports", longName, "airports.json item 2: field \"name\""},
+        {"number beyond 64 signed bits", "lounges", hugeNumber, "lounges.json item 1.images item 1: field \"sortOrder\""},
+        {"negative time of day", "offers", negativeTime, "offers.json item 1: field \"endDate\""},
         {"missing document", "terminals", nullptr, "terminals.json"},
         {"wrong type", "lounges", json::array({{{"code", 7}}}), "\"code\""},
         {"bad date", "offers", json::array({{{"offerId", "F"}, {"offerTitle", "t"}, {"offerDescription", "d"},

@@ -75,4 +75,9 @@ void writeSource(const std::filesystem::path& root, const std::map<std::string, 
     writeText(root / "pictures" / "lounges" / "a.png", "PNG-A");
 }
 
+std::string nestedLists(std::size_t levels)
+{
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
 } // namespace external::testing

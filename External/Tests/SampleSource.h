@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,5 +23,11 @@ std::map<std::string, nlohmann::json> sampleDocuments();
 void writeSource(const std::filesystem::path& root, const std::map<std::string, nlohmann::json>& documents);
 
 void writeText(const std::filesystem::path& file, const std::string& text);
+
+// Nesting that overflows the stack of anything that recurses into it.
+inline constexpr std::size_t overflowingDepth = 200000;
+
+// The JSON text of `levels` empty lists, each inside the one before: "[[[]]]".
+std::string nestedLists(std::size_t levels);
 
 } // namespace external::testing

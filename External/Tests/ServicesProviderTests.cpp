@@ -258,12 +258,19 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousD
     auto lounges = record(services->airportsService()->lounges(domain::Airport("LHR", "", "", "", false, false)));
     ASSERT_EQ(lounges->values.back().size(), 2u);
 
-    // A field of the wrong type shows while storing, a document that is not JSON while reading.
+    // A field of the wrong type shows while storing; a document that is not JSON, or nests too deeply, while reading.
     const struct {
         const char* what;
         std::function<void()> damage;
         UpdateTask failedTask;
     } faults[] = {
+        {"nested too deeply",
+         [&] {
+             testing::writeText(folder.path() / "latest" / "manifest.json",
+                                R"({"format": 1, "name": "n", "dataVersion": "2", "x": )" +
+                                    testing::nestedLists(testing::overflowingDepth) + "}");
+         },
+         UpdateTask::requestLatest},
         {"wrong type", [&] { latest["lounges"][0]["facilities"] = "WIFI"; writeLatest(); }, UpdateTask::persistIncoming},
         {"not JSON", [&] { testing::writeText(folder.path() / "latest" / "offers.json", "[{"); }, UpdateTask::requestLatest},
     };
@@ -280,6 +287,28 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousD
     }
     EXPECT_EQ(lounges->values.size(), 1u) << "nothing changed, so nothing was delivered again";
     EXPECT_EQ(record(services->airportsService()->lounge("LHR02"))->values.size(), 1u);
+}
+
+TEST_F(ServicesProviderTest, ADeepMemberRecordFailsTheRefreshAndKeepsTheMembersData)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    signIn(*services);
+    auto visits = record(services->visitHistoryService()->visits());
+    ASSERT_EQ(visits->values.back().size(), 1u);
+
+    auto changed = member("ada", cheapHash(password));
+    changed["visits"] = json::array();
+    auto text = json::array({changed}).dump();
+    const std::string profile = R"("profile":{)";
+    text.insert(text.find(profile) + profile.size(), R"("extra":)" + testing::nestedLists(testing::overflowingDepth) + ",");
+    testing::writeText(folder.path() / "latest" / "members.json", text);
+
+    auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+    ASSERT_TRUE(failedWith<domain::UpdateError>(states->error));
+    EXPECT_EQ(visits->values.back().size(), 1u);
+    EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+              AuthenticationState::Case::authenticated);
 }
 
 TEST_F(ServicesProviderTest, SignInAcceptsOnlyTheRightCredentialsAndFinishesInTwoSteps)
