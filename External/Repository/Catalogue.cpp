@@ -2,6 +2,7 @@
 
 #include "External/Source/Import.h"
 #include "External/Store/Database.h"
+#include "External/Store/Store.h"
 
 #include <nlohmann/json.hpp>
 
@@ -223,12 +224,50 @@ std::vector<domain::OfferImage> offerImages(Database& db, const std::string& off
     return out;
 }
 
+namespace {
+
+constexpr const char* offersTables[] = {"outlets",    "offers",    "outlet_offers",
+                                        "offer_images", "offer_sets", "offer_set_offers"};
+
+bool offersAreSetAside(Database& db)
+{
+    return Store::meta(db, "offersRemoved").has_value();
+}
+
+// Moves the rows of every offers table between the table and its removed_ copy.
+void moveOffers(Database& db, const std::string& from, const std::string& to)
+{
+    for (const char* table : offersTables) {
+        db.exec(("DELETE FROM " + to + table + "; INSERT INTO " + to + table + " SELECT * FROM " + from + table +
+                 "; DELETE FROM " + from + table)
+                    .c_str());
+    }
+}
+
+} // namespace
+
 void removeAllOffersData(Database& db)
 {
     Transaction transaction(db);
-    db.exec("DELETE FROM outlets; DELETE FROM offers; DELETE FROM outlet_offers; DELETE FROM offer_images; "
-            "DELETE FROM offer_sets; DELETE FROM offer_set_offers; UPDATE airports SET has_offer_benefits = 0;");
+    // Removed twice in a row, the second removal must not overwrite what the first set aside.
+    if (!offersAreSetAside(db)) {
+        moveOffers(db, "", "removed_");
+        Store::setMeta(db, "offersRemoved", "1");
+    }
+    db.exec("UPDATE airports SET has_offer_benefits = 0");
     transaction.commit();
+}
+
+bool restoreRemovedOffers(Database& db)
+{
+    Transaction transaction(db);
+    if (!offersAreSetAside(db))
+        return false;
+    moveOffers(db, "removed_", "");
+    db.exec("DELETE FROM meta WHERE key = 'offersRemoved'");
+    computeBenefits(db);
+    transaction.commit();
+    return true;
 }
 
 std::vector<LanguageEntry> languages(Database& db)

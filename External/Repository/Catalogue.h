@@ -2,7 +2,7 @@
 
 // Reads of the stored reference data (places, lounges, offers, languages, pages), as the
 // domain's entities. Each takes the connection to read from; nothing here writes except the
-// removal of offers data.
+// removal of offers data and its undoing.
 
 #include "Domain/Entity/Airport.h"
 #include "Domain/Entity/Image.h"
@@ -57,7 +57,12 @@ std::vector<domain::OfferData> offersDataAtAirport(Database& db, const std::stri
 std::optional<domain::OfferData> offerData(Database& db, const std::string& outletId, const std::string& offerId);
 std::vector<domain::OfferImage> offerImages(Database& db, const std::string& offerId);
 // Removes outlets, offers and their pictures and sets, and clears the airports' offer flags.
+// What is removed is set aside, so that the next update can bring it back without the data
+// source; the next import drops it.
 void removeAllOffersData(Database& db);
+// Brings back the offers set aside by removeAllOffersData(), with the airports' offer flags;
+// false when nothing was set aside.
+bool restoreRemovedOffers(Database& db);
 
 struct LanguageEntry {
     std::string code;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace external {
@@ -81,12 +82,20 @@ std::filesystem::path DataSource::locate(std::string_view apiHost)
 
 nlohmann::json DataSource::document(std::string_view name) const
 {
+    return parseJson(text(name), std::string(name) + ".json");
+}
+
+std::string DataSource::text(std::string_view name) const
+{
     const auto file = root_ / (std::string(name) + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw DataSourceError("data source " + root_.string() + ": " + std::string(name) + ".json cannot be read",
                               DataSourceError::Kind::unavailable);
-    return parseJson(in, std::string(name) + ".json");
+    // Copied by blocks: a character at a time, reading the documents cost more than hashing them.
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 std::vector<char> DataSource::picture(std::string_view address) const

@@ -23,6 +23,8 @@ public:
     // The parsed document `name` ("lounges", "faq/en"). Throws DataSourceError: unavailable when
     // the folder or file cannot be read, malformed when it is not JSON.
     nlohmann::json document(std::string_view name) const;
+    // The document `name` as it is stored, unparsed; unavailable as above.
+    std::string text(std::string_view name) const;
 
     // The bytes of the picture at `address`, a path relative to the picture folder. Addresses
     // with a scheme, absolute paths, ".." steps and links that lead out of the folder are refused

@@ -77,13 +77,16 @@ void Store::notify(StoreTopic topic)
 
 std::optional<std::string> Store::meta(const std::string& key)
 {
-    return read([&](Database& db) -> std::optional<std::string> {
-        auto statement = db.prepare("SELECT value FROM meta WHERE key = ?1");
-        statement.bind(1, key);
-        if (!statement.step())
-            return std::nullopt;
-        return statement.text(0);
-    });
+    return read([&](Database& db) { return meta(db, key); });
+}
+
+std::optional<std::string> Store::meta(Database& db, const std::string& key)
+{
+    auto statement = db.prepare("SELECT value FROM meta WHERE key = ?1");
+    statement.bind(1, key);
+    if (!statement.step())
+        return std::nullopt;
+    return statement.text(0);
 }
 
 void Store::setMeta(Database& db, const std::string& key, const std::string& value)

@@ -47,6 +47,7 @@ public:
 
     // A value kept in the meta table; absent when never set.
     std::optional<std::string> meta(const std::string& key);
+    static std::optional<std::string> meta(Database& db, const std::string& key);
     static void setMeta(Database& db, const std::string& key, const std::string& value);
 
 private:

@@ -117,8 +117,61 @@ TEST_F(ImportTest, PendingDataSurvivesUntilPersisted)
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->documents, incoming.documents);
     EXPECT_EQ(pending->sourceRoot, incoming.sourceRoot);
+    EXPECT_EQ(pending->digest, incoming.digest);
     reopened->write([](Database& db) { Incoming::clearPending(db); });
     EXPECT_FALSE(reopened->write([](Database& db) { return Incoming::loadPending(db); }));
+}
+
+// The digest tells sources apart by content and place, whatever their manifest says.
+TEST_F(ImportTest, TheDigestFollowsTheDocumentsAndTheirFolder)
+{
+    auto documents = testing::sampleDocuments();
+    testing::writeSource(folder.path() / "a", documents);
+    testing::writeSource(folder.path() / "copy", documents);
+    documents["offers"][0]["offerTitle"] = "Changed, the data version kept";
+    testing::writeSource(folder.path() / "b", documents);
+    const auto digest = [&](const char* name) { return Incoming::fetch(DataSource(folder.path() / name)).digest; };
+
+    EXPECT_EQ(digest("a"), digest("a"));
+    EXPECT_EQ(digest("a"), Incoming::read(DataSource(folder.path() / "a")).digest);
+    EXPECT_NE(digest("a"), digest("b"));
+    EXPECT_NE(digest("a"), digest("copy")) << "pictures are served from the folder the data came from";
+
+    importFrom(*store, folder.path() / "a");
+    EXPECT_EQ(store->read([](Database& db) { return importedDigest(db); }), digest("a"));
+}
+
+// Offers removed on sign-out wait aside for the next update; a new import replaces them.
+TEST_F(ImportTest, RemovedOffersComeBackOnceAndANewImportDropsThem)
+{
+    testing::writeSource(folder.path() / "source", testing::sampleDocuments());
+    importFrom(*store, folder.path() / "source");
+    const auto offerFlags = "SELECT sum(has_offer_benefits) FROM airports";
+    const auto offers = "SELECT (SELECT count(*) FROM offers) + (SELECT count(*) FROM outlets) + "
+                        "(SELECT count(*) FROM outlet_offers) + (SELECT count(*) FROM offer_images) + "
+                        "(SELECT count(*) FROM offer_sets) + (SELECT count(*) FROM offer_set_offers)";
+    const auto imported = count(*store, offers);
+    ASSERT_EQ(imported, 12);
+    ASSERT_EQ(count(*store, offerFlags), 1);
+
+    // Removed twice, as a sign-out and the launch after it both do: the second keeps what the first set aside.
+    store->write([](Database& db) { catalogue::removeAllOffersData(db); });
+    store->write([](Database& db) { catalogue::removeAllOffersData(db); });
+    EXPECT_EQ(count(*store, offers), 0);
+    EXPECT_EQ(count(*store, offerFlags), 0);
+    EXPECT_TRUE(store->write([](Database& db) { return catalogue::restoreRemovedOffers(db); }));
+    EXPECT_EQ(count(*store, offers), imported);
+    EXPECT_EQ(count(*store, offerFlags), 1);
+    EXPECT_FALSE(store->write([](Database& db) { return catalogue::restoreRemovedOffers(db); }));
+    EXPECT_EQ(count(*store, offers), imported);
+
+    store->write([](Database& db) { catalogue::removeAllOffersData(db); });
+    auto documents = testing::sampleDocuments();
+    documents["offerSets"].push_back({{"offerSetId", "S2"}, {"isActive", true}, {"name", "Silver"}});
+    testing::writeSource(folder.path() / "later", documents);
+    importFrom(*store, folder.path() / "later");
+    EXPECT_FALSE(store->write([](Database& db) { return catalogue::restoreRemovedOffers(db); }));
+    EXPECT_EQ(count(*store, offers), imported + 1);
 }
 
 TEST_F(ImportTest, AirportSearchFoldsTheTermTakesItLiterallyAndFollowsCommits)

@@ -289,6 +289,87 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousD
     EXPECT_EQ(record(services->airportsService()->lounge("LHR02"))->values.size(), 1u);
 }
 
+// As a conditional request: an unchanged source is not stored again, across launches too, and a
+// changed one is, by its content whatever its data version says.
+TEST_F(ServicesProviderTest, AnUnchangedSourceIsNotImportedAgainAndAChangedOneIs)
+{
+    {
+        auto services = makeProvider();
+        ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+        ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    }
+    auto services = makeProvider();
+    auto airport = record(services->airportsService()->airport("LHR"));
+    ASSERT_EQ(airport->values.size(), 1u);
+    EXPECT_EQ(airport->values[0].name(), "London Heathrow (latest)");
+    for (auto mode : {UpdateMode::persistPendingThenRetrieve, UpdateMode::retrieveLatestThenPersist,
+                      UpdateMode::persistPendingThenRetrieve})
+        ASSERT_TRUE(update(*services, mode)->completed);
+    EXPECT_EQ(airport->values.size(), 1u) << "nothing was stored, so nothing was delivered again";
+
+    latest["airports"][0]["name"] = "London Heathrow (changed)";
+    writeLatest();
+    ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    EXPECT_EQ(airport->values.size(), 1u) << "retrieved, and kept for the next periodic update";
+    ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    ASSERT_EQ(airport->values.size(), 2u);
+    EXPECT_EQ(airport->values[1].name(), "London Heathrow (changed)");
+
+    latest["airports"][0]["name"] = "London Heathrow (again)";
+    writeLatest();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    ASSERT_EQ(airport->values.size(), 3u);
+    EXPECT_EQ(airport->values[2].name(), "London Heathrow (again)");
+}
+
+TEST_F(ServicesProviderTest, OffersRemovedOnSignOutComeBackWithTheNextUpdate)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    auto offers = record(services->offersService()->offersDataAtAirport("LHR"));
+    ASSERT_EQ(offers->values.back().size(), 2u);
+
+    for (auto mode : {UpdateMode::persistPendingThenRetrieve, UpdateMode::retrieveLatestThenPersist}) {
+        services->offersService()->removeAllOffersData();
+        EXPECT_TRUE(offers->values.back().empty());
+        EXPECT_FALSE(record(services->airportsService()->airport("LHR"))->values.at(0).hasOfferBenefits());
+        ASSERT_TRUE(update(*services, mode)->completed);
+        EXPECT_EQ(offers->values.back().size(), 2u);
+        EXPECT_TRUE(record(services->airportsService()->airport("LHR"))->values.at(0).hasOfferBenefits());
+    }
+}
+
+// As a cached response: while the source cannot be read, the update after a sign-in restores the
+// offers removed at sign-out from the last import, here the bundled one, which a run killed
+// before it could keep anything retrieved leaves as the only import.
+TEST_F(ServicesProviderTest, WhileTheSourceCannotBeReadTheLastImportStandsInForIt)
+{
+    std::filesystem::remove(folder.path() / "latest" / "lounges.json");
+    auto services = makeProvider();
+    auto first = update(*services, UpdateMode::retrieveLatestThenPersist);
+    EXPECT_TRUE(failedWith<domain::UpdateError>(first->error)) << "nothing imported yet stands in for the source";
+
+    ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+    services = makeProvider();
+    services->offersService()->removeAllOffersData();
+    auto offers = record(services->offersService()->offersDataAtAirport("LHR"));
+    ASSERT_TRUE(offers->values.back().empty());
+
+    auto login = record(services->authenticationService()->login("ada", password));
+    work->start();
+    ASSERT_EQ(login->values.size(), 1u);
+    auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+    EXPECT_TRUE(states->completed);
+    EXPECT_FALSE(states->error);
+    EXPECT_EQ(offers->values.back().size(), 2u);
+    EXPECT_TRUE(record(services->authenticationService()->finishTransaction())->completed);
+    EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.at(0).name(), "London Heathrow Airport");
+
+    // A source that reads but holds what it should not still fails the update.
+    testing::writeText(folder.path() / "latest" / "lounges.json", "[{");
+    EXPECT_TRUE(failedWith<domain::UpdateError>(update(*services, UpdateMode::retrieveLatestThenPersist)->error));
+}
+
 TEST_F(ServicesProviderTest, ADeepMemberRecordFailsTheRefreshAndKeepsTheMembersData)
 {
     auto services = makeProvider();
