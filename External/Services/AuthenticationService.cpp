@@ -1,4 +1,5 @@
 #include "External/Repository/MemberData.h"
+#include "External/Repository/PasswordHash.h"
 #include "External/Services/Services.h"
 #include "External/Source/DataSource.h"
 
@@ -84,7 +85,7 @@ rx::Observable<domain::UserProfile> AuthenticationService::login(const std::stri
                        return rx::Disposable::empty();
                    }
                    const auto hash = member->text("passwordHash");
-                   if (!hash.starts_with("$argon2id$")) {
+                   if (!isAcceptedPasswordHash(hash)) {
                        observer.onError(authenticationError(AuthenticationServiceErrorCase::serviceFailed));
                        return rx::Disposable::empty();
                    }

@@ -1,3 +1,4 @@
+#include "External/Repository/PasswordHash.h"
 #include "External/ServicesProvider.h"
 
 #include "Rx/Rx.h"
@@ -19,15 +20,18 @@ using nlohmann::json;
 
 constexpr const char* password = "correct horse";
 
+std::string hashed(const std::string& secret, unsigned long long passes, std::size_t memory)
+{
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(sodium_init() >= 0, true);
+    EXPECT_EQ(crypto_pwhash_str(hash, secret.data(), secret.size(), passes, memory), 0);
+    return hash;
+}
+
 std::string cheapHash(const std::string& secret)
 {
     // Tests use libsodium's smallest limits; the hash text carries them, so verification is cheap too.
-    char hash[crypto_pwhash_STRBYTES];
-    EXPECT_EQ(sodium_init() >= 0, true);
-    EXPECT_EQ(crypto_pwhash_str(hash, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_MIN,
-                                crypto_pwhash_MEMLIMIT_MIN),
-              0);
-    return hash;
+    return hashed(secret, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
 }
 
 json member(const std::string& username, const std::string& hash)
@@ -438,6 +442,38 @@ TEST_F(ServicesProviderTest, SignInAcceptsOnlyTheRightCredentialsAndFinishesInTw
     auto again = record(auth->finishTransaction());
     EXPECT_EQ(authenticationErrorOf(again->error), domain::AuthenticationServiceErrorCase::serviceFailed)
         << "a finished sign-in cannot be finished twice";
+}
+
+TEST_F(ServicesProviderTest, SignInRunsOnlyHashesWithinTheHashingToolsCost)
+{
+    const struct {
+        std::string hash;
+        std::optional<domain::AuthenticationServiceErrorCase> expected;
+    } cases[] = {
+        {hashed(password, passwordHashPasses, passwordHashMemory), std::nullopt},
+        {hashed(password, passwordHashPasses + 1, crypto_pwhash_MEMLIMIT_MIN),
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        {hashed(password, crypto_pwhash_OPSLIMIT_MIN, passwordHashMemory + 1024),
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        {"$argon2id$v=19$m=8,t=1,p=2$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaA",
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        {"$argon2id$v=16$m=8,t=1,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaA",
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        {"$argon2id$v=19$m=08,t=1,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaA",
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        // Hours of work: refused before any of it is done.
+        {"$argon2id$v=19$m=8,t=4294967295,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaA",
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+    };
+    for (const auto& c : cases) {
+        latest["members"] = json::array({member("ada", c.hash)});
+        writeLatest();
+        auto services = makeProvider();
+        auto login = record(services->authenticationService()->login("ada", password));
+        work->start();
+        EXPECT_EQ(authenticationErrorOf(login->error), c.expected) << c.hash;
+        EXPECT_EQ(login->values.size(), c.expected ? 0u : 1u) << c.hash;
+    }
 }
 
 TEST_F(ServicesProviderTest, SignInReportsAnUnreadableDataSourceAsUnavailable)
