@@ -292,10 +292,11 @@ class WorkerPool {
 public:
     static WorkerPool& forClass(QualityOfService qos) {
         // One pool per class, never destroyed: work may still be queued while the process exits.
+        // Held from a static pointer, so that pools without threads yet still count as reachable.
         static std::mutex m;
-        static std::map<QualityOfService, WorkerPool*> pools;
+        static auto* const pools = new std::map<QualityOfService, WorkerPool*>;
         std::lock_guard lock(m);
-        auto& pool = pools[qos];
+        auto& pool = (*pools)[qos];
         if (!pool) pool = new WorkerPool(qos);
         return *pool;
     }
