@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace external::catalogue {
 
 namespace {
@@ -116,13 +118,30 @@ std::vector<domain::Airport> AirportSearch::matching(Database& db, const std::st
         while (statement.step())
             airports.emplace_back(statement.text(6), airportAt(statement));
         airports_ = std::move(airports);
+        lastTerm_.reset();
         dataVersion_ = current;
     }
     const auto folded = airportSearchTerm(term);
+    // Only a search that ran to its end over the same airports may narrow the next one.
+    const auto last = std::exchange(lastTerm_, std::nullopt);
+    std::vector<std::uint32_t> matches;
+    const auto check = [&](std::size_t at) {
+        if (airports_[at].first.find(folded) != std::string::npos)
+            matches.push_back(static_cast<std::uint32_t>(at));
+    };
+    if (last && folded.starts_with(*last)) {
+        for (const auto at : lastMatches_)
+            check(at);
+    } else {
+        for (std::size_t at = 0; at < airports_.size(); ++at)
+            check(at);
+    }
+    lastMatches_ = std::move(matches);
+    lastTerm_ = folded;
     std::vector<domain::Airport> out;
-    for (const auto& [text, airport] : airports_)
-        if (text.find(folded) != std::string::npos)
-            out.push_back(airport);
+    out.reserve(lastMatches_.size());
+    for (const auto at : lastMatches_)
+        out.push_back(airports_[at].second);
     return out;
 }
 

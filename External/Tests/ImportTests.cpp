@@ -197,14 +197,46 @@ TEST_F(ImportTest, AirportSearchFoldsTheTermTakesItLiterallyAndFollowsCommits)
     EXPECT_EQ(matches("n_o"), "");
     EXPECT_EQ(matches("lo%on"), "");
 
-    // Airports kept from an earlier search give way to what the writer commits.
+    // Airports kept from an earlier search give way to what the writer commits, even for a term
+    // that extends the last one.
+    EXPECT_EQ(matches("ga"), "");
     store->write([](Database& db) {
         db.prepare("UPDATE airports SET search_text = 'gatwick' WHERE code = 'LHR'").run();
         db.prepare("DELETE FROM airports WHERE code = 'ZRH'").run();
     });
+    EXPECT_EQ(matches("gat"), "LHR ");
     EXPECT_EQ(matches("gatwick"), "LHR ");
     EXPECT_EQ(matches("zur"), "");
     EXPECT_EQ(count(*store, "SELECT count(*) FROM airports"), 2);
+}
+
+// Typed one after another, terms that extend, shorten or replace the last one find what a search
+// that never saw a term before finds.
+TEST_F(ImportTest, AirportSearchNarrowingAnExtendedTermFindsWhatAFreshSearchFinds)
+{
+    testing::writeSource(folder.path() / "source", testing::sampleDocuments());
+    importFrom(*store, folder.path() / "source");
+    const auto codes = [&](catalogue::AirportSearch& search, const std::string& term) {
+        return store->read([&](Database& db) {
+            std::string out;
+            for (const auto& airport : search.matching(db, term))
+                out += airport.code() + " ";
+            return out;
+        });
+    };
+    const std::vector<std::vector<std::string>> sessions = {
+        {"l", "lo", "lon", "lond", "london", "londonx"},
+        {"london", "lon", "l", ""},
+        {"z", "zu", "zü", "ZÜR", "zur", "r", "rs"},
+        {"", "x", "x_", "x_%", "", "n"},
+    };
+    for (const auto& session : sessions) {
+        catalogue::AirportSearch typing;
+        for (const auto& term : session) {
+            catalogue::AirportSearch fresh;
+            EXPECT_EQ(codes(typing, term), codes(fresh, term)) << term;
+        }
+    }
 }
 
 } // namespace
