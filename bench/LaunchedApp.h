@@ -4,6 +4,7 @@
 // data imported: its window, tab bar, application navigator and services.
 #include "App/App/AppCoordinator.h"
 #include "App/App/AppDelegate.h"
+#include "App/Tests/Support/RunUntil.h"
 #include "App/Delegate/NewRelicInitializer.h"
 #include "App/UI/Navigator/AppNavigator.h"
 
@@ -16,7 +17,6 @@
 #include "PhoneUI/App/Window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,18 +29,8 @@
 
 namespace bench {
 
-// Runs the event loop until `done`; false after two minutes without it.
-inline bool runUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 120'000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
+// The event loop run until a condition holds, as the launched-app tests run it.
+using app::testing::runUntil;
 
 // The user name and password of a demo member in the data set's README (`| \`name\` | \`password\` |`
 // rows); the first member when `userName` is empty.
