@@ -7,6 +7,7 @@
 #include "App/UI/Navigator/SceneDescription.h"
 #include "App/UI/Navigator/SceneError.h"
 
+#include "Domain/Services/AllServiceProviders.h"
 #include "Domain/UseCase/DMCPackageUseCase.h"
 
 #include "PhoneUI/App/Window.h"

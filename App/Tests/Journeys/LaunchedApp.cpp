@@ -11,7 +11,6 @@
 #include "PhoneUI/Controllers/TabBarController.h"
 #include "PhoneUI/Controllers/BarItems.h"
 #include "PhoneUI/Lists/ListView.h"
-#include "PhoneUI/Testing/UITest.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/DataDetectingTextView.h"
 #include "PhoneUI/Views/Label.h"
@@ -22,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -29,6 +29,14 @@
 namespace app::testing {
 
 namespace {
+
+// Runs queued Qt work, deferred deletions included.
+void processEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 std::optional<std::string> shownText(const QWidget& view)
 {
@@ -92,7 +100,7 @@ bool LaunchedApp::launch()
     application.setDelegate(delegate_);
     if (!application.launch() || !delegate_->window() || !navigator_)
         return false;
-    return waitUntil([this] { return ui::test::findView("splashScreenView", delegate_->window()) == nullptr; },
+    return waitUntil([this] { return delegate_->window()->findChild<QWidget*>("splashScreenView") == nullptr; },
                      180'000);
 }
 
@@ -102,11 +110,11 @@ void LaunchedApp::quit()
         return;
     auto& application = ui::Application::shared();
     application.enterBackground();
-    ui::test::processEvents();
+    processEvents();
     application.setDelegate(nullptr);
     navigator_.reset();
     delegate_.reset();
-    ui::test::processEvents();
+    processEvents();
     ui::Application::reset();
 }
 
@@ -196,7 +204,7 @@ bool LaunchedApp::waitUntil(const std::function<bool()>& done, int limitMillisec
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     // What the change posted (pictures, layout) lands before anyone looks.
-    ui::test::processEvents();
+    processEvents();
     return true;
 }
 
@@ -221,7 +229,7 @@ void LaunchedApp::scrollIntoSight(QWidget* view) const
         const double wanted = target.center().y() - scroll->height() / 2.0;
         const double most = std::max(0.0, scroll->contentSize().height() - scroll->height());
         scroll->setContentOffset(QPointF(scroll->contentOffset().x(), std::clamp(wanted, 0.0, most)));
-        ui::test::processEvents();
+        processEvents();
     }
 }
 
@@ -235,7 +243,7 @@ bool LaunchedApp::tap(QWidget* view)
     const QPoint point = centreIn(*view, window());
     QWidget* hit = window().childAt(point);
     QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&window(), point));
-    ui::test::processEvents();
+    processEvents();
     return true;
 }
 
@@ -266,7 +274,12 @@ bool LaunchedApp::type(const std::string& identifier, const std::string& text)
     auto* field = visibleView(identifier);
     if (!field || !tap(field))
         return false;
-    ui::test::typeText(field, text);
+    // The keys go where the tap put the focus: the field's editor.
+    QWidget* editor = field->focusProxy() ? field->focusProxy() : field;
+    if (auto* line = field->findChild<QLineEdit*>())
+        editor = line;
+    QTest::keyClicks(editor, QString::fromStdString(text));
+    processEvents();
     return true;
 }
 
@@ -276,7 +289,7 @@ bool LaunchedApp::typeIntoFocus(const std::string& text)
     if (!field || field->window() != &window())
         return false;
     QTest::keyClicks(field, QString::fromStdString(text));
-    ui::test::processEvents();
+    processEvents();
     return true;
 }
 
@@ -300,7 +313,7 @@ bool LaunchedApp::selectTab(const std::string& title)
     if (hit != bar && !bar->isAncestorOf(hit))
         return false;
     QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&window(), point));
-    ui::test::processEvents();
+    processEvents();
     return true;
 }
 
@@ -315,7 +328,7 @@ bool LaunchedApp::goBack()
 bool LaunchedApp::writePNG(const std::filesystem::path& file) const
 {
     std::filesystem::create_directories(file.parent_path());
-    return ui::test::writePNG(&window(), file.string());
+    return window().grab().save(QString::fromStdString(file.string()), "PNG");
 }
 
 }  // namespace app::testing
