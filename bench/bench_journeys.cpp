@@ -4,6 +4,7 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/Extensions/Text.h"
 #include "App/Tests/Journeys/LaunchedApp.h"
+#include "App/Tests/Support/DemoMembers.h"
 #include "App/UI/Navigator/Tab.h"
 
 #include "PhoneUI/App/Window.h"
@@ -137,12 +138,9 @@ void BM_JourneySteps(benchmark::State& state)
     }
     // Signed in as the full demo member, whose password the data set's README gives.
     std::string password;
-    {
-        std::ifstream readme(VELTORA_EXTERNAL_README);
-        for (std::string line; std::getline(readme, line);)
-            if (line.rfind("| `demo.full` | `", 0) == 0)
-                password = line.substr(17, line.find('`', 17) - 17);
-    }
+    for (const auto& [username, secret] : app::testing::demoMembers(VELTORA_EXTERNAL_README))
+        if (username == "demo.full")
+            password = secret;
     app.selectTab(tab("TabBarAccount"));
     app.waitForView("accountLoginButton");
     app.tapView("accountLoginButton");
@@ -166,7 +164,7 @@ void BM_JourneySteps(benchmark::State& state)
     const std::string lounge = "Horizon Executive Lounge";
     for (auto _ : state) {
         app.selectTab(tab("TabBarHome"));
-        app.navigator().popTabsToRoot(app::allTabs);
+        app.navigator().popTabsToRoot(std::vector<app::Tab>(app::allTabs.begin(), app::allTabs.end()));
         LaunchedApp::waitUntil([] { return false; }, 50);
         step("search", [&] { return app.tapView("searchButton"); });
         app.typeIntoFocus("koln");

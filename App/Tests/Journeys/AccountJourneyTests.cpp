@@ -225,8 +225,9 @@ TEST_F(SignOutJourney, TheTabsTurnBackAndNothingOfTheMemberStaysOnTheDevice)
     ASSERT_TRUE(app.goBack());
     ASSERT_TRUE(app.selectTab(tab("TabBarCard")));
     ASSERT_TRUE(app.waitForView("addToWalletBasicDMC") || app.waitForView("flipDetailDMC")) << screen();
-    if (!app.visibleView("addToWalletBasicDMC"))
+    if (!app.visibleView("addToWalletBasicDMC")) {
         ASSERT_TRUE(app.tapView("flipDetailDMC"));
+    }
     ASSERT_TRUE(app.tapView("addToWalletBasicDMC"));
     ASSERT_TRUE(app.waitForView("addPassAddButton")) << screen();
     ASSERT_TRUE(app.tapView("addPassAddButton"));

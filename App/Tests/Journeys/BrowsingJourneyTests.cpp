@@ -72,7 +72,7 @@ TEST_F(SignedOutJourney, SearchAnAirportOpenItsLoungesAndALoungeThenTheAccessBut
     ASSERT_TRUE(app.waitForView("loungeTitleView")) << screen();
     EXPECT_TRUE(app.shows(lounges.front())) << screen();
     shot("lounge");
-    ASSERT_TRUE(app.tap(app.window().findChild<QWidget*>("loungeFacilitiesTitle"))) << "the facilities";
+    ASSERT_TRUE(app.tapView("loungeFacilitiesTitle")) << "the facilities";
     EXPECT_NE(app.visibleView("loungeFacilityTitle"), nullptr) << screen();
     shot("lounge-facilities");
 

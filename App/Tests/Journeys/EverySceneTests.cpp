@@ -15,6 +15,8 @@
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Controllers/TabBarController.h"
 
+#include "Rx/Traits/Single.h"
+
 #include <set>
 #include <typeinfo>
 #include <variant>
@@ -44,7 +46,7 @@ void reset(LaunchedApp& app)
     auto root = app.window().rootViewController();
     if (root->presentedViewController())
         root->dismiss(false);
-    app.navigator().popTabsToRoot(allTabs);
+    app.navigator().popTabsToRoot(std::vector<Tab>(allTabs.begin(), allTabs.end()));
     LaunchedApp::waitUntil([&] { return !root->presentedViewController(); });
 }
 
