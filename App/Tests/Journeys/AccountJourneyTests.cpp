@@ -118,14 +118,16 @@ protected:
     std::vector<std::string> categoryTitles(const std::string& language)
     {
         std::vector<std::string> titles;
-        for (const auto& category : bundled("faq/" + language + ".json").at("categories"))
+        const auto questions = bundled("faq/" + language + ".json");
+        for (const auto& category : questions.at("categories"))
             titles.push_back(category.at("title"));
         return titles;
     }
     std::vector<std::string> questions(const std::string& language, const std::string& categoryCode)
     {
         std::vector<std::string> found;
-        for (const auto& item : bundled("faq/" + language + ".json").at("items"))
+        const auto all = bundled("faq/" + language + ".json");
+        for (const auto& item : all.at("items"))
             if (item.at("categoryCode") == categoryCode)
                 found.push_back(item.at("question"));
         return found;
@@ -168,7 +170,8 @@ TEST_F(HelpJourney, CategoriesAnAnswerWithALinkAndTheTermsOfUsePage)
 TEST_F(HelpJourney, SwitchingToGermanTurnsEveryTextAndTheQuestionsGermanAndBack)
 {
     std::map<std::string, std::string> english;
-    for (const auto& [key, text] : bundledTable("en").items())
+    const auto englishTable = bundledTable("en");
+    for (const auto& [key, text] : englishTable.items())
         english[key] = text;
     const auto german = bundledTable("de");
     std::set<std::string> onlyEnglish;

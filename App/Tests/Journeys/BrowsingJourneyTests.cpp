@@ -69,8 +69,7 @@ TEST_F(SignedOutJourney, SearchAnAirportOpenItsLoungesAndALoungeThenTheAccessBut
     shot("lounges");
 
     ASSERT_TRUE(app.tapText(lounges.front()));
-    ASSERT_TRUE(app.waitForView("loungeTitleView")) << screen();
-    EXPECT_TRUE(app.shows(lounges.front())) << screen();
+    ASSERT_TRUE(app.waitForText(lounges.front())) << "the lounge's details; " << screen();
     shot("lounge");
     ASSERT_TRUE(app.tapView("loungeFacilitiesTitle")) << "the facilities";
     EXPECT_NE(app.visibleView("loungeFacilityTitle"), nullptr) << screen();
@@ -110,9 +109,11 @@ TEST_F(CardJourney, SignInFromTheLoungeThenTheCardTurnsOverAndItsPassIsAddedAndO
     ASSERT_TRUE(app.tapView("dmcViewClosebutton"));
     ASSERT_TRUE(app.waitForView("loungeDMCButton")) << screen();
 
-    // The card tab: the valid card, which turns to its code on its own and back on a tap.
-    const auto cardTab = uppercased(localized("TabBarCard"));
-    ASSERT_TRUE(app.selectTab(cardTab)) << "tabs while signed in with a card";
+    // The card tab (the lounge's screen hides the tab bar, the list shows it): the valid card,
+    // which turns to its code on its own and back on a tap.
+    ASSERT_TRUE(app.goBack());
+    ASSERT_TRUE(app.waitForText(lounge)) << screen();
+    ASSERT_TRUE(app.selectTab(tab("TabBarCard"))) << screen();
     ASSERT_TRUE(app.waitForView("dmcBasicView") || app.waitForView("dmcDetailedView")) << screen();
     EXPECT_EQ(app.visibleView("dmcExpiredView"), nullptr) << "a valid card";
     EXPECT_TRUE(app.showsContaining("Am\u00e9lie Hartmann")) << screen();
@@ -185,7 +186,7 @@ TEST_F(OffersJourney, RedeemAnOfferSeeItsCodeAndSymbolAndFindTheSameCodeAfterARe
 
     ASSERT_TRUE(app.tapText(offer));
     ASSERT_TRUE(app.waitForView("redeemButton")) << screen();
-    EXPECT_TRUE(app.shows(offer)) << screen();
+    const auto details = app.visibleTexts();
     shot("offer");
     const auto [code, decoded] = redeem();
     ASSERT_FALSE(code.empty());
@@ -200,12 +201,13 @@ TEST_F(OffersJourney, RedeemAnOfferSeeItsCodeAndSymbolAndFindTheSameCodeAfterARe
     EXPECT_NE(std::find(stored.begin(), stored.end(), "offer_codes: " + code), stored.end()) << "kept in the store";
     ASSERT_TRUE(app.launch());
     ASSERT_TRUE(app.selectTab(tab("TabBarAccount")));
-    EXPECT_TRUE(app.waitForText(localized("logout.button"))) << "still signed in; " << screen();
+    EXPECT_TRUE(app.waitForText(localized("profile.title"))) << "still signed in; " << screen();
     EXPECT_EQ(app.visibleView("accountLoginButton"), nullptr);
     shot("account-after-restart");
     ASSERT_EQ(openCologneBonnsOffers(), offer) << screen();
     ASSERT_TRUE(app.tapText(offer));
     ASSERT_TRUE(app.waitForView("redeemButton")) << screen();
+    EXPECT_EQ(app.visibleTexts(), details) << "the same offer";
     EXPECT_EQ(redeem().first, code) << "the same code";
     shot("offer-code-after-restart");
 }

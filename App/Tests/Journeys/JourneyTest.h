@@ -2,6 +2,7 @@
 
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/Extensions/Text.h"
+#include "App/Tests/Journeys/ContactSheet.h"
 #include "App/Tests/Journeys/LaunchedApp.h"
 #include "App/Tests/Support/DemoMembers.h"
 
@@ -16,7 +17,11 @@
 namespace app::testing {
 
 // The pictures the journeys of this run wrote, in order, for the contact sheet.
-std::vector<std::filesystem::path>& picturesOfThisRun();
+inline std::vector<std::filesystem::path>& picturesOfThisRun()
+{
+    static std::vector<std::filesystem::path> pictures;
+    return pictures;
+}
 
 // One journey: a first launch of the real app in an empty home, quit at the end.
 class JourneyTest : public ui::test::UITest {
@@ -39,17 +44,24 @@ protected:
     // Writes <build>/screenshots/journey-<n>-<k>-<name>.png of the whole window.
     void shot(const std::string& name)
     {
+        // Pictures and fades that are on their way land first.
+        LaunchedApp::waitUntil([] { return false; }, 600);
         char number[4];
         std::snprintf(number, sizeof number, "%02d", ++steps_);
         const auto file = std::filesystem::path(VELTORA_SCREENSHOT_DIR) /
                           ("journey-" + std::to_string(journey_) + "-" + number + "-" + name + ".png");
         EXPECT_TRUE(app.writePNG(file)) << file;
         picturesOfThisRun().push_back(file);
+        // Rewritten after each picture, so that the last one of a run holds them all.
+        EXPECT_TRUE(writeContactSheet(picturesOfThisRun(), VELTORA_CONTACT_SHEET));
     }
     // What is on screen, for failure messages.
     std::string screen() const
     {
-        std::string all = "on screen:";
+        std::string all = "tabs:";
+        for (const auto& title : app.tabTitles())
+            all += " [" + title + "]";
+        all += "; on screen:";
         for (const auto& text : app.visibleTexts())
             all += " [" + text + "]";
         return all;
@@ -70,7 +82,7 @@ protected:
         ASSERT_TRUE(app.waitForView("LoginUserNameTextField")) << screen();
         ASSERT_TRUE(app.type("LoginUserNameTextField", username));
         ASSERT_TRUE(app.type("LoginPasswordTextField", passwordOf(username)));
-        ASSERT_TRUE(app.tapText(localized("login.button.title"))) << screen();
+        ASSERT_TRUE(app.tapText(uppercased(localized("login.button.title")))) << screen();
         ASSERT_TRUE(app.waitUntil([&] { return app.visibleView("LoginUserNameTextField") == nullptr; }))
             << "the sign-in screen closes; " << screen();
     }
@@ -82,13 +94,13 @@ protected:
         ASSERT_TRUE(app.waitForView("accountLoginButton")) << screen();
         ASSERT_TRUE(app.tapView("accountLoginButton"));
         signIn(username);
-        ASSERT_TRUE(app.waitForText(localized("logout.button"))) << screen();
+        ASSERT_TRUE(app.waitForText(localized("profile.title"))) << "signed in; " << screen();
     }
     void signOut()
     {
         ASSERT_TRUE(app.selectTab(tab("TabBarAccount")));
-        ASSERT_TRUE(app.waitForText(localized("logout.button"))) << screen();
-        ASSERT_TRUE(app.tapText(localized("logout.button")));
+        ASSERT_TRUE(app.waitForText(localized("profile.title"))) << screen();
+        ASSERT_TRUE(app.tapText(localized("logout.button"))) << screen();
         ASSERT_TRUE(app.waitForView("accountLoginButton")) << screen();
     }
 
