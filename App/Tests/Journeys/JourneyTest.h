@@ -88,13 +88,18 @@ protected:
     }
     // The tab's title as the tab bar shows it.
     static std::string tab(const char* titleKey) { return uppercased(localized(titleKey)); }
-    void signInFromAccount(const std::string& username)
+    // Signs in from the account tab and waits until the account shows `loaded` (the member's data
+    // has come), when given.
+    void signInFromAccount(const std::string& username, const std::string& loaded = "")
     {
         ASSERT_TRUE(app.selectTab(tab("TabBarAccount")));
         ASSERT_TRUE(app.waitForView("accountLoginButton")) << screen();
         ASSERT_TRUE(app.tapView("accountLoginButton"));
         signIn(username);
         ASSERT_TRUE(app.waitForText(localized("profile.title"))) << "signed in; " << screen();
+        if (!loaded.empty()) {
+            ASSERT_TRUE(app.waitForText(loaded)) << screen();
+        }
     }
     void signOut()
     {

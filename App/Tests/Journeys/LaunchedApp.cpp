@@ -276,8 +276,11 @@ bool LaunchedApp::type(const std::string& identifier, const std::string& text)
         return false;
     // The keys go where the tap put the focus: the field's editor.
     QWidget* editor = field->focusProxy() ? field->focusProxy() : field;
-    if (auto* line = field->findChild<QLineEdit*>())
+    if (auto* line = field->findChild<QLineEdit*>()) {
+        // What was there before goes, as after a select-all.
+        line->selectAll();
         editor = line;
+    }
     QTest::keyClicks(editor, QString::fromStdString(text));
     processEvents();
     return true;

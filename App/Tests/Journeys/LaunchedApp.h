@@ -72,7 +72,7 @@ public:
     bool tapView(const std::string& identifier);
     // Taps the view showing exactly `text`.
     bool tapText(const std::string& text);
-    // Types into the field named `identifier` after tapping it.
+    // Types into the field named `identifier` after tapping it, in place of what it held.
     bool type(const std::string& identifier, const std::string& text);
     // Types on the keyboard into the field that has the focus.
     bool typeIntoFocus(const std::string& text);
