@@ -22,7 +22,8 @@ std::optional<std::string> environment(const char* name)
 
 std::filesystem::path homeFolder(const char* xdgVariable, const char* fallback)
 {
-    if (auto value = environment(xdgVariable))
+    // A relative value is ignored, as the XDG rules say: it would depend on the working folder.
+    if (auto value = environment(xdgVariable); value && value->front() == '/')
         return *value;
     const auto home = environment("HOME").value_or(std::filesystem::temp_directory_path().string());
     return std::filesystem::path(home) / fallback;
@@ -94,9 +95,15 @@ ServicesProvider::ServicesProvider(std::optional<std::string> deviceID, std::str
     configuration.sessionLifetime = options.sessionLifetime;
 
     auto store = Store::open(options.storeFile);
-    if (store->recoveredFrom())
-        std::fprintf(stderr, "external: the store was damaged; it was moved to %s and a new one was made\n",
-                     store->recoveredFrom()->c_str());
+    if (store->recoveredFrom()) {
+        std::string kept;
+        for (const auto& table : store->salvaged().kept)
+            kept += (kept.empty() ? "" : ", ") + table;
+        const auto& lost = store->salvaged().lost;
+        std::fprintf(stderr, "external: the store was damaged; it was moved to %s and a new one was made, keeping %s%s%s\n",
+                     store->recoveredFrom()->c_str(), kept.empty() ? "nothing" : kept.c_str(), lost.empty() ? "" : "; ",
+                     lost.c_str());
+    }
     context_ = std::make_shared<Context>(
         std::move(store), std::move(configuration),
         options.mainScheduler ? options.mainScheduler : rx::MainScheduler::instance(),

@@ -92,8 +92,8 @@ private:
 enum class SearchPathDirectory { documents, caches };
 
 // The folder of the app's documents (its data directory, where the store lives) or of its
-// caches, as a file address: under XDG_DATA_HOME and XDG_CACHE_HOME (or ~/.local/share and
-// ~/.cache), with VELTORA_DATA_DIR overriding the data directory.
+// caches, as a file address: under XDG_DATA_HOME and XDG_CACHE_HOME when they are absolute paths
+// (else ~/.local/share and ~/.cache), with VELTORA_DATA_DIR overriding the data directory.
 foundation::URL directoryURL(SearchPathDirectory directory);
 
 } // namespace external

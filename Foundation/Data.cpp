@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <random>
 #include <unistd.h>
 
@@ -48,15 +50,33 @@ void Data::append(const void* bytes, std::size_t count)
 
 std::optional<Data> Data::contentsOfFile(const std::filesystem::path& path, std::error_code* error)
 {
+    return contentsOfFile(path, std::numeric_limits<std::size_t>::max(), error);
+}
+
+std::optional<Data> Data::contentsOfFile(const std::filesystem::path& path, std::size_t maxBytes, std::error_code* error)
+{
     std::error_code ignored;
     std::error_code& failure = error ? *error : ignored;
     failure.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO returns at once and the check below refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         failure = lastError();
         return std::nullopt;
     }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        failure = std::make_error_code(std::errc::invalid_argument);
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        failure = std::make_error_code(std::errc::file_too_large);
+        ::close(fd);
+        return std::nullopt;
+    }
     Data data;
+    data.bytes_.reserve(static_cast<std::size_t>(status.st_size));
     std::uint8_t buffer[64 * 1024];
     for (;;) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
@@ -69,6 +89,12 @@ std::optional<Data> Data::contentsOfFile(const std::filesystem::path& path, std:
         }
         if (count == 0)
             break;
+        // The file may grow while it is read.
+        if (data.size() + static_cast<std::size_t>(count) > maxBytes) {
+            failure = std::make_error_code(std::errc::file_too_large);
+            ::close(fd);
+            return std::nullopt;
+        }
         data.append(buffer, static_cast<std::size_t>(count));
     }
     ::close(fd);

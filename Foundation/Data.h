@@ -22,8 +22,13 @@ public:
     // The bytes of `text`, as they are.
     static Data fromString(std::string_view text) { return Data(text.data(), text.size()); }
 
-    // The whole file, or no value when it cannot be read (`error` says why when given).
+    // The whole file, or no value when it cannot be read (`error` says why when given). Only a
+    // regular file is read: anything else (a FIFO, a device) fails with invalid_argument instead
+    // of blocking or never ending.
     static std::optional<Data> contentsOfFile(const std::filesystem::path& path, std::error_code* error = nullptr);
+    // As above, failing with file_too_large before reading a file of more than `maxBytes`.
+    static std::optional<Data> contentsOfFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                              std::error_code* error = nullptr);
     // Writes the bytes to a temporary file beside `path`, flushes it and renames it over `path`,
     // so that readers see either the old file or the whole new one, never a part.
     std::error_code writeAtomically(const std::filesystem::path& path) const;

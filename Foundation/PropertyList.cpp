@@ -1,11 +1,15 @@
 #include "Foundation/PropertyList.h"
 
+#include "Foundation/Detail/PropertyListTexts.h"
+#include "Foundation/Unicode.h"
+
 #include <plist/plist.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 namespace foundation {
 
@@ -35,6 +39,25 @@ PropertyListError malformed(const std::string& detail)
     return PropertyListError(PropertyListError::Code::malformed, detail);
 }
 
+// A text as read. One that is not UTF-8 is refused, as the library would garble it when written.
+std::string readText(const char* value)
+{
+    std::string text = value ? value : "";
+    if (!unicode::isValidUtf8(text))
+        throw malformed("a text is not UTF-8");
+    return text;
+}
+
+// A text for the library, which cuts it at a NUL and garbles what is not UTF-8.
+const char* writableText(const std::string& text)
+{
+    if (text.find('\0') != std::string::npos)
+        throw std::invalid_argument("a property-list text cannot hold a NUL character");
+    if (!unicode::isValidUtf8(text))
+        throw std::invalid_argument("a property-list text must be UTF-8");
+    return text.c_str();
+}
+
 // Converts a libplist node; throws PropertyListError for what a property list may not hold.
 PropertyList fromNode(plist_t node, int depth)
 {
@@ -60,9 +83,8 @@ PropertyList fromNode(plist_t node, int depth)
     case PLIST_STRING: {
         char* value = nullptr;
         plist_get_string_val(node, &value);
-        std::string text = value ? value : "";
-        std::free(value);
-        return PropertyList(std::move(text));
+        std::unique_ptr<char, decltype(&std::free)> owner(value, &std::free);
+        return PropertyList(readText(value));
     }
     case PLIST_DATE: {
         int32_t seconds = 0;
@@ -99,9 +121,8 @@ PropertyList fromNode(plist_t node, int depth)
                 std::free(key);
                 break;
             }
-            std::string name = key ? key : "";
-            std::free(key);
-            dictionary.insert_or_assign(std::move(name), fromNode(value, depth + 1));
+            std::unique_ptr<char, decltype(&std::free)> keyOwner(key, &std::free);
+            dictionary.insert_or_assign(readText(key), fromNode(value, depth + 1));
         }
         return PropertyList(std::move(dictionary));
     }
@@ -121,7 +142,7 @@ plist_t toNode(const PropertyList& list)
         plist_t operator()(bool value) const { return plist_new_bool(value ? 1 : 0); }
         plist_t operator()(std::int64_t value) const { return plist_new_uint(static_cast<uint64_t>(value)); }
         plist_t operator()(double value) const { return plist_new_real(value); }
-        plist_t operator()(const std::string& value) const { return plist_new_string(value.c_str()); }
+        plist_t operator()(const std::string& value) const { return plist_new_string(writableText(value)); }
         plist_t operator()(Date value) const
         {
             const double since = value.timeIntervalSinceReferenceDate();
@@ -145,8 +166,10 @@ plist_t toNode(const PropertyList& list)
         plist_t operator()(const PropertyList::Dictionary& value) const
         {
             Node dictionary(plist_new_dict());
-            for (const auto& [key, item] : value)
-                plist_dict_set_item(dictionary.get(), key.c_str(), toNode(item));
+            for (const auto& [key, item] : value) {
+                const char* name = writableText(key); // before the item's node exists, so a refusal leaks none
+                plist_dict_set_item(dictionary.get(), name, toNode(item));
+            }
             return dictionary.release();
         }
     };
@@ -181,6 +204,8 @@ PropertyListResult<PropertyList> PropertyList::fromData(const Data& data)
         return malformed("no bytes");
     if (data.size() > std::numeric_limits<uint32_t>::max())
         return malformed("too large");
+    if (detail::propertyListTextHoldsNul(data))
+        return malformed("a text holds a NUL character");
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(data.bytes()), static_cast<uint32_t>(data.size()), &root);
     if (!root)

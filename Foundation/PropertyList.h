@@ -83,13 +83,15 @@ public:
     template <typename T>
     const T* get() const { return std::get_if<T>(&value_); }
 
-    // Reads XML or binary property-list bytes, whatever the root.
+    // Reads XML or binary property-list bytes, whatever the root. A text that holds a NUL or is
+    // not UTF-8 makes the list malformed.
     static PropertyListResult<PropertyList> fromData(const Data& data);
     // Reads a file whose root must be a dictionary.
     static PropertyListResult<Dictionary> readDictionary(const std::filesystem::path& path);
 
     // Dates must lie within about 68 years of 2001 (the library keeps whole seconds in 32 bits);
-    // others throw std::out_of_range. The XML form keeps dates to the whole second.
+    // others throw std::out_of_range. Texts and keys must be UTF-8 without NUL characters; others
+    // throw std::invalid_argument. The XML form keeps dates to the whole second.
     Data xmlData() const;
     Data binaryData() const;
 

@@ -1,5 +1,6 @@
 #include "Foundation/UserDefaults.h"
 #include "Foundation/Detail/ProcessWide.h"
+#include "Foundation/PrivateFiles.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -158,8 +159,8 @@ std::optional<Date> UserDefaults::date(std::string_view key) const
 
 void UserDefaults::set(std::string_view key, PropertyList value)
 {
-    // Refuse a value the file cannot hold here, so it cannot block every later write.
-    (void)value.binaryData();
+    // Refuse a key or value the file cannot hold here, so it cannot spoil or block every later write.
+    (void)PropertyList(PropertyList::Dictionary{{std::string(key), value}}).binaryData();
     std::lock_guard lock(mutex_);
     values_.insert_or_assign(std::string(key), std::move(value));
     dirty_ = true;
@@ -187,8 +188,8 @@ bool UserDefaults::writeLocked()
 {
     if (!dirty_)
         return true;
-    std::error_code error;
-    std::filesystem::create_directories(file_.parent_path(), error);
+    // Another user must not be able to swap the file, so its folder is the user's alone.
+    auto error = createPrivateDirectories(file_.parent_path());
     if (!error)
         error = PropertyList(values_).binaryData().writeAtomically(file_);
     if (error) {

@@ -45,7 +45,8 @@ public:
     std::optional<Date> date(std::string_view key) const;
 
     // Stores and writes the file. A failed write keeps the value in memory; synchronize() retries.
-    // Throws std::out_of_range for a date the file cannot hold (see PropertyList).
+    // Throws std::out_of_range for a date, std::invalid_argument for a key or text, the file cannot
+    // hold (see PropertyList).
     void set(std::string_view key, PropertyList value);
     void removeObject(std::string_view key);
     // Writes what has not reached the file yet; true when the file is up to date.

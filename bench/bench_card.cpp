@@ -18,8 +18,6 @@
 #include "Foundation/Testing/TemporaryDirectory.h"
 #include "Rx/Schedulers/MainScheduler.h"
 
-#include "QtApplication.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QTest>
@@ -52,7 +50,6 @@ struct CardTab {
 
 void setUp()
 {
-    ensureApplication();
     // The app's texts and fonts, and a tracker that keeps the screen events.
     static AppTables* tables = nullptr;
     static AnalyticsRecorder* analytics = nullptr;

@@ -6,8 +6,6 @@
 #include "PhoneUI/Controllers/TabBarController.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "QtApplication.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,7 +24,6 @@ void settle(QWidget& window)
 
 void BM_BareQtWindow(benchmark::State& state)
 {
-    ensureApplication();
     for (auto _ : state) {
         QWidget window;
         window.resize(390, 844);
@@ -36,11 +33,10 @@ void BM_BareQtWindow(benchmark::State& state)
         settle(window);
     }
 }
-BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PhoneWindowWithFourTabs(benchmark::State& state)
 {
-    ensureApplication();
     for (auto _ : state) {
         std::vector<std::shared_ptr<ui::ViewController>> stacks;
         for (const char* title : {"HOME", "CARD", "HELP", "ACCOUNT"}) {
@@ -57,6 +53,6 @@ void BM_PhoneWindowWithFourTabs(benchmark::State& state)
     }
     ui::Application::reset();
 }
-BENCHMARK(BM_PhoneWindowWithFourTabs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhoneWindowWithFourTabs)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

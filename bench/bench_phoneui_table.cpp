@@ -3,8 +3,6 @@
 #include "PhoneUI/Lists/TableView.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "QtApplication.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QVBoxLayout>
@@ -41,7 +39,6 @@ struct Titles : ui::TableViewDataSource {
 
 void scrollTable(benchmark::State& state, double step)
 {
-    ensureApplication();
     auto titles = std::make_shared<Titles>();
     std::size_t most = 0;
     for (auto _ : state) {

@@ -11,9 +11,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const auto document = nlohmann::json::parse(input, nullptr, false);
-    if (document.is_discarded())
+    nlohmann::json document;
+    try {
+        document = external::parseJson(input, "fuzz.json");
+    } catch (const external::DataSourceError&) {
         return 0;
+    }
     try {
         const external::JsonObject object(document, "fuzz.json");
         for (const char* key : {"code", "name", "date", "items", "count"}) {
@@ -28,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (document.is_string())
         (void)external::parseISODate(document.get_ref<const std::string&>());
-    (void)nlohmann::json::parse(document.dump(), nullptr, false);
+    (void)external::parseJson(external::serialisedJson(document, "fuzz.json"), "fuzz.json");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "App/Analytics/StandInPackages.h"
 
+#include "Foundation/PrivateFiles.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
@@ -31,9 +33,8 @@ EventLog::EventLog(std::filesystem::path file) : file_(std::move(file)) {}
 
 void EventLog::append(const std::string& name, const AnalyticsParams& parameters) const
 {
-    std::error_code error;
-    if (file_.has_parent_path()) {
-        std::filesystem::create_directories(file_.parent_path(), error);
+    if (file_.has_parent_path() && foundation::createPrivateDirectories(file_.parent_path())) {
+        return;
     }
     nlohmann::json entry = {{"name", name}, {"parameters", parameters}};
     // Replacement keeps a line even when a value is not valid UTF-8.

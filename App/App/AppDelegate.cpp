@@ -62,7 +62,7 @@ AppDelegate::AppDelegate(std::vector<std::shared_ptr<AppDelegatePlugin>> plugins
 
 AppDelegate::~AppDelegate() = default;
 
-bool AppDelegate::didFinishLaunching(ui::Application&)
+bool AppDelegate::didFinishLaunching(ui::Application& application)
 {
     // The platform's part of launching: the app's font faces.
     registerApplicationFonts();
@@ -76,6 +76,7 @@ bool AppDelegate::didFinishLaunching(ui::Application&)
     window_->setBackgroundColor(UIColor::VT::appBackground());
 
     const auto options = appOptions(foundation::ProcessInfo::processInfo().arguments());
+    application.setQuitsAtFirstFrame(options.quitAtFirstFrame);
     try {
         appCoordinator_ = AppCoordinator::make(*window_, options, environment_());
     } catch (...) {

@@ -1,5 +1,7 @@
 #include "Domain/UseCase/AirportSearchMatch.h"
 
+#include "Domain/UseCase/AirportSearchIndex.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -144,16 +146,21 @@ AirportSearchMatch::Found AirportSearchMatch::find(const SearchQuery& searchTerm
                                            static_cast<std::uint32_t>(match->range.end)};
         }
     }
+    settleBest(found);
+    return found;
+}
+
+void AirportSearchMatch::settleBest(Found& found) {
     // Every field carries the airport's name, so the best one is settled by group and position
     // alone; the first of equals wins.
     const auto groupAndPosition = [](const FoundField& f) {
         return f.isExact ? std::pair<int, std::size_t>(0, static_cast<std::size_t>(f.field))
                          : std::pair<int, std::size_t>(1, f.start);
     };
+    found.best = 0;
     for (std::uint8_t i = 1; i < found.count; ++i) {
         if (groupAndPosition(found.fields[i]) < groupAndPosition(found.fields[found.best])) found.best = i;
     }
-    return found;
 }
 
 MatchingField AirportSearchMatch::fieldAt(std::size_t index) const {
@@ -187,11 +194,6 @@ std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vec
                                                                   AirportNameOrder* names) {
     // Each match takes its airport while the scan has it at hand; the results take it over in
     // ranked order without touching it again.
-    struct Matched {
-        Airport airport;
-        Found fields;
-        std::uint32_t candidate;
-    };
     std::vector<Matched> matched;
     // Pages of a reservation that is not filled are never touched.
     matched.reserve(candidates.size());
@@ -199,6 +201,33 @@ std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vec
         const auto fields = find(searchTerm, candidates[i], cache);
         if (fields.count != 0) matched.push_back({candidates[i], fields, static_cast<std::uint32_t>(i)});
     }
+    return ranked(std::move(matched), candidates, names);
+}
+
+std::vector<AirportSearchMatch> AirportSearchMatch::rankedMatches(const std::vector<Airport>& candidates,
+                                                                  const SearchQuery& searchTerm,
+                                                                  AirportSearchIndex& index, AirportNameOrder* names) {
+    // The hits come by candidate, each candidate's fields in order.
+    const auto* hits = index.find(candidates, searchTerm);
+    if (!hits) return rankedMatches(candidates, searchTerm, &index.foldedTexts(), names);
+    std::vector<Matched> matched;
+    matched.reserve(hits->size());
+    for (const auto& hit : *hits) {
+        if (matched.empty() || matched.back().candidate != hit.candidate) {
+            matched.push_back({candidates[hit.candidate], Found{}, hit.candidate});
+        }
+        auto& found = matched.back().fields;
+        found.fields[found.count++] = {static_cast<MatchingField::Field>(hit.field), hit.match.isExact,
+                                       static_cast<std::uint32_t>(hit.match.range.start),
+                                       static_cast<std::uint32_t>(hit.match.range.end)};
+    }
+    for (auto& match : matched) settleBest(match.fields);
+    return ranked(std::move(matched), candidates, names);
+}
+
+std::vector<AirportSearchMatch> AirportSearchMatch::ranked(std::vector<Matched> matched,
+                                                           const std::vector<Airport>& candidates,
+                                                           AirportNameOrder* names) {
     if (matched.empty()) return {};
 
     // The name's order as a number: from the kept order of the list for many matches, else from

@@ -14,6 +14,8 @@
 
 namespace domain {
 
+class AirportSearchIndex;
+
 // One airport field that a search text matched.
 class MatchingField {
 public:
@@ -157,6 +159,10 @@ public:
                                                          const SearchQuery& searchTerm,
                                                          FoldedSearchTextCache* cache = nullptr,
                                                          AirportNameOrder* names = nullptr);
+    // The same, found through `index`, which keeps what the list's texts give between terms.
+    static std::vector<AirportSearchMatch> rankedMatches(const std::vector<Airport>& candidates,
+                                                         const SearchQuery& searchTerm, AirportSearchIndex& index,
+                                                         AirportNameOrder* names = nullptr);
 
 private:
     struct Found {
@@ -164,7 +170,16 @@ private:
         std::uint8_t count = 0;
         std::uint8_t best = 0;
     };
+    // A match's fields with the candidate's place in the list that found it.
+    struct Matched {
+        Airport airport;
+        Found fields;
+        std::uint32_t candidate;
+    };
     static Found find(const SearchQuery& searchTerm, const Airport& airport, FoldedSearchTextCache* cache);
+    static void settleBest(Found& found);
+    static std::vector<AirportSearchMatch> ranked(std::vector<Matched> matched, const std::vector<Airport>& candidates,
+                                                  AirportNameOrder* names);
 
     AirportSearchMatch(Airport airport, const Found& found)
         : airport_(std::move(airport)), fields_(found.fields), fieldCount_(found.count), best_(found.best) {}

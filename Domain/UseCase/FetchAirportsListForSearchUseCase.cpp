@@ -3,6 +3,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "Domain/UseCase/AirportSearchIndex.h"
 #include "Rx/Operators/FlatMap.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/Zip.h"
@@ -10,11 +11,11 @@
 namespace domain {
 namespace {
 
-// Folded airport texts and the order of the airports' names, kept across requests; requests may
-// answer on different threads.
+// What the airports' texts give for searching, and the order of their names, kept across
+// requests; requests may answer on different threads.
 struct SharedFoldedTexts {
     std::mutex mutex;
-    FoldedSearchTextCache texts;
+    AirportSearchIndex index;
     AirportNameOrder names;
 };
 
@@ -31,7 +32,7 @@ rx::Observable<std::vector<AirportSearchMatch>> makeSearch(
         return airportsService->airports(term, isDMCAvailable)
             .map([query = SearchQuery(term), folded](const std::vector<Airport>& candidates) {
                 const std::lock_guard lock(folded->mutex);
-                return AirportSearchMatch::rankedMatches(candidates, query, &folded->texts, &folded->names);
+                return AirportSearchMatch::rankedMatches(candidates, query, folded->index, &folded->names);
             });
     });
 }

@@ -350,6 +350,19 @@ bool SearchQuery::mayStartAWord(std::string_view text) const {
     return false;
 }
 
+std::string cleanedAsciiSearchText(std::string_view text) {
+    std::string cleaned;
+    cleaned.reserve(text.size());
+    for (const char c : text) {
+        if (!isRemovedFromText(c)) cleaned.push_back(lowered(c));
+    }
+    return cleaned;
+}
+
+bool isAsciiSearchText(std::string_view text) { return isAscii(text); }
+
+bool isSearchWordSeparator(char c) { return isWordSeparator(c); }
+
 std::optional<TextMatch> match(std::string_view text, std::string_view query) {
     return SearchQuery(query).match(text);
 }

@@ -33,6 +33,12 @@ class FoldedSearchText {
 public:
     explicit FoldedSearchText(std::string_view text);
 
+    const std::string& text() const { return folded_; }
+    // Whether the folded byte at `offset` begins a character at a word start.
+    bool startsWordAt(std::size_t offset) const {
+        return origins_[offset].startsCharacter && origins_[offset].startsWord;
+    }
+
 private:
     friend class SearchQuery;
 
@@ -76,6 +82,10 @@ public:
     std::optional<TextMatch> match(std::string_view text, FoldedSearchTextCache* cache = nullptr) const;
     std::optional<TextMatch> match(const FoldedSearchText& text) const;
 
+    // The cleaned, folded query; empty matches nothing.
+    const std::string& folded() const { return folded_; }
+    bool hasWordSeparator() const { return hasWordSeparator_; }
+
 private:
     std::optional<TextMatch> matchAsciiAtWordStarts(std::string_view text, bool& isAsciiText) const;
     std::optional<TextMatch> matchAscii(std::string_view text) const;
@@ -86,6 +96,12 @@ private:
     // Holds a space, hyphen or solidus, so an occurrence can overlap a word start.
     bool hasWordSeparator_ = false;
 };
+
+// An ASCII text as the matcher reads it: brackets dropped, capitals lowered.
+std::string cleanedAsciiSearchText(std::string_view text);
+bool isAsciiSearchText(std::string_view text);
+// A space, hyphen or solidus: what a word starts after.
+bool isSearchWordSeparator(char c);
 
 // One query against one text; see SearchQuery::match.
 std::optional<TextMatch> match(std::string_view text, std::string_view query);

@@ -2,8 +2,11 @@
 
 #include "External/Source/Import.h"
 #include "External/Store/Database.h"
+#include "External/Store/Store.h"
 
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 namespace external::catalogue {
 
@@ -115,13 +118,30 @@ std::vector<domain::Airport> AirportSearch::matching(Database& db, const std::st
         while (statement.step())
             airports.emplace_back(statement.text(6), airportAt(statement));
         airports_ = std::move(airports);
+        lastTerm_.reset();
         dataVersion_ = current;
     }
     const auto folded = airportSearchTerm(term);
+    // Only a search that ran to its end over the same airports may narrow the next one.
+    const auto last = std::exchange(lastTerm_, std::nullopt);
+    std::vector<std::uint32_t> matches;
+    const auto check = [&](std::size_t at) {
+        if (airports_[at].first.find(folded) != std::string::npos)
+            matches.push_back(static_cast<std::uint32_t>(at));
+    };
+    if (last && folded.starts_with(*last)) {
+        for (const auto at : lastMatches_)
+            check(at);
+    } else {
+        for (std::size_t at = 0; at < airports_.size(); ++at)
+            check(at);
+    }
+    lastMatches_ = std::move(matches);
+    lastTerm_ = folded;
     std::vector<domain::Airport> out;
-    for (const auto& [text, airport] : airports_)
-        if (text.find(folded) != std::string::npos)
-            out.push_back(airport);
+    out.reserve(lastMatches_.size());
+    for (const auto at : lastMatches_)
+        out.push_back(airports_[at].second);
     return out;
 }
 
@@ -204,12 +224,50 @@ std::vector<domain::OfferImage> offerImages(Database& db, const std::string& off
     return out;
 }
 
+namespace {
+
+constexpr const char* offersTables[] = {"outlets",    "offers",    "outlet_offers",
+                                        "offer_images", "offer_sets", "offer_set_offers"};
+
+bool offersAreSetAside(Database& db)
+{
+    return Store::meta(db, "offersRemoved").has_value();
+}
+
+// Moves the rows of every offers table between the table and its removed_ copy.
+void moveOffers(Database& db, const std::string& from, const std::string& to)
+{
+    for (const char* table : offersTables) {
+        db.exec(("DELETE FROM " + to + table + "; INSERT INTO " + to + table + " SELECT * FROM " + from + table +
+                 "; DELETE FROM " + from + table)
+                    .c_str());
+    }
+}
+
+} // namespace
+
 void removeAllOffersData(Database& db)
 {
     Transaction transaction(db);
-    db.exec("DELETE FROM outlets; DELETE FROM offers; DELETE FROM outlet_offers; DELETE FROM offer_images; "
-            "DELETE FROM offer_sets; DELETE FROM offer_set_offers; UPDATE airports SET has_offer_benefits = 0;");
+    // Removed twice in a row, the second removal must not overwrite what the first set aside.
+    if (!offersAreSetAside(db)) {
+        moveOffers(db, "", "removed_");
+        Store::setMeta(db, "offersRemoved", "1");
+    }
+    db.exec("UPDATE airports SET has_offer_benefits = 0");
     transaction.commit();
+}
+
+bool restoreRemovedOffers(Database& db)
+{
+    Transaction transaction(db);
+    if (!offersAreSetAside(db))
+        return false;
+    moveOffers(db, "removed_", "");
+    db.exec("DELETE FROM meta WHERE key = 'offersRemoved'");
+    computeBenefits(db);
+    transaction.commit();
+    return true;
 }
 
 std::vector<LanguageEntry> languages(Database& db)

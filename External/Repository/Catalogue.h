@@ -2,7 +2,7 @@
 
 // Reads of the stored reference data (places, lounges, offers, languages, pages), as the
 // domain's entities. Each takes the connection to read from; nothing here writes except the
-// removal of offers data.
+// removal of offers data and its undoing.
 
 #include "Domain/Entity/Airport.h"
 #include "Domain/Entity/Image.h"
@@ -28,7 +28,7 @@ std::optional<domain::Airport> airport(Database& db, const std::string& code);
 
 // Airport search over the stored airports, kept in memory: a search scans every airport, too
 // many rows for a query per keystroke. Read again only after another connection of the store
-// committed a change.
+// committed a change. A term that extends the last one is looked for among its matches only.
 class AirportSearch {
 public:
     // Every airport whose code, name, city or country holds `term`, case and diacritics
@@ -39,6 +39,10 @@ private:
     std::mutex mutex_;
     std::optional<std::int64_t> dataVersion_;
     std::vector<std::pair<std::string, domain::Airport>> airports_; // search text, airport
+    // The last folded term and where its matches sit in airports_: a term that extends it can
+    // only match some of them. None once the airports are read again.
+    std::optional<std::string> lastTerm_;
+    std::vector<std::uint32_t> lastMatches_;
 };
 
 std::vector<domain::Terminal> terminalsAtAirport(Database& db, const std::string& airportCode);
@@ -53,7 +57,12 @@ std::vector<domain::OfferData> offersDataAtAirport(Database& db, const std::stri
 std::optional<domain::OfferData> offerData(Database& db, const std::string& outletId, const std::string& offerId);
 std::vector<domain::OfferImage> offerImages(Database& db, const std::string& offerId);
 // Removes outlets, offers and their pictures and sets, and clears the airports' offer flags.
+// What is removed is set aside, so that the next update can bring it back without the data
+// source; the next import drops it.
 void removeAllOffersData(Database& db);
+// Brings back the offers set aside by removeAllOffersData(), with the airports' offer flags;
+// false when nothing was set aside.
+bool restoreRemovedOffers(Database& db);
 
 struct LanguageEntry {
     std::string code;

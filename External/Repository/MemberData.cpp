@@ -3,6 +3,7 @@
 #include "External/Store/Database.h"
 
 #include <exception>
+#include <initializer_list>
 
 namespace external::memberdata {
 
@@ -26,10 +27,31 @@ domain::ConsumerType consumerTypeFrom(const JsonObject& profile)
     profile.fail("consumerType", "\"full\" or \"unknown\"");
 }
 
+// The fields `keys` of a member record, as the store keeps them. The record is checked before it is
+// copied, as copying a value nested too deeply would overflow the stack.
+std::string storedText(const JsonObject& member, std::initializer_list<const char*> keys)
+{
+    checkJsonDepth(member.json(), member.where());
+    nlohmann::json stored = nlohmann::json::object();
+    for (const char* key : keys)
+        stored[key] = member.json().value(key, nlohmann::json());
+    return serialisedJson(stored, member.where());
+}
+
 domain::UserProfile profileFromStored(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(text);
-    return profileFrom(JsonObject(json, "stored profile"));
+    // The parser's text may quote the member's details, so it is not passed on.
+    nlohmann::json json;
+    try {
+        json = parseJson(text, "stored profile");
+    } catch (const DataSourceError&) {
+        throw DamagedProfileError("the stored member profile is not valid JSON");
+    }
+    try {
+        return profileFrom(JsonObject(json, "stored profile"));
+    } catch (const DataSourceError&) {
+        throw DamagedProfileError("the stored member profile does not have the expected fields");
+    }
 }
 
 } // namespace
@@ -79,15 +101,14 @@ void storeMember(Database& db, const JsonObject& member, foundation::Date signed
 {
     // Everything is read (and checked) before anything is written.
     profileFrom(member);
+    const auto stored = storedText(member, {"profile", "paymentCard"});
     Transaction transaction(db);
     db.exec("DELETE FROM member; DELETE FROM allocation; DELETE FROM visits; DELETE FROM offer_codes; "
             "DELETE FROM offer_tokens;");
-    nlohmann::json stored = {{"profile", member.json().at("profile")},
-                             {"paymentCard", member.json().value("paymentCard", nlohmann::json())}};
     db.prepare("INSERT INTO member (id, username, signed_in_at, profile) VALUES (1, ?1, ?2, ?3)")
         .bind(1, member.text("username"))
         .bind(2, signedInAt.timeIntervalSince1970())
-        .bind(3, stored.dump())
+        .bind(3, stored)
         .run();
     storeAllocation(db, member);
     storeVisits(db, member);
@@ -97,11 +118,10 @@ void storeMember(Database& db, const JsonObject& member, foundation::Date signed
 void refreshMember(Database& db, const JsonObject& member)
 {
     profileFrom(member);
+    const auto stored = storedText(member, {"profile", "paymentCard"});
     Transaction transaction(db);
-    nlohmann::json stored = {{"profile", member.json().at("profile")},
-                             {"paymentCard", member.json().value("paymentCard", nlohmann::json())}};
     db.prepare("UPDATE member SET profile = ?1 WHERE username = ?2")
-        .bind(1, stored.dump())
+        .bind(1, stored)
         .bind(2, member.text("username"))
         .run();
     storeAllocation(db, member);
@@ -133,9 +153,9 @@ void storeAllocation(Database& db, const JsonObject& member)
         removeAllocation(db);
         return;
     }
-    nlohmann::json stored = {{"allocation", member.json().at("allocation")}};
+    const auto stored = storedText(member, {"allocation"});
     db.prepare("INSERT INTO allocation (id, content) VALUES (1, ?1) ON CONFLICT (id) DO UPDATE SET content = excluded.content")
-        .bind(1, stored.dump())
+        .bind(1, stored)
         .run();
 }
 

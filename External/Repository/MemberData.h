@@ -10,6 +10,7 @@
 #include "External/Source/Json.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ std::vector<domain::Visit> visitsFrom(const JsonObject& member);
 // The record of `username` in a members.json document, or nullopt.
 std::optional<JsonObject> findMember(const nlohmann::json& members, const std::string& username);
 
+// The stored profile cannot be read: it is not JSON or not of the shape this library writes.
+class DamagedProfileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct SignedIn {
     std::string username;
     foundation::Date signedInAt;
@@ -37,6 +44,7 @@ struct SignedIn {
 void storeMember(Database& db, const JsonObject& member, foundation::Date signedInAt);
 // Refreshes the stored profile, allocation and visits from `member`, keeping the sign-in time.
 void refreshMember(Database& db, const JsonObject& member);
+// The signed-in member; throws DamagedProfileError when the stored profile cannot be read.
 std::optional<SignedIn> signedIn(Database& db);
 
 std::optional<domain::Allocation> allocation(Database& db);

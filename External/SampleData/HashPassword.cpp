@@ -1,6 +1,8 @@
 // Reads "username<TAB>password" lines on standard input and prints a JSON object mapping each
 // user name to a salted argon2id hash of its password. The generator reads that object from
 // member_hashes.json, so no password ever appears in the repository's code or data.
+#include "External/Repository/PasswordHash.h"
+
 #include <sodium.h>
 
 #include <cstdio>
@@ -47,8 +49,8 @@ int main()
         const std::string username = line.substr(0, tab);
         std::string password = line.substr(tab + 1);
         char hash[crypto_pwhash_STRBYTES];
-        if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        if (crypto_pwhash_str(hash, password.data(), password.size(), external::passwordHashPasses,
+                              external::passwordHashMemory) != 0) {
             std::cerr << "hash_password: out of memory while hashing\n";
             return 1;
         }

@@ -1,8 +1,11 @@
 #include "External/Repository/MemberData.h"
+#include "External/Repository/PasswordHash.h"
 #include "External/Services/Services.h"
 #include "External/Source/DataSource.h"
 
 #include <sodium.h>
+
+#include <cstdio>
 
 namespace external {
 
@@ -17,9 +20,28 @@ std::exception_ptr authenticationError(AuthenticationServiceErrorCase errorCase)
     return std::make_exception_ptr(AuthenticationServiceError(errorCase));
 }
 
+// A profile that cannot be read signs the member out: the next sign-in fetches their data again,
+// and the session-expired state has the app say so.
+AuthenticationState signOutDamagedMember(Context& context, const memberdata::DamagedProfileError& error)
+{
+    std::fprintf(stderr, "external: %s; the member's data was removed and the member must sign in again\n",
+                 error.what());
+    try {
+        context.store->write([](Database& db) { memberdata::removeAll(db); });
+    } catch (const StoreError& failure) {
+        std::fprintf(stderr, "external: the member's data could not be removed: %s\n", failure.what());
+    }
+    return AuthenticationState::sessionExpired();
+}
+
 AuthenticationState initialState(Context& context)
 {
-    const auto member = context.store->read([](Database& db) { return memberdata::signedIn(db); });
+    std::optional<memberdata::SignedIn> member;
+    try {
+        member = context.store->read([](Database& db) { return memberdata::signedIn(db); });
+    } catch (const memberdata::DamagedProfileError& error) {
+        return signOutDamagedMember(context, error);
+    }
     if (!member)
         return AuthenticationState::inauthenticated();
     if (context.clock->now() - member->signedInAt >= context.configuration.sessionLifetime)
@@ -84,7 +106,7 @@ rx::Observable<domain::UserProfile> AuthenticationService::login(const std::stri
                        return rx::Disposable::empty();
                    }
                    const auto hash = member->text("passwordHash");
-                   if (!hash.starts_with("$argon2id$")) {
+                   if (!isAcceptedPasswordHash(hash)) {
                        observer.onError(authenticationError(AuthenticationServiceErrorCase::serviceFailed));
                        return rx::Disposable::empty();
                    }

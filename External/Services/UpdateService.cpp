@@ -1,3 +1,4 @@
+#include "External/Repository/Catalogue.h"
 #include "External/Repository/MemberData.h"
 #include "External/Services/Services.h"
 #include "External/Source/Import.h"
@@ -84,53 +85,95 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
     auto& context = *context_;
     Steps steps(progress);
     std::optional<Incoming> incoming;
+    bool storedData = false;
+    // Stores `incoming` unless the store holds that import already; either way brings back what
+    // a removal set aside, so that skipping an unchanged source never leaves the store short.
     auto persist = [&] {
         steps.run(UpdateTask::persistIncoming, [&] {
-            context.store->write([&](Database& db) {
+            storedData = context.store->write([&](Database& db) {
                 Transaction transaction(db);
-                persistIncoming(db, *incoming);
+                bool stored = false;
+                if (incoming && incoming->digest != importedDigest(db)) {
+                    persistIncoming(db, *incoming);
+                    stored = true;
+                } else {
+                    stored = catalogue::restoreRemovedOffers(db);
+                }
                 Incoming::clearPending(db);
                 transaction.commit();
+                return stored;
             });
         });
+    };
+    auto refreshMember = [&](const DataSource& source, bool cached) {
+        const auto username = authentication_->memberToRefresh();
+        if (!username)
+            return;
+        nlohmann::json members;
+        try {
+            members = source.document("members");
+        } catch (const DataSourceError& error) {
+            // Served from the store like the rest: the member's stored data stands.
+            if (cached && error.kind() == DataSourceError::Kind::unavailable)
+                return;
+            throw;
+        }
+        if (const auto member = memberdata::findMember(members, *username)) {
+            authentication_->refreshPending(member->json());
+            context.store->write([&](Database& db) {
+                if (const auto signedIn = memberdata::signedIn(db); signedIn && signedIn->username == *username)
+                    memberdata::refreshMember(db, *member);
+            });
+            context.changed(StoreTopic::member);
+            context.changed(StoreTopic::allocation);
+            context.changed(StoreTopic::visits);
+        }
     };
     auto retrieve = [&](bool keepAsPending) {
         steps.run(UpdateTask::requestLatest, [&] {
             const DataSource source(context.configuration.dataSource);
-            auto latest = Incoming::read(source);
+            const auto imported = context.store->read([](Database& db) { return importedDigest(db); });
+            std::optional<Incoming> latest;
+            bool cached = false;
+            try {
+                const auto texts = Incoming::fetch(source);
+                // As a conditional request: a source unchanged since the last import brings nothing.
+                if (texts.digest != imported)
+                    latest = Incoming::parse(texts);
+            } catch (const DataSourceError& error) {
+                // As a cached response: while the source cannot be read, the last import stands in
+                // for it. A source that reads but is wrong still fails the update.
+                if (error.kind() != DataSourceError::Kind::unavailable || !imported)
+                    throw;
+                std::fprintf(stderr, "external: %s; the data imported last stands\n", error.what());
+                cached = true;
+            }
             if (details.includeUserData())
-                if (const auto username = authentication_->memberToRefresh()) {
-                    const auto members = source.document("members");
-                    if (const auto member = memberdata::findMember(members, *username)) {
-                        authentication_->refreshPending(member->json());
-                        context.store->write([&](Database& db) {
-                            if (const auto signedIn = memberdata::signedIn(db); signedIn && signedIn->username == *username)
-                                memberdata::refreshMember(db, *member);
-                        });
-                        context.changed(StoreTopic::member);
-                        context.changed(StoreTopic::allocation);
-                        context.changed(StoreTopic::visits);
-                    }
-                }
-            if (keepAsPending)
+                refreshMember(source, cached);
+            if (!keepAsPending)
+                incoming = std::move(latest);
+            else if (latest)
                 context.store->write([&](Database& db) {
                     Transaction transaction(db);
-                    latest.savePending(db);
+                    latest->savePending(db);
                     transaction.commit();
                 });
-            else
-                incoming = std::move(latest);
         });
     };
     auto benefits = [&] {
         steps.run(UpdateTask::computeBenefits, [&] {
-            context.store->write([](Database& db) {
+            const bool computed = context.store->write([](Database& db) {
                 Transaction transaction(db);
-                computeBenefits(db);
-                Store::setMeta(db, "firstUpdateDone", "1");
+                const bool due = benefitsDue(db);
+                if (due)
+                    computeBenefits(db);
+                if (!Store::meta(db, "firstUpdateDone"))
+                    Store::setMeta(db, "firstUpdateDone", "1");
                 transaction.commit();
+                return due;
             });
-            context.changed(StoreTopic::referenceData);
+            if (computed || storedData)
+                context.changed(StoreTopic::referenceData);
         });
     };
 
@@ -146,8 +189,7 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
         case UpdateMode::persistPendingThenRetrieve:
             steps.run(UpdateTask::primeIncoming,
                       [&] { incoming = context.store->write([](Database& db) { return Incoming::loadPending(db); }); });
-            if (incoming)
-                persist();
+            persist();
             benefits();
             retrieve(true);
             break;

@@ -1,8 +1,9 @@
 #include "External/Source/DataSource.h"
 
+#include "Foundation/Data.h"
+
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 namespace external {
@@ -51,6 +52,43 @@ bool isInside(const std::filesystem::path& candidate, const std::filesystem::pat
     return true;
 }
 
+enum class Resolution { found, missing, outside };
+
+struct Resolved {
+    Resolution resolution;
+    std::filesystem::path path;
+};
+
+// `relative` under `folder`, every link followed in both, and whether it stays inside.
+Resolved resolveInside(const std::filesystem::path& folder, const std::filesystem::path& relative)
+{
+    std::error_code error;
+    const auto base = std::filesystem::canonical(folder, error);
+    if (error)
+        return {Resolution::missing, {}};
+    auto path = std::filesystem::canonical(base / relative, error);
+    if (error)
+        return {Resolution::missing, {}};
+    if (!isInside(path, base))
+        return {Resolution::outside, {}};
+    return {Resolution::found, std::move(path)};
+}
+
+// The bytes of `file`, a regular file of at most `maxBytes`; a FIFO or device is refused rather
+// than waited on.
+foundation::Data readRegularFile(const std::filesystem::path& file, const std::string& what, std::size_t maxBytes)
+{
+    std::error_code error;
+    auto data = foundation::Data::contentsOfFile(file, maxBytes, &error);
+    if (data)
+        return std::move(*data);
+    if (error == std::errc::invalid_argument)
+        throw DataSourceError(what + " is not a regular file", DataSourceError::Kind::unavailable);
+    if (error == std::errc::file_too_large)
+        throw DataSourceError(what + " is larger than " + std::to_string(maxBytes) + " bytes");
+    throw DataSourceError(what + " cannot be read: " + error.message(), DataSourceError::Kind::unavailable);
+}
+
 } // namespace
 
 DataSource::DataSource(std::filesystem::path root) : root_(std::move(root)) {}
@@ -81,16 +119,20 @@ std::filesystem::path DataSource::locate(std::string_view apiHost)
 
 nlohmann::json DataSource::document(std::string_view name) const
 {
-    const auto file = root_ / (std::string(name) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw DataSourceError("data source " + root_.string() + ": " + std::string(name) + ".json cannot be read",
+    return parseJson(text(name), std::string(name) + ".json");
+}
+
+std::string DataSource::text(std::string_view name) const
+{
+    const auto fileName = std::string(name) + ".json";
+    const auto file = resolveInside(root_, fileName);
+    if (file.resolution == Resolution::missing)
+        throw DataSourceError("data source " + root_.string() + ": " + fileName + " cannot be read",
                               DataSourceError::Kind::unavailable);
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& error) {
-        throw DataSourceError(std::string(name) + ".json is not valid JSON: " + error.what());
-    }
+    if (file.resolution == Resolution::outside)
+        throw DataSourceError("data source " + root_.string() + ": " + fileName + " leads out of the folder",
+                              DataSourceError::Kind::unavailable);
+    return std::string(readRegularFile(file.path, fileName, std::numeric_limits<std::size_t>::max()).asStringView());
 }
 
 std::vector<char> DataSource::picture(std::string_view address) const
@@ -107,21 +149,20 @@ std::vector<char> DataSource::picture(std::string_view address) const
         if (step == "..")
             throw std::invalid_argument("picture address \"" + std::string(address) + "\" leaves the picture folder");
 
-    std::error_code error;
-    const auto folder = std::filesystem::canonical(root_ / "pictures", error);
-    if (error)
+    // The folder itself may be a link too: it must stay inside the data source.
+    const auto folder = resolveInside(root_, "pictures");
+    if (folder.resolution == Resolution::missing)
         throw DataSourceError("data source " + root_.string() + " has no picture folder", DataSourceError::Kind::unavailable);
-    // Links are followed here, so one that points out of the folder is caught below.
-    const auto file = std::filesystem::canonical(folder / relative, error);
-    if (error || !std::filesystem::is_regular_file(file))
+    if (folder.resolution == Resolution::outside)
+        throw std::invalid_argument("the picture folder of " + root_.string() + " leads out of the data source");
+    // Links are followed here, so one that points out of the folder is refused.
+    const auto file = resolveInside(folder.path, relative);
+    if (file.resolution == Resolution::missing)
         throw DataSourceError("picture \"" + std::string(address) + "\" does not exist", DataSourceError::Kind::unavailable);
-    if (!isInside(file, folder))
+    if (file.resolution == Resolution::outside)
         throw std::invalid_argument("picture address \"" + std::string(address) + "\" leads out of the picture folder");
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw DataSourceError("picture \"" + std::string(address) + "\" cannot be read", DataSourceError::Kind::unavailable);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const auto bytes = readRegularFile(file.path, "picture \"" + std::string(address) + "\"", maxPictureBytes);
+    return std::vector<char>(bytes.begin(), bytes.end());
 }
 
 } // namespace external

@@ -2,6 +2,7 @@
 
 #include "External/Source/Json.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,13 +22,21 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
     // The parsed document `name` ("lounges", "faq/en"). Throws DataSourceError: unavailable when
-    // the folder or file cannot be read, malformed when it is not JSON.
+    // the folder or file cannot be read, is not a regular file or leads out of the folder through
+    // a link; malformed when it is not JSON.
     nlohmann::json document(std::string_view name) const;
+    // The document `name` as it is stored, unparsed; unavailable as above.
+    std::string text(std::string_view name) const;
 
     // The bytes of the picture at `address`, a path relative to the picture folder. Addresses
-    // with a scheme, absolute paths, ".." steps and links that lead out of the folder are refused
-    // with std::invalid_argument; a missing file is a DataSourceError.
+    // with a scheme, absolute paths, ".." steps and links that lead out of the folder (or a
+    // picture folder that is a link out of the data source) are refused with
+    // std::invalid_argument; a missing file, or one over maxPictureBytes, is a DataSourceError.
     std::vector<char> picture(std::string_view address) const;
+
+    // Far above any picture the app shows (the bundled ones are under 3 KB), so that a huge file
+    // is refused before it is read into memory.
+    static constexpr std::size_t maxPictureBytes = 16 * 1024 * 1024;
 
 private:
     std::filesystem::path root_;

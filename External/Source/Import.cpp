@@ -5,6 +5,11 @@
 #include "Domain/Entity/OfferCategory.h"
 #include "Foundation/Unicode.h"
 
+#include <sodium.h>
+
+#include <cstdint>
+#include <stdexcept>
+
 namespace external {
 
 namespace {
@@ -42,8 +47,40 @@ void clearReferenceData(Database& db)
         DELETE FROM airports; DELETE FROM terminals; DELETE FROM lounges; DELETE FROM lounge_images;
         DELETE FROM outlets; DELETE FROM offers; DELETE FROM outlet_offers; DELETE FROM offer_images;
         DELETE FROM offer_sets; DELETE FROM offer_set_offers; DELETE FROM languages; DELETE FROM web_pages;
-        DELETE FROM pass_template;)sql");
+        DELETE FROM pass_template;
+        DELETE FROM removed_outlets; DELETE FROM removed_offers; DELETE FROM removed_outlet_offers;
+        DELETE FROM removed_offer_images; DELETE FROM removed_offer_sets; DELETE FROM removed_offer_set_offers;
+        DELETE FROM meta WHERE key = 'offersRemoved';)sql");
 }
+
+// BLAKE2b over each document's name, length and bytes, and the source's folder (where the
+// pictures are served from), so that no two different sources share a digest.
+class Digest {
+public:
+    Digest()
+    {
+        if (sodium_init() < 0)
+            throw std::runtime_error("libsodium cannot be initialised");
+        crypto_generichash_init(&state_, nullptr, 0, crypto_generichash_BYTES);
+    }
+    void add(std::string_view bytes)
+    {
+        const std::uint64_t size = bytes.size();
+        crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(&size), sizeof size);
+        crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
+    std::string hex()
+    {
+        unsigned char out[crypto_generichash_BYTES];
+        crypto_generichash_final(&state_, out, sizeof out);
+        char text[2 * sizeof out + 1];
+        sodium_bin2hex(text, sizeof text, out, sizeof out);
+        return text;
+    }
+
+private:
+    crypto_generichash_state state_;
+};
 
 void importPlaces(Database& db, const Incoming& incoming)
 {
@@ -159,17 +196,38 @@ void importSettings(Database& db, const Incoming& incoming)
     const JsonObject pass(documentOf(incoming, "passTemplate"), "passTemplate.json");
     for (const char* key : {"passTypeIdentifier", "teamIdentifier", "organizationName", "description", "barcodeFormat"})
         pass.text(key);
-    db.prepare("INSERT INTO pass_template (id, content) VALUES (1, ?1)").bind(1, pass.json().dump()).run();
+    for (const char* key : {"logoText", "barcodeEncoding", "backgroundColor", "foregroundColor", "labelColor"})
+        pass.optionalText(key);
+    db.prepare("INSERT INTO pass_template (id, content) VALUES (1, ?1)")
+        .bind(1, serialisedJson(pass.json(), "passTemplate.json"))
+        .run();
 }
 
 } // namespace
 
-Incoming Incoming::read(const DataSource& source)
+Incoming::Texts Incoming::fetch(const DataSource& source)
+{
+    Texts texts;
+    texts.sourceRoot = source.root().string();
+    Digest digest;
+    digest.add(texts.sourceRoot);
+    for (const char* name : referenceDocuments) {
+        auto text = source.text(name);
+        digest.add(name);
+        digest.add(text);
+        texts.documents.emplace(name, std::move(text));
+    }
+    texts.digest = digest.hex();
+    return texts;
+}
+
+Incoming Incoming::parse(const Texts& texts)
 {
     Incoming incoming;
-    incoming.sourceRoot = source.root().string();
-    for (const char* name : referenceDocuments)
-        incoming.documents.emplace(name, source.document(name));
+    incoming.sourceRoot = texts.sourceRoot;
+    incoming.digest = texts.digest;
+    for (const auto& [name, text] : texts.documents)
+        incoming.documents.emplace(name, parseJson(text, name + ".json"));
     const JsonObject manifest(incoming.documents.at("manifest"), "manifest.json");
     if (manifest.integer("format") != 1)
         manifest.fail("format", "1 (the only format this build reads)");
@@ -184,8 +242,10 @@ std::optional<Incoming> Incoming::loadPending(Database& db)
         const auto name = statement.text(0);
         if (name == ".source")
             incoming.sourceRoot = statement.text(1);
+        else if (name == ".digest")
+            incoming.digest = statement.text(1);
         else
-            incoming.documents.emplace(name, nlohmann::json::parse(statement.text(1)));
+            incoming.documents.emplace(name, parseJson(statement.text(1), "pending " + name + ".json"));
     }
     if (incoming.documents.empty())
         return std::nullopt;
@@ -197,8 +257,9 @@ void Incoming::savePending(Database& db) const
     clearPending(db);
     auto insert = db.prepare("INSERT INTO pending (name, content) VALUES (?1, ?2)");
     insert.bind(1, ".source").bind(2, sourceRoot).run();
+    insert.bind(1, ".digest").bind(2, digest).run();
     for (const auto& [name, document] : documents)
-        insert.bind(1, name).bind(2, document.dump()).run();
+        insert.bind(1, name).bind(2, serialisedJson(document, name + ".json")).run();
 }
 
 void Incoming::clearPending(Database& db)
@@ -215,6 +276,21 @@ void persistIncoming(Database& db, const Incoming& incoming)
     const JsonObject manifest(documentOf(incoming, "manifest"), "manifest.json");
     Store::setMeta(db, "dataVersion", manifest.text("dataVersion"));
     Store::setMeta(db, "pictureSource", incoming.sourceRoot);
+    if (incoming.digest.empty())
+        db.exec("DELETE FROM meta WHERE key = 'importDigest'");
+    else
+        Store::setMeta(db, "importDigest", incoming.digest);
+    Store::setMeta(db, "benefitsDue", "1");
+}
+
+std::optional<std::string> importedDigest(Database& db)
+{
+    return Store::meta(db, "importDigest");
+}
+
+bool benefitsDue(Database& db)
+{
+    return Store::meta(db, "benefitsDue").has_value();
 }
 
 void computeBenefits(Database& db)
@@ -225,7 +301,8 @@ void computeBenefits(Database& db)
             has_offer_benefits = EXISTS (
                 SELECT 1 FROM outlets JOIN outlet_offers ON outlet_offers.outlet_id = outlets.outlet_id
                 JOIN offers ON offers.offer_id = outlet_offers.offer_id
-                WHERE outlets.airport_code = airports.code AND offers.category <> 'Unknown'))sql");
+                WHERE outlets.airport_code = airports.code AND offers.category <> 'Unknown');
+        DELETE FROM meta WHERE key = 'benefitsDue';)sql");
 }
 
 std::string airportSearchText(const std::string& code, const std::string& name, const std::string& city,

@@ -16,9 +16,23 @@ struct Incoming {
     std::map<std::string, nlohmann::json> documents;
     // The data source the pictures of this data are served from.
     std::string sourceRoot;
+    // Of the documents as read and of their source: an equal digest means the same data. Empty
+    // when unknown (data kept by an older version), which matches no digest.
+    std::string digest;
 
-    // Reads every reference document; a missing or malformed one throws DataSourceError.
-    static Incoming read(const DataSource& source);
+    // The reference documents of a source as read, unparsed, so that telling an unchanged
+    // source costs a digest rather than a parse.
+    struct Texts {
+        std::map<std::string, std::string> documents;
+        std::string sourceRoot;
+        std::string digest;
+    };
+
+    // Reads every reference document; a missing one throws DataSourceError (unavailable).
+    static Texts fetch(const DataSource& source);
+    // Parses fetched documents; a malformed one throws DataSourceError.
+    static Incoming parse(const Texts& texts);
+    static Incoming read(const DataSource& source) { return parse(fetch(source)); }
 
     // Retrieved data kept for the next update; nullopt when there is none.
     static std::optional<Incoming> loadPending(Database& db);
@@ -26,10 +40,16 @@ struct Incoming {
     static void clearPending(Database& db);
 };
 
-// Replaces the stored reference data with `incoming`. Call inside a transaction: a field of the
-// wrong type throws DataSourceError part-way, and the caller's rollback keeps the old data whole.
+// Replaces the stored reference data with `incoming`, and drops offers set aside by a removal.
+// Call inside a transaction: a field of the wrong type throws DataSourceError part-way, and the
+// caller's rollback keeps the old data whole.
 void persistIncoming(Database& db, const Incoming& incoming);
 
+// The digest of the data last stored by persistIncoming(); absent before the first import.
+std::optional<std::string> importedDigest(Database& db);
+
+// Whether an import was stored since the airports' flags were last set.
+bool benefitsDue(Database& db);
 // Sets each airport's lounge and offer flags from what is stored.
 void computeBenefits(Database& db);
 

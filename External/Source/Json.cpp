@@ -1,21 +1,64 @@
 #include "External/Source/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <istream>
+#include <vector>
 
 namespace external {
 
 namespace {
 
+// Exactly `count` decimal digits: no sign, no space.
 bool digits(std::string_view text, std::size_t at, std::size_t count, int& out)
 {
     if (at + count > text.size())
         return false;
-    const auto* begin = text.data() + at;
-    const auto result = std::from_chars(begin, begin + count, out);
-    return result.ec == std::errc() && result.ptr == begin + count;
+    out = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// One container on the way down, and the child of it being looked at.
+struct Level {
+    const nlohmann::json* container;
+    nlohmann::json::const_iterator child;
+    std::size_t index;
+};
+
+// "members.json item 1.profile.extra ...": enough steps to find the field.
+std::string pathOf(const std::string& where, const std::vector<Level>& levels)
+{
+    constexpr std::size_t shownSteps = 4;
+    std::string path = where;
+    for (std::size_t i = 0; i < levels.size() && i < shownSteps; ++i) {
+        if (levels[i].container->is_object())
+            path += "." + levels[i].child.key();
+        else
+            path += " item " + std::to_string(levels[i].index + 1);
+    }
+    if (levels.size() > shownSteps)
+        path += " ...";
+    return path;
+}
+
+template <typename Input>
+nlohmann::json parsed(Input& input, const std::string& where)
+{
+    nlohmann::json document;
+    try {
+        // The parser itself does not recurse; copying and writing what it built would.
+        document = nlohmann::json::parse(input);
+    } catch (const nlohmann::json::exception& error) {
+        throw DataSourceError(where + " is not valid JSON: " + error.what());
+    }
+    checkJsonDepth(document, where);
+    return document;
 }
 
 // Days from 1970-01-01 to the given civil date (proleptic Gregorian).
@@ -30,6 +73,51 @@ std::int64_t daysFromCivil(int year, int month, int day)
 }
 
 } // namespace
+
+nlohmann::json parseJson(std::istream& in, const std::string& where)
+{
+    return parsed(in, where);
+}
+
+nlohmann::json parseJson(std::string_view text, const std::string& where)
+{
+    return parsed(text, where);
+}
+
+void checkJsonDepth(const nlohmann::json& value, const std::string& where)
+{
+    if (!value.is_structured())
+        return;
+    // Walked with a stack of its own, as the value may be far deeper than the call stack allows.
+    std::vector<Level> levels{{&value, value.cbegin(), 0}};
+    while (!levels.empty()) {
+        auto& level = levels.back();
+        if (level.child == level.container->cend()) {
+            levels.pop_back();
+            if (!levels.empty()) {
+                ++levels.back().child;
+                ++levels.back().index;
+            }
+            continue;
+        }
+        const auto& child = *level.child;
+        if (!child.is_structured()) {
+            ++level.child;
+            ++level.index;
+            continue;
+        }
+        if (levels.size() >= maximumJsonDepth)
+            throw DataSourceError(pathOf(where, levels) + ": nested deeper than " + std::to_string(maximumJsonDepth) +
+                                  " levels");
+        levels.push_back({&child, child.cbegin(), 0});
+    }
+}
+
+std::string serialisedJson(const nlohmann::json& value, const std::string& where)
+{
+    checkJsonDepth(value, where);
+    return value.dump();
+}
 
 std::optional<foundation::Date> parseISODate(std::string_view text)
 {
@@ -85,6 +173,15 @@ void JsonObject::fail(const char* key, const char* expected) const
     throw DataSourceError(where_ + ": field \"" + key + "\" must be " + expected);
 }
 
+std::string JsonObject::checkedText(const char* key, const nlohmann::json& value) const
+{
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.size() > maximumTextBytes)
+        throw DataSourceError(where_ + ": field \"" + key + "\" is longer than " + std::to_string(maximumTextBytes) +
+                              " bytes");
+    return text;
+}
+
 const nlohmann::json& JsonObject::field(const char* key, bool allowMissing) const
 {
     static const nlohmann::json null;
@@ -102,7 +199,7 @@ std::string JsonObject::text(const char* key) const
     const auto& value = field(key, false);
     if (!value.is_string())
         fail(key, "a text");
-    return value.get<std::string>();
+    return checkedText(key, value);
 }
 
 std::optional<std::string> JsonObject::optionalText(const char* key) const
@@ -112,17 +209,20 @@ std::optional<std::string> JsonObject::optionalText(const char* key) const
         return std::nullopt;
     if (!value.is_string())
         fail(key, "a text or null");
-    return value.get<std::string>();
+    return checkedText(key, value);
 }
 
 std::int64_t JsonObject::integer(const char* key) const
 {
     const auto& value = field(key, false);
-    if (value.is_number_integer())
+    // Numbers above the signed range are kept unsigned and would wrap if read as signed.
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
+            return static_cast<std::int64_t>(value.get<std::uint64_t>());
+    } else if (value.is_number_integer()) {
         return value.get<std::int64_t>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
-        return static_cast<std::int64_t>(value.get<std::uint64_t>());
-    fail(key, "a whole number");
+    }
+    fail(key, "a whole number from -9223372036854775808 to 9223372036854775807");
 }
 
 double JsonObject::number(const char* key) const
@@ -171,7 +271,7 @@ std::vector<std::string> JsonObject::texts(const char* key) const
     for (const auto& element : value) {
         if (!element.is_string())
             fail(key, "a list of texts");
-        out.push_back(element.get<std::string>());
+        out.push_back(checkedText(key, element));
     }
     return out;
 }

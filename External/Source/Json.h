@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,22 @@ public:
 private:
     Kind kind_;
 };
+
+// The library copies and writes JSON recursively, so deeper nesting than this is refused when
+// reading and when writing rather than overflowing the stack.
+inline constexpr std::size_t maximumJsonDepth = 256;
+// Longer texts are refused: no field needs more, and megabytes of text would stall the screens
+// and searches that show it.
+inline constexpr std::size_t maximumTextBytes = 8192;
+
+// Parses the JSON document `where` ("lounges.json"). Throws DataSourceError (malformed) naming it
+// when it is not JSON or nests deeper than maximumJsonDepth.
+nlohmann::json parseJson(std::istream& in, const std::string& where);
+nlohmann::json parseJson(std::string_view text, const std::string& where);
+// Throws DataSourceError naming `where` and the path to the first value nested too deeply.
+void checkJsonDepth(const nlohmann::json& value, const std::string& where);
+// The compact text of `value`, after checkJsonDepth.
+std::string serialisedJson(const nlohmann::json& value, const std::string& where);
 
 // "2024-06-01T08:00:00Z", with an optional fraction of a second; nullopt when malformed.
 std::optional<foundation::Date> parseISODate(std::string_view text);
@@ -58,6 +76,8 @@ public:
 
 private:
     const nlohmann::json& field(const char* key, bool allowMissing) const;
+    // The text of `value`, a string, refused when longer than maximumTextBytes.
+    std::string checkedText(const char* key, const nlohmann::json& value) const;
 
     const nlohmann::json& value_;
     std::string where_;

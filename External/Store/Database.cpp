@@ -2,14 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace external {
 
 namespace {
 
+// SQLite reports a full disk met while growing the shared-memory or log file as an I/O error;
+// the member should read that the disk is full.
+[[noreturn]] void failWith(sqlite3* db, int code, const std::string& message)
+{
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL || (db && primary == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC))
+        throw StoreError(SQLITE_FULL, "the disk is full");
+    throw StoreError(code, message);
+}
+
 [[noreturn]] void fail(sqlite3* db, int code)
 {
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw StoreError(code, message ? message : "unknown SQLite error");
+    failWith(db, code, message ? message : "unknown SQLite error");
 }
 
 void check(sqlite3* db, int code)
@@ -119,11 +131,14 @@ bool Statement::isNull(int column) const
 Database::Database(const std::filesystem::path& file)
 {
     const int code = sqlite3_open_v2(file.c_str(), &db_,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     if (code != SQLITE_OK) {
-        StoreError error(code, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
-        sqlite3_close(db_);
-        throw error;
+        try {
+            fail(db_, code);
+        } catch (...) {
+            sqlite3_close(db_);
+            throw;
+        }
     }
     sqlite3_extended_result_codes(db_, 1);
     try {
@@ -149,7 +164,7 @@ void Database::exec(const char* sql)
     if (code != SQLITE_OK) {
         std::string text = message ? message : sqlite3_errstr(code);
         sqlite3_free(message);
-        throw StoreError(code, text);
+        failWith(db_, code, text);
     }
 }
 

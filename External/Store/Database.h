@@ -68,7 +68,8 @@ private:
 
 class Database {
 public:
-    // Opens (creating when missing) the database file with the write-ahead log.
+    // Opens (creating when missing) the database file with the write-ahead log. Texts that
+    // ATTACH names may be "file:" addresses, so that another file can be opened read-only.
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

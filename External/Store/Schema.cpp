@@ -83,6 +83,16 @@ constexpr std::array migrations = {
         token_id INTEGER PRIMARY KEY, device_id TEXT NOT NULL, has_been_used INTEGER NOT NULL);
     CREATE TABLE drawn_tokens (token_id INTEGER PRIMARY KEY);
     )sql",
+    // Offers removed on sign-out wait here for the next update to bring them back; a migration
+    // that changes one of the offers tables changes its copy alike.
+    R"sql(
+    CREATE TABLE removed_outlets AS SELECT * FROM outlets WHERE 0;
+    CREATE TABLE removed_offers AS SELECT * FROM offers WHERE 0;
+    CREATE TABLE removed_outlet_offers AS SELECT * FROM outlet_offers WHERE 0;
+    CREATE TABLE removed_offer_images AS SELECT * FROM offer_images WHERE 0;
+    CREATE TABLE removed_offer_sets AS SELECT * FROM offer_sets WHERE 0;
+    CREATE TABLE removed_offer_set_offers AS SELECT * FROM offer_set_offers WHERE 0;
+    )sql",
 };
 
 } // namespace

@@ -1,21 +1,54 @@
 #include "External/Store/Store.h"
 
 #include "External/Store/Schema.h"
+#include "Foundation/PrivateFiles.h"
+
+#include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <system_error>
 
 namespace external {
 
 namespace {
 
-std::unique_ptr<Database> openChecked(const std::filesystem::path& file)
+// Present while the store awaits a check of every page: made on the first "malformed" error.
+std::filesystem::path checkMarker(const std::filesystem::path& file)
+{
+    auto marker = file;
+    marker += ".needs-check";
+    return marker;
+}
+
+bool passesFullCheck(Database& db)
+{
+    auto statement = db.prepare("PRAGMA quick_check(1)");
+    return statement.step() && statement.text(0) == "ok";
+}
+
+std::unique_ptr<Database> openChecked(const std::filesystem::path& file, bool checkEveryPage)
 {
     auto db = std::make_unique<Database>(file);
     migrate(*db);
     // Touch every page of the schema so that a damaged header or catalogue shows now.
     db->exec("SELECT count(*) FROM sqlite_master");
+    if (checkEveryPage && !passesFullCheck(*db))
+        throw StoreError(SQLITE_CORRUPT, "the store's data pages are damaged");
     return db;
+}
+
+// The member's data is in these files: only the user may read them, whatever the umask. The
+// log files SQLite makes take the store file's mode.
+void keepPrivate(const std::filesystem::path& file)
+{
+    // Failures show when SQLite opens the file, with its own message.
+    (void)foundation::createPrivateFile(file);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        auto companion = file;
+        companion += suffix;
+        (void)foundation::restrictToOwner(companion);
+    }
 }
 
 void moveAside(const std::filesystem::path& file, const std::filesystem::path& target)
@@ -38,10 +71,15 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {}
 std::shared_ptr<Store> Store::open(const std::filesystem::path& file)
 {
     if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
+        if (const auto error = foundation::createPrivateDirectories(file.parent_path()))
+            throw std::filesystem::filesystem_error("the store's folder cannot be made", file.parent_path(), error);
+    keepPrivate(file);
+    const auto marker = checkMarker(file);
+    std::error_code unknown;
+    const bool checkEveryPage = std::filesystem::exists(marker, unknown);
     std::shared_ptr<Store> store(new Store(file));
     try {
-        store->writer_ = openChecked(file);
+        store->writer_ = openChecked(file, checkEveryPage);
     } catch (const StoreError& error) {
         if (!error.isCorruption())
             throw;
@@ -52,10 +90,25 @@ std::shared_ptr<Store> Store::open(const std::filesystem::path& file)
         target += ".damaged-" + std::to_string(stamp);
         moveAside(file, target);
         store->recoveredFrom_ = target;
-        store->writer_ = openChecked(file);
+        keepPrivate(file);
+        store->writer_ = openChecked(file, false);
+        store->salvaged_ = salvageMemberData(*store->writer_, target);
+    }
+    if (checkEveryPage) {
+        std::error_code ignored;
+        std::filesystem::remove(marker, ignored);
     }
     store->reader_ = std::make_unique<Database>(file);
     return store;
+}
+
+void Store::noteDamage(const StoreError& error)
+{
+    if (!error.isCorruption() || damageNoted_.exchange(true))
+        return;
+    (void)foundation::createPrivateFile(checkMarker(file_));
+    std::fprintf(stderr, "external: the store reported damage (%s); it is checked and rebuilt at the next start\n",
+                 error.what());
 }
 
 void Store::addListener(std::function<void(StoreTopic)> listener)
@@ -77,13 +130,16 @@ void Store::notify(StoreTopic topic)
 
 std::optional<std::string> Store::meta(const std::string& key)
 {
-    return read([&](Database& db) -> std::optional<std::string> {
-        auto statement = db.prepare("SELECT value FROM meta WHERE key = ?1");
-        statement.bind(1, key);
-        if (!statement.step())
-            return std::nullopt;
-        return statement.text(0);
-    });
+    return read([&](Database& db) { return meta(db, key); });
+}
+
+std::optional<std::string> Store::meta(Database& db, const std::string& key)
+{
+    auto statement = db.prepare("SELECT value FROM meta WHERE key = ?1");
+    statement.bind(1, key);
+    if (!statement.step())
+        return std::nullopt;
+    return statement.text(0);
 }
 
 void Store::setMeta(Database& db, const std::string& key, const std::string& value)

@@ -56,12 +56,22 @@ TEST_F(ImportTest, AFaultyDataSourceFailsAndLeavesThePreviousDataWhole)
     testing::writeSource(folder.path() / "good", testing::sampleDocuments());
     importFrom(*store, folder.path() / "good");
 
+    const auto sample = testing::sampleDocuments();
+    auto longName = sample.at("airports");
+    longName[1]["name"] = std::string(maximumTextBytes + 1, 'x');
+    auto hugeNumber = sample.at("lounges");
+    hugeNumber[0]["images"][0]["sortOrder"] = 9223372036854775808ULL;
+    auto negativeTime = sample.at("offers");
+    negativeTime[0]["endDate"] = "2024-06-01T-1:-5:-9Z";
     const struct {
         const char* name;
         const char* document;
         json content; // null: the document is left out
         const char* mentioned;
     } cases[] = {
+        {"long text", "airports", longName, "airports.json item 2: field \"name\""},
+        {"number beyond 64 signed bits", "lounges", hugeNumber, "lounges.json item 1.images item 1: field \"sortOrder\""},
+        {"negative time of day", "offers", negativeTime, "offers.json item 1: field \"endDate\""},
         {"missing document", "terminals", nullptr, "terminals.json"},
         {"wrong type", "lounges", json::array({{{"code", 7}}}), "\"code\""},
         {"bad date", "offers", json::array({{{"offerId", "F"}, {"offerTitle", "t"}, {"offerDescription", "d"},
@@ -107,8 +117,61 @@ TEST_F(ImportTest, PendingDataSurvivesUntilPersisted)
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->documents, incoming.documents);
     EXPECT_EQ(pending->sourceRoot, incoming.sourceRoot);
+    EXPECT_EQ(pending->digest, incoming.digest);
     reopened->write([](Database& db) { Incoming::clearPending(db); });
     EXPECT_FALSE(reopened->write([](Database& db) { return Incoming::loadPending(db); }));
+}
+
+// The digest tells sources apart by content and place, whatever their manifest says.
+TEST_F(ImportTest, TheDigestFollowsTheDocumentsAndTheirFolder)
+{
+    auto documents = testing::sampleDocuments();
+    testing::writeSource(folder.path() / "a", documents);
+    testing::writeSource(folder.path() / "copy", documents);
+    documents["offers"][0]["offerTitle"] = "Changed, the data version kept";
+    testing::writeSource(folder.path() / "b", documents);
+    const auto digest = [&](const char* name) { return Incoming::fetch(DataSource(folder.path() / name)).digest; };
+
+    EXPECT_EQ(digest("a"), digest("a"));
+    EXPECT_EQ(digest("a"), Incoming::read(DataSource(folder.path() / "a")).digest);
+    EXPECT_NE(digest("a"), digest("b"));
+    EXPECT_NE(digest("a"), digest("copy")) << "pictures are served from the folder the data came from";
+
+    importFrom(*store, folder.path() / "a");
+    EXPECT_EQ(store->read([](Database& db) { return importedDigest(db); }), digest("a"));
+}
+
+// Offers removed on sign-out wait aside for the next update; a new import replaces them.
+TEST_F(ImportTest, RemovedOffersComeBackOnceAndANewImportDropsThem)
+{
+    testing::writeSource(folder.path() / "source", testing::sampleDocuments());
+    importFrom(*store, folder.path() / "source");
+    const auto offerFlags = "SELECT sum(has_offer_benefits) FROM airports";
+    const auto offers = "SELECT (SELECT count(*) FROM offers) + (SELECT count(*) FROM outlets) + "
+                        "(SELECT count(*) FROM outlet_offers) + (SELECT count(*) FROM offer_images) + "
+                        "(SELECT count(*) FROM offer_sets) + (SELECT count(*) FROM offer_set_offers)";
+    const auto imported = count(*store, offers);
+    ASSERT_EQ(imported, 12);
+    ASSERT_EQ(count(*store, offerFlags), 1);
+
+    // Removed twice, as a sign-out and the launch after it both do: the second keeps what the first set aside.
+    store->write([](Database& db) { catalogue::removeAllOffersData(db); });
+    store->write([](Database& db) { catalogue::removeAllOffersData(db); });
+    EXPECT_EQ(count(*store, offers), 0);
+    EXPECT_EQ(count(*store, offerFlags), 0);
+    EXPECT_TRUE(store->write([](Database& db) { return catalogue::restoreRemovedOffers(db); }));
+    EXPECT_EQ(count(*store, offers), imported);
+    EXPECT_EQ(count(*store, offerFlags), 1);
+    EXPECT_FALSE(store->write([](Database& db) { return catalogue::restoreRemovedOffers(db); }));
+    EXPECT_EQ(count(*store, offers), imported);
+
+    store->write([](Database& db) { catalogue::removeAllOffersData(db); });
+    auto documents = testing::sampleDocuments();
+    documents["offerSets"].push_back({{"offerSetId", "S2"}, {"isActive", true}, {"name", "Silver"}});
+    testing::writeSource(folder.path() / "later", documents);
+    importFrom(*store, folder.path() / "later");
+    EXPECT_FALSE(store->write([](Database& db) { return catalogue::restoreRemovedOffers(db); }));
+    EXPECT_EQ(count(*store, offers), imported + 1);
 }
 
 TEST_F(ImportTest, AirportSearchFoldsTheTermTakesItLiterallyAndFollowsCommits)
@@ -134,14 +197,46 @@ TEST_F(ImportTest, AirportSearchFoldsTheTermTakesItLiterallyAndFollowsCommits)
     EXPECT_EQ(matches("n_o"), "");
     EXPECT_EQ(matches("lo%on"), "");
 
-    // Airports kept from an earlier search give way to what the writer commits.
+    // Airports kept from an earlier search give way to what the writer commits, even for a term
+    // that extends the last one.
+    EXPECT_EQ(matches("ga"), "");
     store->write([](Database& db) {
         db.prepare("UPDATE airports SET search_text = 'gatwick' WHERE code = 'LHR'").run();
         db.prepare("DELETE FROM airports WHERE code = 'ZRH'").run();
     });
+    EXPECT_EQ(matches("gat"), "LHR ");
     EXPECT_EQ(matches("gatwick"), "LHR ");
     EXPECT_EQ(matches("zur"), "");
     EXPECT_EQ(count(*store, "SELECT count(*) FROM airports"), 2);
+}
+
+// Typed one after another, terms that extend, shorten or replace the last one find what a search
+// that never saw a term before finds.
+TEST_F(ImportTest, AirportSearchNarrowingAnExtendedTermFindsWhatAFreshSearchFinds)
+{
+    testing::writeSource(folder.path() / "source", testing::sampleDocuments());
+    importFrom(*store, folder.path() / "source");
+    const auto codes = [&](catalogue::AirportSearch& search, const std::string& term) {
+        return store->read([&](Database& db) {
+            std::string out;
+            for (const auto& airport : search.matching(db, term))
+                out += airport.code() + " ";
+            return out;
+        });
+    };
+    const std::vector<std::vector<std::string>> sessions = {
+        {"l", "lo", "lon", "lond", "london", "londonx"},
+        {"london", "lon", "l", ""},
+        {"z", "zu", "zü", "ZÜR", "zur", "r", "rs"},
+        {"", "x", "x_", "x_%", "", "n"},
+    };
+    for (const auto& session : sessions) {
+        catalogue::AirportSearch typing;
+        for (const auto& term : session) {
+            catalogue::AirportSearch fresh;
+            EXPECT_EQ(codes(typing, term), codes(fresh, term)) << term;
+        }
+    }
 }
 
 } // namespace

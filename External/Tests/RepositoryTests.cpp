@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +107,26 @@ TEST_F(RepositoryTest, MemberRecordsBecomeEntitiesAndMalformedOnesAreRefused)
     EXPECT_THROW(store->write([&](Database& db) { memberdata::storeMember(db, JsonObject(bad, "bad"), now); }),
                  DataSourceError);
     EXPECT_EQ(store->read([](Database& db) { return memberdata::signedIn(db)->username; }), "ada");
+
+    // A record nested too deeply to copy is refused, whether it signs in or refreshes.
+    auto deep = memberRecord("ada", true);
+    deep["profile"]["forename"] = "Deep";
+    deep["profile"]["extra"] = json::parse(testing::nestedLists(testing::overflowingDepth));
+    const JsonObject deepMember(deep, "members.json item 1");
+    const std::function<void(Database&)> writes[] = {
+        [&](Database& db) { memberdata::storeMember(db, deepMember, now); },
+        [&](Database& db) { memberdata::refreshMember(db, deepMember); },
+        [&](Database& db) { memberdata::storeAllocation(db, deepMember); },
+    };
+    for (const auto& write : writes) {
+        try {
+            store->write(write);
+            ADD_FAILURE() << "stored";
+        } catch (const DataSourceError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("members.json item 1.profile.extra")) << error.what();
+        }
+    }
+    EXPECT_EQ(store->read([](Database& db) { return memberdata::signedIn(db)->profile.forename(); }), "Ada");
 }
 
 TEST_F(RepositoryTest, TokensAreDrawnForTheDeviceOnceAndHandedOutOnce)

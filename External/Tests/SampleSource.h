@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,5 +24,17 @@ std::map<std::string, nlohmann::json> sampleDocuments();
 void writeSource(const std::filesystem::path& root, const std::map<std::string, nlohmann::json>& documents);
 
 void writeText(const std::filesystem::path& file, const std::string& text);
+
+// Writes 16 bytes of garbage at `offset` of `file`.
+void overwrite(const std::filesystem::path& file, std::int64_t offset);
+// Overwrites the first bytes of the root page of `table` in the store `file`, which must be
+// closed (its log folded in).
+void damageTable(const std::filesystem::path& file, const std::string& table);
+
+// Nesting that overflows the stack of anything that recurses into it.
+inline constexpr std::size_t overflowingDepth = 200000;
+
+// The JSON text of `levels` empty lists, each inside the one before: "[[[]]]".
+std::string nestedLists(std::size_t levels);
 
 } // namespace external::testing

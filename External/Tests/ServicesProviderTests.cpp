@@ -1,4 +1,6 @@
+#include "External/Repository/PasswordHash.h"
 #include "External/ServicesProvider.h"
+#include "External/Store/Database.h"
 
 #include "Rx/Rx.h"
 #include "Rx/Schedulers/ManualMainLoop.h"
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+
+#include <cstdlib>
 
 namespace external {
 namespace {
@@ -19,15 +23,18 @@ using nlohmann::json;
 
 constexpr const char* password = "correct horse";
 
+std::string hashed(const std::string& secret, unsigned long long passes, std::size_t memory)
+{
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(sodium_init() >= 0, true);
+    EXPECT_EQ(crypto_pwhash_str(hash, secret.data(), secret.size(), passes, memory), 0);
+    return hash;
+}
+
 std::string cheapHash(const std::string& secret)
 {
     // Tests use libsodium's smallest limits; the hash text carries them, so verification is cheap too.
-    char hash[crypto_pwhash_STRBYTES];
-    EXPECT_EQ(sodium_init() >= 0, true);
-    EXPECT_EQ(crypto_pwhash_str(hash, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_MIN,
-                                crypto_pwhash_MEMLIMIT_MIN),
-              0);
-    return hash;
+    return hashed(secret, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
 }
 
 json member(const std::string& username, const std::string& hash)
@@ -258,12 +265,19 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousD
     auto lounges = record(services->airportsService()->lounges(domain::Airport("LHR", "", "", "", false, false)));
     ASSERT_EQ(lounges->values.back().size(), 2u);
 
-    // A field of the wrong type shows while storing, a document that is not JSON while reading.
+    // A field of the wrong type shows while storing; a document that is not JSON, or nests too deeply, while reading.
     const struct {
         const char* what;
         std::function<void()> damage;
         UpdateTask failedTask;
     } faults[] = {
+        {"nested too deeply",
+         [&] {
+             testing::writeText(folder.path() / "latest" / "manifest.json",
+                                R"({"format": 1, "name": "n", "dataVersion": "2", "x": )" +
+                                    testing::nestedLists(testing::overflowingDepth) + "}");
+         },
+         UpdateTask::requestLatest},
         {"wrong type", [&] { latest["lounges"][0]["facilities"] = "WIFI"; writeLatest(); }, UpdateTask::persistIncoming},
         {"not JSON", [&] { testing::writeText(folder.path() / "latest" / "offers.json", "[{"); }, UpdateTask::requestLatest},
     };
@@ -280,6 +294,109 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousD
     }
     EXPECT_EQ(lounges->values.size(), 1u) << "nothing changed, so nothing was delivered again";
     EXPECT_EQ(record(services->airportsService()->lounge("LHR02"))->values.size(), 1u);
+}
+
+// As a conditional request: an unchanged source is not stored again, across launches too, and a
+// changed one is, by its content whatever its data version says.
+TEST_F(ServicesProviderTest, AnUnchangedSourceIsNotImportedAgainAndAChangedOneIs)
+{
+    {
+        auto services = makeProvider();
+        ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+        ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    }
+    auto services = makeProvider();
+    auto airport = record(services->airportsService()->airport("LHR"));
+    ASSERT_EQ(airport->values.size(), 1u);
+    EXPECT_EQ(airport->values[0].name(), "London Heathrow (latest)");
+    for (auto mode : {UpdateMode::persistPendingThenRetrieve, UpdateMode::retrieveLatestThenPersist,
+                      UpdateMode::persistPendingThenRetrieve})
+        ASSERT_TRUE(update(*services, mode)->completed);
+    EXPECT_EQ(airport->values.size(), 1u) << "nothing was stored, so nothing was delivered again";
+
+    latest["airports"][0]["name"] = "London Heathrow (changed)";
+    writeLatest();
+    ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    EXPECT_EQ(airport->values.size(), 1u) << "retrieved, and kept for the next periodic update";
+    ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    ASSERT_EQ(airport->values.size(), 2u);
+    EXPECT_EQ(airport->values[1].name(), "London Heathrow (changed)");
+
+    latest["airports"][0]["name"] = "London Heathrow (again)";
+    writeLatest();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    ASSERT_EQ(airport->values.size(), 3u);
+    EXPECT_EQ(airport->values[2].name(), "London Heathrow (again)");
+}
+
+TEST_F(ServicesProviderTest, OffersRemovedOnSignOutComeBackWithTheNextUpdate)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    auto offers = record(services->offersService()->offersDataAtAirport("LHR"));
+    ASSERT_EQ(offers->values.back().size(), 2u);
+
+    for (auto mode : {UpdateMode::persistPendingThenRetrieve, UpdateMode::retrieveLatestThenPersist}) {
+        services->offersService()->removeAllOffersData();
+        EXPECT_TRUE(offers->values.back().empty());
+        EXPECT_FALSE(record(services->airportsService()->airport("LHR"))->values.at(0).hasOfferBenefits());
+        ASSERT_TRUE(update(*services, mode)->completed);
+        EXPECT_EQ(offers->values.back().size(), 2u);
+        EXPECT_TRUE(record(services->airportsService()->airport("LHR"))->values.at(0).hasOfferBenefits());
+    }
+}
+
+// As a cached response: while the source cannot be read, the update after a sign-in restores the
+// offers removed at sign-out from the last import, here the bundled one, which a run killed
+// before it could keep anything retrieved leaves as the only import.
+TEST_F(ServicesProviderTest, WhileTheSourceCannotBeReadTheLastImportStandsInForIt)
+{
+    std::filesystem::remove(folder.path() / "latest" / "lounges.json");
+    auto services = makeProvider();
+    auto first = update(*services, UpdateMode::retrieveLatestThenPersist);
+    EXPECT_TRUE(failedWith<domain::UpdateError>(first->error)) << "nothing imported yet stands in for the source";
+
+    ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+    services = makeProvider();
+    services->offersService()->removeAllOffersData();
+    auto offers = record(services->offersService()->offersDataAtAirport("LHR"));
+    ASSERT_TRUE(offers->values.back().empty());
+
+    auto login = record(services->authenticationService()->login("ada", password));
+    work->start();
+    ASSERT_EQ(login->values.size(), 1u);
+    auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+    EXPECT_TRUE(states->completed);
+    EXPECT_FALSE(states->error);
+    EXPECT_EQ(offers->values.back().size(), 2u);
+    EXPECT_TRUE(record(services->authenticationService()->finishTransaction())->completed);
+    EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.at(0).name(), "London Heathrow Airport");
+
+    // A source that reads but holds what it should not still fails the update.
+    testing::writeText(folder.path() / "latest" / "lounges.json", "[{");
+    EXPECT_TRUE(failedWith<domain::UpdateError>(update(*services, UpdateMode::retrieveLatestThenPersist)->error));
+}
+
+TEST_F(ServicesProviderTest, ADeepMemberRecordFailsTheRefreshAndKeepsTheMembersData)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    signIn(*services);
+    auto visits = record(services->visitHistoryService()->visits());
+    ASSERT_EQ(visits->values.back().size(), 1u);
+
+    auto changed = member("ada", cheapHash(password));
+    changed["visits"] = json::array();
+    auto text = json::array({changed}).dump();
+    const std::string profile = R"("profile":{)";
+    text.insert(text.find(profile) + profile.size(), R"("extra":)" + testing::nestedLists(testing::overflowingDepth) + ",");
+    testing::writeText(folder.path() / "latest" / "members.json", text);
+
+    auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+    ASSERT_TRUE(failedWith<domain::UpdateError>(states->error));
+    EXPECT_EQ(visits->values.back().size(), 1u);
+    EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+              AuthenticationState::Case::authenticated);
 }
 
 TEST_F(ServicesProviderTest, SignInAcceptsOnlyTheRightCredentialsAndFinishesInTwoSteps)
@@ -328,6 +445,38 @@ TEST_F(ServicesProviderTest, SignInAcceptsOnlyTheRightCredentialsAndFinishesInTw
     auto again = record(auth->finishTransaction());
     EXPECT_EQ(authenticationErrorOf(again->error), domain::AuthenticationServiceErrorCase::serviceFailed)
         << "a finished sign-in cannot be finished twice";
+}
+
+TEST_F(ServicesProviderTest, SignInRunsOnlyHashesWithinTheHashingToolsCost)
+{
+    const struct {
+        std::string hash;
+        std::optional<domain::AuthenticationServiceErrorCase> expected;
+    } cases[] = {
+        {hashed(password, passwordHashPasses, passwordHashMemory), std::nullopt},
+        {hashed(password, passwordHashPasses + 1, crypto_pwhash_MEMLIMIT_MIN),
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        {hashed(password, crypto_pwhash_OPSLIMIT_MIN, passwordHashMemory + 1024),
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        {"$argon2id$v=19$m=8,t=1,p=2$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaA",
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        {"$argon2id$v=16$m=8,t=1,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaA",
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        {"$argon2id$v=19$m=08,t=1,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaA",
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+        // Hours of work: refused before any of it is done.
+        {"$argon2id$v=19$m=8,t=4294967295,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaA",
+         domain::AuthenticationServiceErrorCase::serviceFailed},
+    };
+    for (const auto& c : cases) {
+        latest["members"] = json::array({member("ada", c.hash)});
+        writeLatest();
+        auto services = makeProvider();
+        auto login = record(services->authenticationService()->login("ada", password));
+        work->start();
+        EXPECT_EQ(authenticationErrorOf(login->error), c.expected) << c.hash;
+        EXPECT_EQ(login->values.size(), c.expected ? 0u : 1u) << c.hash;
+    }
 }
 
 TEST_F(ServicesProviderTest, SignInReportsAnUnreadableDataSourceAsUnavailable)
@@ -469,6 +618,82 @@ TEST_F(ServicesProviderTest, ADamagedStoreIsMovedAsideAndRebuiltFromTheBundledDa
     EXPECT_TRUE(services->updateService()->isFirstUpdate());
     ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
     EXPECT_EQ(record(services->airportsService()->airport("ZRH"))->values.size(), 1u);
+}
+
+TEST_F(ServicesProviderTest, DamagedDataPagesAreRebuiltAtTheNextStartKeepingTheMembersData)
+{
+    {
+        auto services = makeProvider();
+        ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+        signIn(*services);
+        record(services->offerCodeService()->storeOfferCode("CODE", "F1", "O1", 500));
+    }
+    testing::damageTable(folder.path() / "data" / "store.sqlite", "airports");
+    {
+        auto services = makeProvider();
+        EXPECT_FALSE(services->storeRecoveredFrom()) << "the damage shows only when the pages are read";
+        EXPECT_FALSE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
+    }
+    auto services = makeProvider();
+    ASSERT_TRUE(services->storeRecoveredFrom());
+    EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+              AuthenticationState::Case::authenticated);
+    EXPECT_EQ(record(services->offerCodeService()->offerCode("F1"))->values.at(0).code(), "CODE");
+    ASSERT_TRUE(services->updateService()->isFirstUpdate());
+    ASSERT_TRUE(update(*services, UpdateMode::persistBundledThenRetrieve)->completed);
+    EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.size(), 1u);
+}
+
+TEST_F(ServicesProviderTest, AStoredProfileThatCannotBeReadSignsTheMemberOutAtStart)
+{
+    for (const char* damaged : {"{\"profile\": {\"forename\": ", "[]", "{\"profile\": 1}", "{\"profile\": {}}"}) {
+        SCOPED_TRACE(damaged);
+        {
+            auto services = makeProvider();
+            signIn(*services);
+        }
+        Database(folder.path() / "data" / "store.sqlite").prepare("UPDATE member SET profile = ?1").bind(1, damaged).run();
+
+        auto services = makeProvider();
+        EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::sessionExpired())
+            << "the app asks the member to sign in again";
+        EXPECT_TRUE(record(services->visitHistoryService()->visits())->values.back().empty());
+        EXPECT_FALSE(record(services->allocationService()->allocation())->values.back());
+        services->authenticationService()->logout();
+    }
+    auto services = makeProvider();
+    EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::inauthenticated());
+    signIn(*services);
+    EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+              AuthenticationState::Case::authenticated);
+}
+
+TEST(DirectoryURL, ARelativeXDGFolderIsIgnored)
+{
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto data = saved("XDG_DATA_HOME");
+    const auto cache = saved("XDG_CACHE_HOME");
+    const auto dataDir = saved("VELTORA_DATA_DIR");
+    const auto home = saved("HOME");
+    ::unsetenv("VELTORA_DATA_DIR");
+    ::setenv("HOME", "/home/member", 1);
+    ::setenv("XDG_DATA_HOME", "relative/share", 1);
+    ::setenv("XDG_CACHE_HOME", "relative/cache", 1);
+    EXPECT_EQ(directoryURL(SearchPathDirectory::documents).path(), "/home/member/.local/share/veltora");
+    EXPECT_EQ(directoryURL(SearchPathDirectory::caches).path(), "/home/member/.cache/veltora");
+    ::setenv("XDG_DATA_HOME", "/srv/share", 1);
+    EXPECT_EQ(directoryURL(SearchPathDirectory::documents).path(), "/srv/share/veltora");
+
+    for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", data}, std::pair{"XDG_CACHE_HOME", cache},
+                                      std::pair{"VELTORA_DATA_DIR", dataDir}, std::pair{"HOME", home}}) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
 }
 
 } // namespace

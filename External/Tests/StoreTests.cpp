@@ -4,9 +4,79 @@
 #include "SampleSource.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <sys/stat.h>
 
 namespace external {
 namespace {
+
+// A store with reference data over many pages and a signed-in member with an offer code.
+void writeStoreWithMember(const std::filesystem::path& file)
+{
+    auto store = Store::open(file);
+    store->write([](Database& db) {
+        Transaction transaction(db);
+        auto airport = db.prepare("INSERT INTO airports (code, name, city, country, search_text, position) "
+                                  "VALUES (?1, ?2, 'City', 'Country', '', ?3)");
+        for (int i = 0; i < 2000; ++i)
+            airport.bind(1, "A" + std::to_string(i)).bind(2, std::string(80, 'n')).bind(3, i).run();
+        db.exec("INSERT INTO member (id, username, signed_in_at, profile) VALUES (1, 'ada', 1.7e9, '{}');"
+                "INSERT INTO allocation (id, content) VALUES (1, '{}');"
+                "INSERT INTO offer_codes (code, creation_date, is_synced, offer_id, offer_outlet_id, offer_token_id) "
+                "VALUES ('CODE-1', 1.7e9, 0, 'O1', 'OUT1', 7);"
+                "INSERT INTO offer_tokens (token_id, device_id, has_been_used) VALUES (8, 'd', 0);"
+                "INSERT INTO drawn_tokens (token_id) VALUES (7), (8);");
+        Store::setMeta(db, "username", "ada");
+        Store::setMeta(db, "firstUpdateDone", "1");
+        transaction.commit();
+    });
+}
+
+std::vector<std::string> column(Store& store, const std::string& sql)
+{
+    return store.read([&](Database& db) {
+        std::vector<std::string> values;
+        auto statement = db.prepare(sql);
+        while (statement.step())
+            values.push_back(statement.text(0));
+        return values;
+    });
+}
+
+bool isCorruption(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const StoreError& error) {
+        return error.isCorruption();
+    }
+    return false;
+}
+
+// Makes every write of SQLite fail as it does on a full disk, through its own test hooks.
+class FullDisk {
+public:
+    FullDisk() : vfs_(sqlite3_vfs_find(nullptr))
+    {
+        for (const char* call : {"write", "pwrite", "pwrite64"})
+            vfs_->xSetSystemCall(vfs_, call, reinterpret_cast<sqlite3_syscall_ptr>(&full));
+    }
+    ~FullDisk() { vfs_->xSetSystemCall(vfs_, nullptr, nullptr); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    static ssize_t full(int, const void*, size_t, off_t)
+    {
+        errno = ENOSPC;
+        return -1;
+    }
+    sqlite3_vfs* vfs_;
+};
 
 TEST(StoreOpening, CreatesTheSchemaOnceAndKeepsDataAcrossOpenings)
 {
@@ -35,6 +105,97 @@ TEST(StoreOpening, MovesADamagedFileAsideAndStartsEmpty)
     EXPECT_EQ(std::filesystem::file_size(*store->recoveredFrom()), 8192u);
     store->write([](Database& db) { Store::setMeta(db, "works", "yes"); });
     EXPECT_EQ(store->meta("works"), "yes");
+}
+
+TEST(StoreOpening, DamagedDataPagesAreRebuiltAtTheNextOpeningKeepingWhatPassesTheCheck)
+{
+    const struct {
+        const char* damaged;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"airports", {"member", "allocation", "visits", "offer_codes", "offer_tokens", "drawn_tokens", "username"}},
+        {"offer_codes", {"member", "allocation", "visits", "offer_tokens", "drawn_tokens", "username"}},
+        {"member", {"drawn_tokens", "username"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        testing::TemporaryFolder folder;
+        const auto file = folder.path() / "store.sqlite";
+        writeStoreWithMember(file);
+        testing::damageTable(file, c.damaged);
+        {
+            // The schema is whole, so the damage shows only when the table is read.
+            auto store = Store::open(file);
+            EXPECT_FALSE(store->recoveredFrom());
+            EXPECT_TRUE(isCorruption([&] { column(*store, std::string("SELECT * FROM ") + c.damaged); }));
+        }
+        auto store = Store::open(file);
+        ASSERT_TRUE(store->recoveredFrom());
+        EXPECT_TRUE(std::filesystem::exists(*store->recoveredFrom()));
+        EXPECT_EQ(store->salvaged().kept, c.kept);
+        EXPECT_EQ(store->meta("firstUpdateDone"), std::nullopt) << "the next update imports the data again";
+        EXPECT_TRUE(column(*store, "SELECT code FROM airports").empty());
+        const bool keptCodes = std::ranges::find(c.kept, "offer_codes") != c.kept.end();
+        EXPECT_EQ(column(*store, "SELECT code FROM offer_codes"),
+                  keptCodes ? std::vector<std::string>{"CODE-1"} : std::vector<std::string>{});
+        EXPECT_EQ(column(*store, "SELECT token_id FROM drawn_tokens").size(), 2u);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "store.sqlite.needs-check"));
+    }
+}
+
+TEST(StoreOpening, KeepsNothingFromAStoreWhoseTablesCannotBeFound)
+{
+    testing::TemporaryFolder folder;
+    const auto file = folder.path() / "store.sqlite";
+    writeStoreWithMember(file);
+    testing::overwrite(file, 100); // the list of tables, right after the file's header
+    auto store = Store::open(file);
+    ASSERT_TRUE(store->recoveredFrom());
+    EXPECT_TRUE(store->salvaged().kept.empty());
+    EXPECT_NE(store->salvaged().lost.find("nothing was kept"), std::string::npos) << store->salvaged().lost;
+}
+
+TEST(StoreOpening, SaysTheDiskIsFull)
+{
+    testing::TemporaryFolder folder;
+    const auto file = folder.path() / "store.sqlite";
+    writeStoreWithMember(file);
+    {
+        auto store = Store::open(file);
+        const FullDisk full;
+        try {
+            store->write([](Database& db) { Store::setMeta(db, "key", std::string(100000, 'v')); });
+            ADD_FAILURE() << "the write went through";
+        } catch (const StoreError& error) {
+            EXPECT_NE(std::string(error.what()).find("the disk is full"), std::string::npos) << error.what();
+        }
+    }
+    const FullDisk full;
+    try {
+        Store::open(file);
+        ADD_FAILURE() << "the store opened";
+    } catch (const StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("the disk is full"), std::string::npos) << error.what();
+    }
+}
+
+TEST(StoreOpening, FolderAndFilesAreTheUsersOnlyWhateverTheUmask)
+{
+    for (const mode_t mask : {mode_t(0), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        testing::TemporaryFolder folder;
+        const auto previous = ::umask(mask);
+        {
+            auto store = Store::open(folder.path() / "data" / "store.sqlite");
+            store->write([](Database& db) { Store::setMeta(db, "key", "value"); });
+            for (const char* name : {"store.sqlite", "store.sqlite-wal", "store.sqlite-shm"})
+                EXPECT_EQ(std::filesystem::status(folder.path() / "data" / name).permissions(),
+                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                    << name;
+            EXPECT_EQ(std::filesystem::status(folder.path() / "data").permissions(), std::filesystem::perms::owner_all);
+        }
+        ::umask(previous);
+    }
 }
 
 TEST(StoreOpening, RefusesAStoreFromANewerBuildWithoutTouchingIt)

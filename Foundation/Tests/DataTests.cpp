@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <set>
 
 using foundation::testing::TemporaryDirectory;
@@ -31,6 +37,29 @@ TEST(DataTests, ReportsFilesThatCannotBeReadOrWritten)
     EXPECT_FALSE(Data::contentsOfFile(directory.path() / "missing", &error));
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
     EXPECT_TRUE(Data::fromString("x").writeAtomically(directory.path() / "no-such-dir" / "file"));
+}
+
+TEST(DataTests, RefusesWhatIsNotARegularFileAndFilesOverTheLimit)
+{
+    TemporaryDirectory directory;
+    const auto fifo = directory.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::error_code error;
+    auto reading = std::async(std::launch::async, [&] { return Data::contentsOfFile(fifo, &error); });
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        // Lets the blocked reader see an end of file, so that the test ends.
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "reading a FIFO blocked";
+    }
+    EXPECT_FALSE(reading.get());
+    EXPECT_EQ(error, std::errc::invalid_argument);
+    EXPECT_FALSE(Data::contentsOfFile(directory.path(), &error)) << "a folder";
+
+    const auto file = directory.path() / "five";
+    ASSERT_FALSE(Data::fromString("12345").writeAtomically(file));
+    EXPECT_EQ(Data::contentsOfFile(file, 5), Data::fromString("12345"));
+    EXPECT_FALSE(Data::contentsOfFile(file, 4, &error));
+    EXPECT_EQ(error, std::errc::file_too_large);
 }
 
 TEST(UUIDTests, RandomIdentifiersAreVersion4AndDistinct)

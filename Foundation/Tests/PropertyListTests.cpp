@@ -29,6 +29,14 @@ PropertyList sample()
     };
 }
 
+// `text` with the first `from` replaced by `to`, both given as raw bytes.
+std::string patched(std::string text, std::string_view from, std::string_view to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "fixture lost its marker";
+    return text.replace(at, from.size(), to);
+}
+
 void writeFile(const std::filesystem::path& path, std::string_view bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -110,4 +118,52 @@ TEST(PropertyListTests, RefusesADateTheFormatCannotHold)
 {
     const PropertyList far = PropertyList::Dictionary{{"d", Date::distantPast()}};
     EXPECT_THROW((void)far.xmlData(), std::out_of_range);
+}
+
+TEST(PropertyListTests, TextsHoldingNulOrNotUtf8AreMalformed)
+{
+    using namespace std::string_literals;
+    // Binary lists keep ASCII texts as bytes and others as UTF-16 (big-endian) units.
+    const std::string ascii =
+        PropertyList(PropertyList::Dictionary{{"key", "value"}, {"other", "a text longer than fifteen bytes"}})
+            .binaryData()
+            .toString();
+    const std::string utf16 = PropertyList(PropertyList::Dictionary{{"k\u00e9y", "v\u00e4lue"}}).binaryData().toString();
+    const std::string xml = PropertyList(PropertyList::Dictionary{{"label", "value"}}).xmlData().toString();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"binary ASCII text", patched(ascii, "value", "va\0ue"s)},
+        {"binary ASCII key", patched(ascii, "key", "k\0y"s)},
+        {"binary long ASCII text", patched(ascii, "longer", "lo\0ger"s)},
+        {"binary UTF-16 text", patched(utf16, "\0\xe4"s, "\0\0"s)},
+        {"binary UTF-16 key", patched(utf16, "\0\xe9"s, "\0\0"s)},
+        {"binary text not UTF-8", patched(ascii, "value", "va\xffue")},
+        {"XML text", patched(xml, "value", "va\0ue"s)},
+        {"XML key", patched(xml, "label", "la\0el"s)},
+        {"XML text not UTF-8", patched(xml, "value", "va\xffue")},
+    };
+    for (const auto& c : cases) {
+        const auto result = PropertyList::fromData(Data::fromString(c.bytes));
+        ASSERT_FALSE(result) << c.name;
+        EXPECT_EQ(result.error().code(), PropertyListError::Code::malformed) << c.name;
+    }
+    EXPECT_TRUE(PropertyList::fromData(Data::fromString(utf16))) << "the unpatched fixture reads";
+}
+
+TEST(PropertyListTests, RefusesToWriteTextsItCouldNotReadBack)
+{
+    using namespace std::string_literals;
+    const PropertyList unwritable[] = {
+        PropertyList::Dictionary{{"k", "a\0b"s}},
+        PropertyList::Dictionary{{"k\0y"s, "v"}},
+        PropertyList::Dictionary{{"k", "caf\xe9"}},
+        PropertyList::Dictionary{{"k\xff", "v"}},
+        PropertyList::Array{PropertyList::Dictionary{{"k", PropertyList::Array{"\xc3("}}}},
+    };
+    for (const auto& list : unwritable) {
+        EXPECT_THROW((void)list.binaryData(), std::invalid_argument);
+        EXPECT_THROW((void)list.xmlData(), std::invalid_argument);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 using foundation::testing::TemporaryDirectory;
 using foundation::Data;
 using foundation::Date;
@@ -37,6 +39,22 @@ TEST(UserDefaultsTests, EveryKindOfValueSurvivesReopening)
     EXPECT_EQ(reopened.data("blob"), Data({0, 9, 0}));
     EXPECT_EQ(reopened.date("when"), when);
     EXPECT_FALSE(reopened.object("gone"));
+}
+
+TEST(UserDefaultsTests, TheFolderAndTheFileAreTheUsersOnlyWhateverTheUmask)
+{
+    TemporaryDirectory directory;
+    const auto previous = ::umask(0);
+    {
+        UserDefaults defaults(directory.path() / "config" / "app" / "UserDefaults.plist");
+        defaults.set("flag", true);
+        defaults.synchronize();
+    }
+    ::umask(previous);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(directory.path() / "config" / "app").permissions(), perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(directory.path() / "config" / "app" / "UserDefaults.plist").permissions(),
+              perms::owner_read | perms::owner_write);
 }
 
 TEST(UserDefaultsTests, AbsentOrOtherKindsGiveDefaults)
@@ -99,6 +117,46 @@ TEST(UserDefaultsTests, UnstorableDateIsRefusedWithoutBlockingLaterWrites)
     EXPECT_TRUE(defaults.synchronize());
     EXPECT_TRUE(UserDefaults(file).boolValue("ok"));
     EXPECT_FALSE(UserDefaults(file).object("past"));
+}
+
+TEST(UserDefaultsTests, AFileWithANulInATextIsSetAside)
+{
+    using namespace std::string_literals;
+    TemporaryDirectory directory;
+    const auto file = directory.path() / "d.plist";
+    std::ofstream(file) << "<plist version=\"1.0\"><dict><key>language</key><string>f\0r</string></dict></plist>"s;
+    UserDefaults defaults(file);
+    EXPECT_FALSE(defaults.object("language"));
+    EXPECT_TRUE(std::filesystem::exists(directory.path() / "d.plist.corrupt"));
+}
+
+TEST(UserDefaultsTests, KeysAndTextsTheFileCannotHoldAreRefusedAndLaterWritesStayReadable)
+{
+    using namespace std::string_literals;
+    TemporaryDirectory directory;
+    const auto file = directory.path() / "d.plist";
+    UserDefaults defaults(file);
+    defaults.set("kept", "yes");
+    const struct {
+        std::string key;
+        std::string text;
+    } refused[] = {
+        {"bad\xff\xfe", "v"},
+        {"\xc3(", "v"},
+        {"nul\0key"s, "v"},
+        {"text", "caf\xe9"},
+        {"text", "a\0b"s},
+    };
+    for (const auto& c : refused) {
+        EXPECT_THROW(defaults.set(c.key, c.text), std::invalid_argument) << c.key;
+        EXPECT_FALSE(defaults.object(c.key)) << c.key;
+    }
+    defaults.set("later", true);
+    EXPECT_TRUE(defaults.synchronize());
+    UserDefaults reopened(file);
+    EXPECT_EQ(reopened.string("kept"), "yes");
+    EXPECT_TRUE(reopened.boolValue("later"));
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "d.plist.corrupt"));
 }
 
 TEST(UserDefaultsTests, StandardStoreLivesInTheConfigDirectory)

@@ -67,7 +67,8 @@ class FirstFrameWatcher final : public QObject {
 public:
     static constexpr int patienceMilliseconds = 1000;
 
-    FirstFrameWatcher(Window& window, std::shared_ptr<FirstFrameGate> gate) : QObject(&window), gate_(std::move(gate))
+    FirstFrameWatcher(Window& window, std::shared_ptr<FirstFrameGate> gate, bool quitsAtFirstFrame)
+        : QObject(&window), gate_(std::move(gate)), quitsAtFirstFrame_(quitsAtFirstFrame)
     {
         window.installEventFilter(this);
         if (QWindow* handle = window.windowHandle())
@@ -85,7 +86,14 @@ protected:
             // Exposing draws the frame at once. The held work is let go from the queue, so that
             // it runs in a later turn of the loop than the frame.
             exposed_ = true;
-            QMetaObject::invokeMethod(this, [this] { open(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (quitsAtFirstFrame_)
+                        QCoreApplication::exit(0);
+                    open();
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -106,6 +114,7 @@ private:
     }
 
     std::shared_ptr<FirstFrameGate> gate_;
+    bool quitsAtFirstFrame_;
     bool exposed_ = false;
 };
 } // namespace
@@ -121,6 +130,9 @@ int Application::main(int argc, char** argv, std::shared_ptr<ApplicationDelegate
     app.launch();
     QObject::connect(&qtApp, &QCoreApplication::aboutToQuit, [] { Application::shared().terminate(); });
     const int code = QApplication::exec();
+    // Work still queued when the loop ends can hold the last reference to windows: it goes while
+    // Qt is still there for them.
+    QCoreApplication::removePostedEvents(nullptr);
     reset();
     return code;
 }
@@ -156,7 +168,7 @@ bool Application::launch()
     if (delegate_)
         delegate_->didBecomeActive(*this);
     if (keyWindow_ && keyWindow_->isVisible())
-        new FirstFrameWatcher(*keyWindow_, std::move(gate));
+        new FirstFrameWatcher(*keyWindow_, std::move(gate), quitsAtFirstFrame_);
     else
         gate->open();
     return result;

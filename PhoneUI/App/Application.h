@@ -54,6 +54,9 @@ public:
     void enterForeground();
     void terminate();
 
+    // Ends the event loop once the key window has drawn its first frame (set while launching).
+    void setQuitsAtFirstFrame(bool quits) { quitsAtFirstFrame_ = quits; }
+
     Window* keyWindow() const { return keyWindow_; }
     void setKeyWindow(Window* window) { keyWindow_ = window; }
 
@@ -66,6 +69,7 @@ private:
     State state_ = State::inactive;
     bool launched_ = false;
     bool terminated_ = false;
+    bool quitsAtFirstFrame_ = false;
     std::chrono::steady_clock::time_point backgroundSince_{};
     Window* keyWindow_ = nullptr;
 };

@@ -6,9 +6,17 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ui {
+
+QtMainLoop::QtMainLoop(std::chrono::milliseconds longestWait)
+    : longestWait_(std::clamp(longestWait, std::chrono::milliseconds(1),
+                              std::chrono::milliseconds(std::numeric_limits<int>::max())))
+{
+}
 
 void QtMainLoop::post(std::function<void()> work)
 {
@@ -25,10 +33,23 @@ bool QtMainLoop::isMainThread() const
 
 void QtMainLoop::postAfter(rx::TimeInterval delay, std::function<void()> work)
 {
-    const int milliseconds = int(std::max(0.0, std::ceil(delay * 1000)));
-    post([milliseconds, work = std::move(work)]() mutable {
-        QTimer::singleShot(milliseconds, QCoreApplication::instance(), std::move(work));
+    const rx::TimeInterval due = now() + std::max(0.0, delay);
+    post([self = std::static_pointer_cast<QtMainLoop>(shared_from_this()), due, work = std::move(work)]() mutable {
+        self->runAt(due, std::move(work));
     });
+}
+
+void QtMainLoop::runAt(rx::TimeInterval due, std::function<void()> work)
+{
+    const double remaining = std::max(0.0, std::ceil((due - now()) * 1000));
+    if (remaining <= static_cast<double>(longestWait_.count())) {
+        QTimer::singleShot(static_cast<int>(remaining), QCoreApplication::instance(), std::move(work));
+        return;
+    }
+    // One step of a longer wait; the clock decides on waking what is left.
+    QTimer::singleShot(static_cast<int>(longestWait_.count()), QCoreApplication::instance(),
+                       [self = std::static_pointer_cast<QtMainLoop>(shared_from_this()), due,
+                        work = std::move(work)]() mutable { self->runAt(due, std::move(work)); });
 }
 
 void installQtMainLoop()

@@ -15,6 +15,32 @@ std::shared_ptr<URLOpener>& current()
     return opener;
 }
 
+bool hasLineBreak(const QString& encoded)
+{
+    const QByteArray decoded = QByteArray::fromPercentEncoding(encoded.toUtf8());
+    return decoded.contains('\r') || decoded.contains('\n');
+}
+
+// A mail address's recipients and header fields may not start new header lines, and a message
+// may not pick up a local file: only the body may hold line breaks, and no field attaches.
+bool isSafeMailAddress(const QString& rest)
+{
+    const qsizetype question = rest.indexOf(u'?');
+    if (hasLineBreak(rest.left(question)))
+        return false;
+    if (question < 0)
+        return true;
+    for (const QString& field : rest.mid(question + 1).split(u'&')) {
+        const qsizetype equals = field.indexOf(u'=');
+        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(field.left(equals).toUtf8())).toLower();
+        if (name == QLatin1String("attach") || name == QLatin1String("attachment"))
+            return false;
+        if (name != QLatin1String("body") && hasLineBreak(field))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<QUrl> URLOpener::allowedURL(std::string_view address)
@@ -29,8 +55,9 @@ std::optional<QUrl> URLOpener::allowedURL(std::string_view address)
     if (scheme == QLatin1String("tel")) {
         if (rest.startsWith(QLatin1String("//")))
             rest.remove(0, 2);
-        // A global or local number with its visual separators and parameters.
-        static const QString allowed = QStringLiteral("0123456789+-.()*#;=");
+        // A global or local number with its visual separators and parameters. No `*` or `#`:
+        // those make service codes that a dialler runs rather than calls.
+        static const QString allowed = QStringLiteral("0123456789+-.();=");
         if (rest.isEmpty())
             return std::nullopt;
         for (const QChar c : rest) {
@@ -53,6 +80,8 @@ std::optional<QUrl> URLOpener::allowedURL(std::string_view address)
     if (!url.isValid())
         return std::nullopt;
     if (scheme == QLatin1String("https") && url.host().isEmpty())
+        return std::nullopt;
+    if (scheme == QLatin1String("mailto") && !isSafeMailAddress(rest))
         return std::nullopt;
     return url;
 }

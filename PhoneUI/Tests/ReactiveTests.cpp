@@ -13,7 +13,10 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 using namespace ui;
 using ::testing::ElementsAre;
@@ -50,6 +53,56 @@ TEST_F(ReactiveTest, WorkFromBackgroundThreadsReachesTheMainThreadInOrder)
     ASSERT_EQ(seen.size(), 50u);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_TRUE(std::all_of(onMain.begin(), onMain.end(), [](bool b) { return b; }));
+}
+
+// Runs the event loop for a while, or until `done`.
+void spin(int milliseconds, const std::function<bool()>& done = [] { return false; })
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds)
+        test::processEvents();
+}
+
+constexpr double thirtyDays = 30 * 24 * 3600.0;
+
+// A loop whose clock the test sets, waking every few milliseconds.
+class SetClockLoop final : public QtMainLoop {
+public:
+    SetClockLoop() : QtMainLoop(std::chrono::milliseconds(2)) { }
+    rx::TimeInterval now() const override { return clock; }
+    rx::TimeInterval clock = 1000;
+};
+
+TEST_F(ReactiveTest, ALongDelayWaitsInStepsAndRunsOnceItsTimeHasCome)
+{
+    auto loop = std::make_shared<SetClockLoop>();
+    auto runs = std::make_shared<int>(0);
+    loop->postAfter(thirtyDays, [runs] { ++*runs; });
+    spin(30);
+    EXPECT_EQ(*runs, 0);
+    loop->clock += thirtyDays - 1;
+    spin(30);
+    EXPECT_EQ(*runs, 0) << "a second early";
+    loop->clock += 1;
+    spin(2000, [&] { return *runs > 0; });
+    EXPECT_EQ(*runs, 1);
+}
+
+TEST_F(ReactiveTest, ADelayBeyondTheTimersRangeIsArmedAndNotRunEarly)
+{
+    static std::vector<QString> warnings;
+    warnings.clear();
+    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings.push_back(text);
+    });
+    auto ran = std::make_shared<bool>(false);
+    std::make_shared<QtMainLoop>()->postAfter(thirtyDays, [ran] { *ran = true; });
+    spin(30);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(*ran);
+    EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 
 TEST_F(ReactiveTest, TextStreamGivesTheCurrentValueThenEachEdit)

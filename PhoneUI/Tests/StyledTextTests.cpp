@@ -90,6 +90,25 @@ TEST_F(LabelTest, LongTextIsCutAtTheTailOnItsLastLine)
     EXPECT_FALSE(label.isTruncated());
 }
 
+TEST_F(LabelTest, AHugeTextIsLaidOutOnlyAsFarAsAScreenCouldShow)
+{
+    // Laid out whole, texts like these held the main thread for minutes.
+    const auto measured = [](std::size_t length, int lines) {
+        Label label;
+        label.setNumberOfLines(lines);
+        label.setText(std::string(length, 'x'));
+        return std::pair(label.sizeHint(), label.heightForWidth(300));
+    };
+    for (const int lines : {1, 0})
+        EXPECT_EQ(measured(100'000, lines), measured(200'000, lines)) << lines << " lines: past the cut, length changes nothing";
+
+    Label label;
+    label.setText(std::string(100'000, 'x'));
+    label.resize(300, 30);
+    EXPECT_TRUE(label.isTruncated());
+    EXPECT_EQ(label.text()->size(), 100'000u) << "the label keeps the text it was given";
+}
+
 TEST_F(LabelTest, ShrinksDownToTheMinimumScaleBeforeCutting)
 {
     Label label;

@@ -33,7 +33,18 @@ INSTANTIATE_TEST_SUITE_P(Addresses, URLOpenerSchemes,
         Address {"mailto:help@example.org", true}, Address {"http://example.org", false},
         Address {"file:///etc/passwd", false}, Address {"javascript:alert(1)", false},
         Address {"shoebox://card/1", false}, Address {"https:///nohost", false}, Address {"tel://", false},
-        Address {"", false}, Address {"/usr/bin/xterm", false}));
+        Address {"", false}, Address {"/usr/bin/xterm", false},
+        // Service codes are run by a dialler, not called.
+        Address {"tel:*100#", false}, Address {"tel://+44*21", false}, Address {"tel:+44%2A21%23", false},
+        // Only the body of a message may break lines, and nothing attaches a file.
+        Address {"mailto:help@example.org?subject=Lounge%20access&body=Line%20one%0D%0ALine%20two", true},
+        Address {"mailto:help@example.org?cc=desk@example.org&BODY=a%0Ab", true},
+        Address {"mailto:help@example.org?subject=Hi%0D%0ABcc:%20spy@evil.org", false},
+        Address {"mailto:help@example.org?cc=desk@example.org%0a", false},
+        Address {"mailto:help@example.org%0D%0ABcc:spy@evil.org", false},
+        Address {"mailto:help@example.org?attach=/etc/passwd", false},
+        Address {"mailto:help@example.org?body=hi&Attachment=%2Fetc%2Fpasswd", false},
+        Address {"mailto:help@example.org?%61ttach=/etc/passwd", false}));
 
 TEST(URLOpener, HandsATelephoneNumberOnAsTheAddressPath)
 {

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -197,6 +199,21 @@ TEST_F(PassLibraryTest, SerialNumberNeverNamesAFile)
     ASSERT_EQ(stored.size(), 1);
     EXPECT_FALSE(stored.front().contains("escaped"));
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"data"});
+}
+
+TEST_F(PassLibraryTest, FolderAndPassesAreTheMembersOnlyWhateverTheUmask)
+{
+    const auto previous = ::umask(0);
+    ui::PassLibrary library(directory());
+    const bool added = library.addPass(*pass("00012345"));
+    ::umask(previous);
+    ASSERT_TRUE(added);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(directory().toStdString()).permissions(), perms::owner_all);
+    const auto stored = QDir(directory()).entryInfoList(QDir::Files);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(std::filesystem::status(stored.front().filePath().toStdString()).permissions(),
+              perms::owner_read | perms::owner_write);
 }
 
 TEST_F(PassLibraryTest, ReportsFailureWhenTheFolderCannotBeMade)

@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kUnbounded = 1.0e6;
 const QChar kEllipsis(0x2026);
+// Texts are cut to this many UTF-16 units before layout: no screen shows more, and laying out
+// megabytes would hold the main thread for minutes.
+constexpr qsizetype kMaximumLength = 10000;
 
 struct FormatRun {
     int start = 0;
@@ -54,7 +57,10 @@ struct TextLayout::Impl {
     std::vector<FormatRun> makeRuns(double fontScale) const
     {
         std::vector<FormatRun> result;
+        const int length = int(qtext.size());
         for (const auto& run : text.runs()) {
+            if (int(run.range.location) >= length)
+                break;
             const TextAttributes& a = run.attributes;
             Font font = a.font.value_or(defaults.font);
             if (fontScale != 1)
@@ -66,7 +72,8 @@ struct TextLayout::Impl {
                 qfont.setUnderline(true);
             FormatRun f;
             f.start = int(run.range.location);
-            f.length = int(run.range.length);
+            // A text cut short ends in the ellipsis, which takes the attributes before it.
+            f.length = std::min(int(run.range.length), length - f.start);
             f.format.setFont(qfont);
             f.color = a.foregroundColor.value_or(defaults.color);
             f.baselineOffset = a.baselineOffset.value_or(0);
@@ -276,6 +283,11 @@ TextLayout::TextLayout(const AttributedString& text, const TextDefaults& default
     impl_->text = text;
     impl_->defaults = defaults;
     impl_->qtext = QString::fromStdString(text.string());
+    if (impl_->qtext.size() > kMaximumLength) {
+        const bool splitsPair = impl_->qtext.at(kMaximumLength - 1).isHighSurrogate();
+        impl_->qtext.truncate(splitsPair ? kMaximumLength - 1 : kMaximumLength);
+        impl_->qtext.append(kEllipsis);
+    }
     impl_->qtext.replace(QChar('\n'), QChar::LineSeparator);
     ParagraphStyle paragraph;
     paragraph.alignment = defaults.alignment;

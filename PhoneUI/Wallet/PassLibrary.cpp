@@ -1,5 +1,7 @@
 #include "PhoneUI/Wallet/PassLibrary.h"
 
+#include "Foundation/PrivateFiles.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <filesystem>
 
 namespace ui {
 
@@ -36,12 +40,14 @@ bool PassLibrary::containsPass(const Pass& pass) const
 
 bool PassLibrary::addPass(const Pass& pass)
 {
-    if (!QDir().mkpath(directory_))
+    // The member's pass is theirs alone to read, whatever the umask.
+    if (foundation::createPrivateDirectories(std::filesystem::path(directory_.toStdString())))
         return false;
     QSaveFile file(pathFor(pass.passTypeIdentifier(), pass.serialNumber()));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(pass.data()) != pass.data().size()) {
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(pass.data()) != pass.data().size()) {
         file.cancelWriting();
         return false;
     }

@@ -292,31 +292,43 @@ class WorkerPool {
 public:
     static WorkerPool& forClass(QualityOfService qos) {
         // One pool per class, never destroyed: work may still be queued while the process exits.
+        // Held from a static pointer, so that pools without threads yet still count as reachable.
         static std::mutex m;
-        static std::map<QualityOfService, WorkerPool*> pools;
+        static auto* const pools = new std::map<QualityOfService, WorkerPool*>;
         std::lock_guard lock(m);
-        auto& pool = pools[qos];
+        auto& pool = (*pools)[qos];
         if (!pool) pool = new WorkerPool(qos);
         return *pool;
     }
 
     void submit(std::function<void()> work) {
+        bool grow = false;
         {
             std::lock_guard lock(m_);
             queue_.push_back(std::move(work));
+            // Threads start when work finds none idle, up to the limit: launching, which posts
+            // little, is not held up starting threads it does not use.
+            grow = queue_.size() > idle_ && threads_ < limit_;
+            if (grow) ++threads_;
         }
         ready_.notify_one();
+        if (grow) start();
     }
 
 private:
-    explicit WorkerPool(QualityOfService qos) {
-        unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
-        int nice = niceness(qos);
-        for (unsigned i = 0; i < count; ++i) {
-            std::thread([this, nice] {
-                if (nice != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), nice);
+    explicit WorkerPool(QualityOfService qos)
+        : limit_(std::clamp(std::thread::hardware_concurrency(), 2u, 8u)), nice_(niceness(qos)) {}
+
+    void start() {
+        try {
+            std::thread([this] {
+                if (nice_ != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), nice_);
                 loop();
             }).detach();
+        } catch (...) {
+            std::lock_guard lock(m_);
+            --threads_;
+            throw;
         }
     }
 
@@ -325,7 +337,9 @@ private:
             std::function<void()> work;
             {
                 std::unique_lock lock(m_);
+                ++idle_;
                 ready_.wait(lock, [this] { return !queue_.empty(); });
+                --idle_;
                 work = std::move(queue_.front());
                 queue_.pop_front();
             }
@@ -333,6 +347,10 @@ private:
         }
     }
 
+    const unsigned limit_;
+    const int nice_;
+    unsigned threads_ = 0;
+    std::size_t idle_ = 0;
     std::mutex m_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> queue_;

@@ -65,11 +65,23 @@ protected:
         return std::any_of(views.begin(), views.end(),
                            [](QWidget* view) { return dynamic_cast<FullScreenActivityIndicatorView*>(view); });
     }
+    // A row takes a tap once it knows the current language, which reaches it (as its texts do)
+    // through the main loop after the list is shown; a member's tap comes that much later anyway.
+    static bool waitUntilTappable(LanguageSettingCell& cell)
+    {
+        bool enabled = false;
+        auto watch = cell.viewModel()->action()->enabled().subscribe([&](bool value) { enabled = value; });
+        const bool done = runUntil([&] { return enabled; });
+        watch.dispose();
+        ui::test::processEvents();
+        return done;
+    }
     // Taps the row of `name` and waits until the change is done and the indicator gone.
     void choose(const std::string& name, const std::string& code)
     {
         auto* cell = row(name);
         ASSERT_NE(cell, nullptr) << name;
+        ASSERT_TRUE(waitUntilTappable(*cell));
         ui::test::tap(cell);
         ASSERT_TRUE(runUntil([&] {
             return localize::Localize::shared()->currentLanguage() == code && !activityShown();
@@ -80,9 +92,7 @@ protected:
     ui::Window* window = nullptr;
 };
 
-// Disabled while open: since the account and help screens came into the app, the tap on the
-// language row no longer changes the language in the launched app (the list's own tests pass).
-TEST_F(LanguageChangeAppTests, DISABLED_SwitchingToGermanTurnsTheAppGermanAndBack)
+TEST_F(LanguageChangeAppTests, SwitchingToGermanTurnsTheAppGermanAndBack)
 {
     std::filesystem::remove_all(VELTORA_TEST_HOME);
     std::filesystem::create_directories(VELTORA_TEST_HOME);
@@ -117,14 +127,15 @@ TEST_F(LanguageChangeAppTests, DISABLED_SwitchingToGermanTurnsTheAppGermanAndBac
     appNavigator->navigate(Scene::languageSettings());
     ui::test::processEvents();
     ASSERT_NE(row("Deutsch"), nullptr);
-    screenshot("languages_list");
+    ASSERT_TRUE(waitUntilTappable(*row("Deutsch")));
+    screenshot("app_languages_list");
 
     choose("Deutsch", "de");
     EXPECT_TRUE(tabTitled(*tabs, "KONTO")) << "the tab titles follow";
     EXPECT_NE(row("English"), nullptr) << "the list stays, rebuilt";
     ASSERT_NE(row("Deutsch"), nullptr);
     EXPECT_FALSE(row("Deutsch")->statusImageView().image() == std::nullopt) << "the mark moved";
-    screenshot("languages_list_german");
+    screenshot("app_languages_list_german");
     EXPECT_EQ(home->viewControllers().size(), 1u) << "the home tab is back at its root";
 
     // The questions are fetched in the new language.

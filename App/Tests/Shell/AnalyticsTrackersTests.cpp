@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 
 namespace app {
@@ -191,6 +192,16 @@ TEST_F(StandInPackagesTests, MonitoringRecordsBreadcrumbsOnceStartedAndNeverWrit
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0], (nlohmann::json{{"name", "screenView"}, {"parameters", {{"screen_name", "HOME"}}}}));
     EXPECT_EQ(contents(dir / "monitoring.jsonl").find("secret-monitoring-token"), std::string::npos);
+}
+
+TEST_F(StandInPackagesTests, TheLogAndItsFolderAreTheUsersOnlyWhateverTheUmask)
+{
+    const auto previous = ::umask(0);
+    EventLog(dir / "data" / "events.jsonl").append("screenView", {});
+    ::umask(previous);
+    EXPECT_EQ(std::filesystem::status(dir / "data").permissions(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(dir / "data" / "events.jsonl").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(StandInPackagesTests, AnUnwritableLogLosesTheEntryWithoutFailing)

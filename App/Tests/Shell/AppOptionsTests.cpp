@@ -5,19 +5,28 @@
 namespace app {
 namespace {
 
-TEST(AppOptionsTests, OnlyTheWholeArgumentDisablesThePeriodicUpdate)
+TEST(AppOptionsTests, OnlyTheWholeArgumentSetsAnOption)
 {
-    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
-        {{"veltora"}, false},
-        {{"veltora", "--disablePeriodicUpdate"}, true},
-        {{"veltora", "-platform", "offscreen", "--disablePeriodicUpdate"}, true},
-        {{"veltora", "--disablePeriodicUpdate=1"}, false},
-        {{"veltora", "--disableperiodicupdate"}, false},
-        {{"veltora", " --disablePeriodicUpdate"}, false},
+    struct Case {
+        std::vector<std::string> arguments;
+        bool disablePeriodicUpdate;
+        bool quitAtFirstFrame;
     };
-    for (const auto& [arguments, expected] : cases) {
-        SCOPED_TRACE(testing::PrintToString(arguments));
-        EXPECT_EQ(appOptions(arguments).disablePeriodicUpdate, expected);
+    const std::vector<Case> cases = {
+        {{"veltora"}, false, false},
+        {{"veltora", "--disablePeriodicUpdate"}, true, false},
+        {{"veltora", "-platform", "offscreen", "--disablePeriodicUpdate"}, true, false},
+        {{"veltora", "--disablePeriodicUpdate=1"}, false, false},
+        {{"veltora", "--disableperiodicupdate"}, false, false},
+        {{"veltora", " --disablePeriodicUpdate"}, false, false},
+        {{"veltora", "--quitAtFirstFrame"}, false, true},
+        {{"veltora", "--quitAtFirstFrame", "--disablePeriodicUpdate"}, true, true},
+        {{"veltora", "--quitatfirstframe", "--quitAtFirstFrame=1"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        EXPECT_EQ(appOptions(c.arguments).disablePeriodicUpdate, c.disablePeriodicUpdate);
+        EXPECT_EQ(appOptions(c.arguments).quitAtFirstFrame, c.quitAtFirstFrame);
     }
 }
 

@@ -114,6 +114,11 @@ TEST_F(ConfigurationTests, AResourceThatIsNotADictionaryIsMissing)
 
     std::ofstream(dir / "Configuration.plist", std::ios::trunc) << "<plist><dict><key>apiHost</key>";
     EXPECT_EQ(failure(), missingResource) << "malformed";
+
+    std::string withNul = PropertyList(complete()).xmlData().toString();
+    withNul.replace(withNul.find("auth-key"), 8, std::string("auth\0key", 8));
+    std::ofstream(dir / "Configuration.plist", std::ios::trunc | std::ios::binary) << withNul;
+    EXPECT_EQ(failure(), missingResource) << "a text holding a NUL";
 }
 
 TEST_F(ConfigurationTests, ProviderStopsTheProgramWithTheMessage)

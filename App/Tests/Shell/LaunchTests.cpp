@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #include <filesystem>
 #include <fstream>
@@ -125,6 +126,20 @@ TEST_F(LaunchTests, LaunchesBehindTheSplashAndShowsTheHomeTab)
     application.setDelegate(nullptr);
     delegate.reset();
     ui::Application::reset();
+}
+
+// The benchmarks' option: the program ends by itself at its first frame, while the work that
+// launching queued is still waiting, and exits cleanly.
+TEST(LaunchProcessTests, QuitAtFirstFrameEndsTheProgramCleanly)
+{
+    QProcess program;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(VELTORA_EXECUTABLE, {"--quitAtFirstFrame"});
+    ASSERT_TRUE(program.waitForFinished(60'000)) << "it ended by itself";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace

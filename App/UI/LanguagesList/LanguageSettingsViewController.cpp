@@ -104,6 +104,12 @@ void LanguageSettingsViewController::bindToViewModel()
         })
         .disposed(disposeBag_);
 
+    // The header's title arrives through the main loop, after the header was first measured; it
+    // is measured again for it (and for each language's title).
+    localizedDriver(viewModel_->title())
+        .drive(weakly(this, [](LanguageSettingsViewController& self, const std::string&) { self.viewDidLayoutSubviews(); }))
+        .disposed(disposeBag_);
+
     ui::reactive::itemSelected(tableView_)
         .subscribe(weakly(this, [](LanguageSettingsViewController& self, const ui::IndexPath& indexPath) {
             self.didSelectRow(indexPath);

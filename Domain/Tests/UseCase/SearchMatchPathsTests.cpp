@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Domain/Testing/AirportsFile.h"
+#include "Domain/UseCase/AirportSearchIndex.h"
 #include "Domain/UseCase/AirportSearchMatch.h"
 #include "Domain/UseCase/StringMatch.h"
 #include "Foundation/Unicode.h"
@@ -195,6 +196,67 @@ TEST(SearchMatchPathsTests, RankingEqualsSortingByTheComparatorOverTheRealAirpor
                     ASSERT_EQ(&ranked[i].airport().name(), &expected[i].airport().name()) << "at " << i;
                     ASSERT_EQ(ranked[i].bestMatch(), expected[i].bestMatch());
                 }
+            }
+        }
+    }
+}
+
+// The kept index answers each term of a typing session as a fresh search of the same list does:
+// terms that extend the last one are looked for where it was found, others over the whole list,
+// and lists the index does not hold yet are indexed anew.
+TEST(SearchMatchPathsTests, IndexedSearchAnswersAsAFreshSearchOverTermSequences) {
+    auto airports = testing::loadAirports(VELTORA_AIRPORTS_JSON);
+    const auto airport = [](std::string code, std::string name, std::string city, std::string country) {
+        return Airport(std::move(code), std::move(name), std::move(city), std::move(country), false, true);
+    };
+    airports.push_back(airport("XBB", "Xb-b-b (Lon)", "Gro\xC3\x9F Stra\xC3\x9F" "e", "A \xCC\x81" "B"));
+    airports.push_back(airport("ZZZ", "Zu\xCC\x88rich [Lon]", "s\xC3\x9F", "North(Lon)-x"));
+    std::vector<Airport> renewed;
+    for (const auto& a : airports) renewed.emplace_back(a.code(), a.name(), a.city(), a.country(), true, false);
+
+    const std::vector<std::vector<std::string>> sessions = {
+        {"l", "lo", "lon", "lond", "londo", "london", "london ", "london h"},   // extending
+        {"london", "lond", "lo", "l", ""},                                     // shrinking
+        {"par", "z\xC3\xBC", "a", "sao pa", "x", "new yo", "i"},             // unrelated
+        {"z", "z\xC3\xBC", "z\xC3\xBCr", "zu", "zur", "ZURICH"},           // diacritics
+        {"s", "ss", "st", "stra", "stra\xC3\x9F", "strasse", "g", "gros"},   // folds that change lengths
+        {"", "a", "", "ab", " ", " -a", "a b", "b-b", "b"},                    // empty and separators
+    };
+    const auto same = [](const std::vector<AirportSearchMatch>& actual, const std::vector<AirportSearchMatch>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            ASSERT_EQ(&actual[i].airport().name(), &expected[i].airport().name()) << "at " << i;
+            ASSERT_EQ(actual[i].airport().hasLoungeBenefits(), expected[i].airport().hasLoungeBenefits());
+            const auto actualFields = actual[i].matchingFields();
+            const auto expectedFields = expected[i].matchingFields();
+            ASSERT_TRUE(std::equal(actualFields.begin(), actualFields.end(), expectedFields.begin(), expectedFields.end()))
+                << "at " << i;
+        }
+    };
+    // The candidates a narrowing service hands over: some of the list, in its order.
+    const auto someOf = [](const std::vector<Airport>& list, const SearchQuery& query, std::size_t step) {
+        std::vector<Airport> some;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i % step == 0 || AirportSearchMatch::make(list[i], query)) some.push_back(list[i]);
+        }
+        return some;
+    };
+
+    // Each session over the whole list every time, over shrinking and growing parts of one list,
+    // and over lists that change texts every term.
+    for (const auto& session : sessions) {
+        for (const std::string mode : {"whole", "shrinking", "growing", "renewed"}) {
+            AirportSearchIndex index;
+            AirportNameOrder names;
+            for (std::size_t k = 0; k < session.size(); ++k) {
+                const SearchQuery query(session[k]);
+                const auto& whole = mode == "renewed" && k % 2 == 1 ? renewed : airports;
+                const auto list = mode == "shrinking" ? someOf(whole, query, 5 + k)
+                                  : mode == "growing" ? someOf(whole, query, 5 + session.size() - k)
+                                                      : whole;
+                SCOPED_TRACE(mode + ", term '" + session[k] + "' of " + std::to_string(list.size()));
+                same(AirportSearchMatch::rankedMatches(list, query, index, &names),
+                     AirportSearchMatch::rankedMatches(list, query));
             }
         }
     }
