@@ -1,6 +1,7 @@
 #include "App/Tests/Journeys/LaunchedApp.h"
 
 #include "App/Delegate/NewRelicInitializer.h"
+#include "App/Tests/Support/RunUntil.h"
 
 #include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
@@ -20,7 +21,6 @@
 #include "PhoneUI/Views/TextView.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -196,13 +196,8 @@ std::vector<QWidget*> LaunchedApp::visibleViews(const std::string& identifier) c
 
 bool LaunchedApp::waitUntil(const std::function<bool()>& done, int limitMilliseconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMilliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    if (!runUntil(done, limitMilliseconds))
+        return false;
     // What the change posted (pictures, layout) lands before anyone looks.
     processEvents();
     return true;
