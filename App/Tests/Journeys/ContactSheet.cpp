@@ -1,6 +1,7 @@
 #include "App/Tests/Journeys/ContactSheet.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -41,7 +42,8 @@ bool writeContactSheet(const std::vector<std::filesystem::path>& pictures, const
         const int x = gap + (index % columns) * (cellWidth + gap);
         const int y = gap + (index / columns) * (cellHeight + caption + gap);
         painter.drawImage(x, y, image);
-        painter.drawText(QRect(x, y + cellHeight, cellWidth, caption), Qt::AlignCenter, name);
+        const QString shown = painter.fontMetrics().elidedText(name, Qt::ElideMiddle, cellWidth);
+        painter.drawText(QRect(x, y + cellHeight, cellWidth, caption), Qt::AlignCenter, shown);
     }
     painter.end();
     std::filesystem::create_directories(sheet.parent_path());
