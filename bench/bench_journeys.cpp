@@ -147,8 +147,8 @@ void BM_JourneySteps(benchmark::State& state)
     app.waitForView("LoginUserNameTextField");
     app.type("LoginUserNameTextField", "demo.full");
     app.type("LoginPasswordTextField", password);
-    app.tapText(localized("login.button.title"));
-    if (!app.waitForText(localized("logout.button"))) {
+    app.tapText(app::uppercased(localized("login.button.title")));
+    if (!app.waitForText(localized("profile.title"))) {
         state.SkipWithError("the demo member could not sign in");
         return;
     }
