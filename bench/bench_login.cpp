@@ -1,58 +1,22 @@
 // The sign-in screen of the real app over the bundled data: from the tap on the sign-in button to
 // the screen closed, the member's data stored and the session begun. The password check (the
 // authentication service's own step, an argon2id verification) is timed apart for its share.
-#include "App/App/AppCoordinator.h"
-#include "App/App/AppDelegate.h"
 #include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Login/LoginViewController.h"
 
-#include "Domain/Services/LoginUseCase.h"
-
-#include "Foundation/Bundle.h"
-#include "Foundation/UserDefaults.h"
-#include "PhoneUI/App/Application.h"
 #include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "Rx/Subjects/BehaviorSubject.h"
 
+#include "LaunchedApp.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
-bool runUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 120'000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
-// The first demo member of the data set's README: `user name` and `password` columns.
-std::pair<std::string, std::string> demoMember()
-{
-    std::ifstream readme(VELTORA_EXTERNAL_README);
-    for (std::string line; std::getline(readme, line);) {
-        if (line.rfind("| `demo.", 0) != 0)
-            continue;
-        const auto nameEnd = line.find('`', 3);
-        const auto passwordStart = line.find('`', nameEnd + 1) + 1;
-        const auto passwordEnd = line.find('`', passwordStart);
-        return {line.substr(3, nameEnd - 3), line.substr(passwordStart, passwordEnd - passwordStart)};
-    }
-    return {};
-}
+using bench::runUntil;
 
 struct NoNavigation final : app::AppNavigatorType {
     rx::BehaviorSubject<app::Tab> selected{app::Tab::home};
@@ -68,40 +32,18 @@ struct NoActivityView final : app::ActivityViewPresenterType {
     void hideActivityIndicator() override {}
 };
 
-// The app launched once in a home of its own with its bundled data imported.
+// The app launched once with its bundled data, and a stack of its own to present on.
 struct SignIn {
-    int argc = 1;
-    char name[8] = "veltora";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
-    std::shared_ptr<app::AppDelegate> delegate = std::make_shared<app::AppDelegate>();
+    bench::LaunchedApp launched{"veltora-bench-login", VELTORA_APP_BUNDLE};
     std::unique_ptr<ui::Window> window;
     std::shared_ptr<ui::NavigationController> tab;
-    std::pair<std::string, std::string> member = demoMember();
+    // The first demo member.
+    std::pair<std::string, std::string> member = bench::demoMember(VELTORA_EXTERNAL_README);
     bool ready = false;
 
     SignIn()
     {
-        const auto home = std::filesystem::temp_directory_path() / "veltora-bench-login";
-        std::filesystem::create_directories(home);
-        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-        setenv("VELTORA_DATA_DIR", (home / "store").c_str(), 1);
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        foundation::Bundle::setMain(std::make_shared<foundation::Bundle>(VELTORA_APP_BUNDLE));
-        foundation::UserDefaults::setStandard(std::make_shared<foundation::UserDefaults>(home / "defaults.plist"));
-        application = std::make_unique<QApplication>(argc, argv);
-        ui::Application::shared().setDelegate(delegate);
-        if (!ui::Application::shared().launch() || !delegate->appCoordinator() || member.first.empty())
-            return;
-        bool completed = false;
-        rx::DisposeBag bag;
-        delegate->appCoordinator()
-            ->loadingState()
-            .subscribe([&](app::LoadingState state) { completed = state == app::LoadingState::completed; })
-            .disposed(bag);
-        if (!runUntil([&] { return completed; }))
+        if (!launched.ready() || member.first.empty())
             return;
         window = std::make_unique<ui::Window>();
         tab = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
@@ -111,7 +53,7 @@ struct SignIn {
         ready = true;
     }
 
-    const app::AppCoordinator::ServicesPtr& services() const { return delegate->appCoordinator()->services(); }
+    const app::AppCoordinator::ServicesPtr& services() const { return launched.services(); }
 
     // A new sign-in screen, presented and filled in.
     app::LoginViewController* presentFilled()
@@ -133,11 +75,7 @@ struct SignIn {
         return screen;
     }
 
-    void signOut()
-    {
-        domain::LoginUseCase(domain::LoginUseCase::Providers(services())).logout();
-        QCoreApplication::processEvents();
-    }
+    void signOut() { launched.signOut(); }
 };
 
 SignIn& signIn()

@@ -1,44 +1,25 @@
 // The airport search screen of the real app over the bundled data (4,517 airports): from the end
 // of the typing pause to the ranked rows laid out in the results table. The pause itself runs on a
 // test scheduler, so only the work after it is timed.
-#include "App/App/AppCoordinator.h"
-#include "App/App/AppDelegate.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
 #include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/Search/SearchResultCell.h"
 #include "App/UI/Search/SearchViewController.h"
 
-#include "Foundation/Bundle.h"
-#include "Foundation/UserDefaults.h"
-#include "PhoneUI/App/Application.h"
 #include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "Rx/Subjects/BehaviorSubject.h"
 #include "Rx/Testing/TestScheduler.h"
 
+#include "LaunchedApp.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 
 namespace {
 
-bool runUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 120'000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
+using bench::runUntil;
 
 // Scenes the screen asks for go nowhere: only the rows are measured.
 struct NoNavigation final : app::AppNavigatorType {
@@ -51,11 +32,7 @@ struct NoNavigation final : app::AppNavigatorType {
 // The app launched once in a home of its own, its bundled data imported, and the search screen
 // pushed in a window of its own.
 struct SearchScreen {
-    int argc = 1;
-    char name[8] = "veltora";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
-    std::shared_ptr<app::AppDelegate> delegate = std::make_shared<app::AppDelegate>();
+    bench::LaunchedApp launched{"veltora-bench-search", VELTORA_APP_BUNDLE};
     std::shared_ptr<rx::TestScheduler> scheduler = std::make_shared<rx::TestScheduler>(0, 0.001);
     std::unique_ptr<ui::Window> window;
     std::shared_ptr<ui::NavigationController> stack;
@@ -64,31 +41,10 @@ struct SearchScreen {
 
     SearchScreen()
     {
-        const auto home = std::filesystem::temp_directory_path() / "veltora-bench-search";
-        std::filesystem::create_directories(home);
-        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-        setenv("VELTORA_DATA_DIR", (home / "store").c_str(), 1);
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        foundation::Bundle::setMain(std::make_shared<foundation::Bundle>(VELTORA_APP_BUNDLE));
-        foundation::UserDefaults::setStandard(std::make_shared<foundation::UserDefaults>(home / "defaults.plist"));
-        application = std::make_unique<QApplication>(argc, argv);
-        ui::Application::shared().setDelegate(delegate);
-        if (!ui::Application::shared().launch() || !delegate->appCoordinator())
+        if (!launched.ready())
             return;
-        bool completed = false;
-        rx::DisposeBag bag;
-        delegate->appCoordinator()
-            ->loadingState()
-            .subscribe([&](app::LoadingState state) { completed = state == app::LoadingState::completed; })
-            .disposed(bag);
-        if (!runUntil([&] { return completed; }))
-            return;
-
-        auto navigator = std::make_shared<app::SearchNavigator>(delegate->appCoordinator()->services(),
-                                                                std::make_shared<NoNavigation>(), std::nullopt,
-                                                                scheduler);
+        auto navigator = std::make_shared<app::SearchNavigator>(launched.services(), std::make_shared<NoNavigation>(),
+                                                                std::nullopt, scheduler);
         auto controller = navigator->start();
         screen = static_cast<app::SearchViewController*>(controller.get());
         stack = std::make_shared<ui::NavigationController>(std::move(controller));
@@ -171,7 +127,7 @@ void BM_AirportsServiceMatching(benchmark::State& state)
         return;
     }
     const std::string& term = terms[static_cast<std::size_t>(state.range(0))];
-    auto service = screen.delegate->appCoordinator()->services()->airportsService();
+    auto service = screen.launched.services()->airportsService();
     std::size_t found = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

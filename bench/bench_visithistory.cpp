@@ -1,11 +1,11 @@
 // The visit history of a member with 2,000 visits over 20 years (generated here, over fake
-// services): the screen opened to its first painted frame, the row views alive while it is
-// scrolled to the end, and a refresh in which one visit changed.
+// services that serve the bundled lounge pictures): the screen opened to its first painted frame,
+// the row views alive while it is scrolled to the end, and a refresh in which one visit changed.
+// The window it is pushed in is made, and the screen torn down, outside the timing.
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Analytics/AnalyticsTracker.h"
 #include "App/App/Assembly.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
-#include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/Shared/UI/Styles/FontRegistry.h"
 #include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 #include "App/UI/VisitHistory/VisitHistoryViewController.h"
@@ -23,6 +23,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 
 namespace {
@@ -84,13 +87,21 @@ std::shared_ptr<domain::testing::FakeServicesProvider> memberWithManyVisits()
     services->airports->onAirport = [](const std::string& code) {
         return rx::Observable<domain::Airport>::just(domain::Airport(code, "Airport " + code, "City", "Country", true, false));
     };
-    services->airports->onLoungeImages = [](const std::string& code) {
+    // The data set's lounge pictures, a different one for each of the first lounges.
+    auto pictures = std::make_shared<std::map<std::string, foundation::Data>>();
+    for (const auto& entry : std::filesystem::directory_iterator(VELTORA_LOUNGE_PICTURES)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        pictures->emplace("lounges/" + entry.path().filename().string(), foundation::Data(bytes));
+    }
+    services->airports->onLoungeImages = [pictures](const std::string& code) {
+        auto picture = pictures->begin();
+        std::advance(picture, std::stoi(code.substr(1)) % static_cast<int>(pictures->size()));
         return rx::Observable<std::vector<domain::Image>>::just(
-            {domain::Image(foundation::URL::fromString("lounges/" + code + ".png"), code, 1)});
+            {domain::Image(foundation::URL::fromString(picture->first), code, 1)});
     };
-    const auto picture = app::NSDataAsset::VT::loungePlaceholderImageData().value_or(foundation::Data());
-    services->images->onData = [picture](const foundation::URL&) {
-        return rx::Observable<foundation::Data>::just(picture);
+    services->images->onData = [pictures](const foundation::URL& url) {
+        return rx::Observable<foundation::Data>::just(pictures->at(url.absoluteString()));
     };
     return services;
 }
@@ -119,15 +130,21 @@ struct Environment {
 
 // The screen pushed on a navigation stack in a window, its visits shown.
 struct OpenScreen {
-    explicit OpenScreen(std::shared_ptr<domain::testing::FakeServicesProvider> services)
+    // The window with its stack; nothing pushed yet.
+    OpenScreen()
     {
-        auto appNavigator = std::make_shared<NoNavigation>();
-        navigator = std::make_shared<app::VisitHistoryNavigator>(services, appNavigator, appNavigator);
         stack = std::make_shared<app::AppNavigationController>(std::make_shared<ui::ViewController>());
         window = std::make_unique<ui::Window>();
         window->setRootViewController(stack);
         window->makeKeyAndVisible();
         settle();
+    }
+    explicit OpenScreen(std::shared_ptr<domain::testing::FakeServicesProvider> services) : OpenScreen() { open(services); }
+
+    void open(std::shared_ptr<domain::testing::FakeServicesProvider> services)
+    {
+        auto appNavigator = std::make_shared<NoNavigation>();
+        navigator = std::make_shared<app::VisitHistoryNavigator>(services, appNavigator, appNavigator);
         auto controller = navigator->start();
         screen = static_cast<app::VisitHistoryViewController*>(controller.get());
         stack->pushViewController(controller, false);
@@ -160,16 +177,20 @@ void BM_VisitHistoryOpenedToFirstPaintedFrame(benchmark::State& state)
     std::size_t rows = 0;
     std::size_t cellsAlive = 0;
     for (auto _ : state) {
-        OpenScreen open(services);
         state.PauseTiming();
-        rows = open.screen->tableView().indexPathsForVisibleItems().size();
+        auto open = std::make_unique<OpenScreen>();
+        state.ResumeTiming();
+        open->open(services);
+        state.PauseTiming();
+        rows = open->screen->tableView().indexPathsForVisibleItems().size();
         // Scrolled to the end a screen at a time: only what is shown (and a few for reuse) lives.
-        auto& table = open.screen->tableView();
+        auto& table = open->screen->tableView();
         cellsAlive = table.cellCount();
         for (double y = 0; y < table.contentSize().height(); y += table.height()) {
             table.setContentOffset(QPointF(0, y));
             cellsAlive = std::max(cellsAlive, table.cellCount());
         }
+        open.reset();
         state.ResumeTiming();
     }
     state.counters["rows_on_screen"] = double(rows);

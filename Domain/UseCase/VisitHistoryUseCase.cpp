@@ -1,6 +1,7 @@
 #include "Domain/UseCase/VisitHistoryUseCase.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Rx/Rx.h"
 
@@ -33,13 +34,17 @@ rx::Observable<foundation::Data> pictureData(const std::shared_ptr<DataServiceTy
     });
 }
 
-rx::Observable<VisitHistoryItem> itemFor(const Providers& services, const Visit& visit) {
-    auto airports = services.provider<AirportsServiceProviderType>()->airportsService();
-    auto images = services.provider<ImageServiceProviderType>()->imageService();
-    auto lounge = airports->lounge(visit.loungeCode());
-    auto pictures = airports->loungeImages(visit.loungeCode());
+// What a visit's row shows of its lounge, whichever visit it is.
+struct LoungeNames {
+    std::string lounge;
+    std::optional<std::string> terminal;
+    std::string airport;
+};
 
-    auto imageData = rx::Observable<rx::Observable<foundation::Data>>::just(pictureData(images, pictures));
+// The lounge's names, again on every change of the lounge, its terminal or its airport. Never
+// fails: a name that cannot be fetched has its fallback.
+rx::Observable<LoungeNames> namesOf(const std::shared_ptr<AirportsServiceType>& airports,
+                                    const rx::Observable<Lounge>& lounge) {
     auto loungeName = lounge.map([](const Lounge& l) { return l.name(); })
                           .catchErrorJustReturn(std::string("Unknown Lounge"));
     auto terminalName = lounge.flatMap([airports](const Lounge& l) { return terminalFor(airports, l); })
@@ -51,13 +56,32 @@ rx::Observable<VisitHistoryItem> itemFor(const Providers& services, const Visit&
                                  return airports->airport(l.airportCode()).map([](const Airport& a) { return a.name(); });
                              })
                            .catchErrorJustReturn(std::string());
+    return rx::combineLatest(std::move(loungeName), std::move(terminalName), std::move(airportName),
+                             [](const std::string& lounge, const std::optional<std::string>& terminal,
+                                const std::string& airport) { return LoungeNames{lounge, terminal, airport}; });
+}
 
-    return rx::combineLatest(std::move(imageData), std::move(loungeName), std::move(terminalName),
-                             std::move(airportName),
-                             [visit](const rx::Observable<foundation::Data>& data, const std::string& loungeName,
-                                     const std::optional<std::string>& terminalName, const std::string& airportName) {
-                                 return VisitHistoryItem(data, loungeName, terminalName, airportName, visit);
-                             });
+// One lounge's names and picture, asked for once however many visits share it.
+struct LoungeParts {
+    rx::Observable<LoungeNames> names;
+    rx::Observable<foundation::Data> imageData;
+};
+
+LoungeParts partsOf(const Providers& services, const std::string& loungeCode) {
+    auto airports = services.provider<AirportsServiceProviderType>()->airportsService();
+    auto images = services.provider<ImageServiceProviderType>()->imageService();
+    auto lounge = airports->lounge(loungeCode);
+    auto pictures = airports->loungeImages(loungeCode);
+    return LoungeParts{namesOf(airports, lounge), pictureData(images, pictures)};
+}
+
+VisitHistoryItem itemOf(const LoungeParts& parts, const LoungeNames& names, const Visit& visit) {
+    return VisitHistoryItem(parts.imageData, names.lounge, names.terminal, names.airport, visit);
+}
+
+rx::Observable<VisitHistoryItem> itemFor(const Providers& services, const Visit& visit) {
+    auto parts = partsOf(services, visit.loungeCode());
+    return parts.names.map([parts, visit](const LoungeNames& names) { return itemOf(parts, names, visit); });
 }
 
 // Newest first; the same instant by airport name, then lounge name (plain text order).
@@ -70,6 +94,36 @@ bool precedesInVisitHistory(const VisitHistoryItem& a, const VisitHistoryItem& b
 Items sortedForHistory(Items items) {
     std::sort(items.begin(), items.end(), precedesInVisitHistory);
     return items;
+}
+
+// Every visit's item, in list order. Each lounge is asked for once however many visits it has,
+// so a long history over a few lounges costs a few lookups; a further list comes once every
+// lounge has delivered a further value.
+rx::Observable<Items> itemsFor(const Providers& services, const std::vector<Visit>& list) {
+    if (list.empty()) return rx::Observable<Items>::just({});
+    auto lounges = std::make_shared<std::vector<LoungeParts>>();
+    auto loungeOfVisit = std::make_shared<std::vector<std::size_t>>();
+    loungeOfVisit->reserve(list.size());
+    std::unordered_map<std::string, std::size_t> known;
+    std::vector<rx::Observable<LoungeNames>> names;
+    for (const auto& visit : list) {
+        const auto [found, added] = known.try_emplace(visit.loungeCode(), lounges->size());
+        if (added) {
+            lounges->push_back(partsOf(services, visit.loungeCode()));
+            names.push_back(lounges->back().names);
+        }
+        loungeOfVisit->push_back(found->second);
+    }
+    auto visits = std::make_shared<const std::vector<Visit>>(list);
+    return rx::zip(std::move(names)).map([lounges, loungeOfVisit, visits](const std::vector<LoungeNames>& latest) {
+        Items items;
+        items.reserve(visits->size());
+        for (std::size_t i = 0; i < visits->size(); ++i) {
+            const std::size_t lounge = (*loungeOfVisit)[i];
+            items.push_back(itemOf((*lounges)[lounge], latest[lounge], (*visits)[i]));
+        }
+        return items;
+    });
 }
 
 }  // namespace
@@ -97,11 +151,7 @@ rx::Observable<std::vector<VisitHistoryItem>> VisitHistoryUseCase::visitHistory(
         auto visits = services_.provider<VisitHistoryServiceProviderType>()->visitHistoryService()->visits();
         visitHistory_ = visits
                             .flatMap([services = services_](const std::vector<Visit>& list) {
-                                if (list.empty()) return rx::Observable<Items>::just({});
-                                std::vector<rx::Observable<VisitHistoryItem>> items;
-                                items.reserve(list.size());
-                                for (const auto& visit : list) items.push_back(itemFor(services, visit));
-                                return rx::zip(std::move(items));
+                                return itemsFor(services, list);
                             })
                             .map(sortedForHistory)
                             .catchErrorJustReturn({});

@@ -125,13 +125,15 @@ SectionChanges<Item> sectionChanges(const std::vector<AnimatableSection<Item>>& 
         return found;
     };
     SectionChanges<Item> changes;
+    // Nothing shown yet: every row simply appears, so a long first list costs no comparison.
+    if (before.empty())
+        return changes;
     const auto old = places(before);
     const auto now = places(after);
     for (const auto& [key, paths] : now) {
         const auto match = old.find(key);
         if (match == old.end()) {
-            if (!before.empty())
-                changes.arriving.insert(changes.arriving.end(), paths.begin(), paths.end());
+            changes.arriving.insert(changes.arriving.end(), paths.begin(), paths.end());
             continue;
         }
         if (paths.size() != 1 || match->second.size() != 1)

@@ -103,7 +103,7 @@ TEST_F(WebPageEngineTests, AFlowThatReachesItsCutOffTellsTheSubjectAndCloses)
 
 TEST_F(WebPageEngineTests, AMissingPageOrAnotherSchemeLeavesTheErrorView)
 {
-    for (const std::string& address : {"https://www.veltora.example/en/nowhere", "file:///etc/hostname"}) {
+    for (const char* address : {"https://www.veltora.example/en/nowhere", "file:///etc/hostname"}) {
         SCOPED_TRACE(address);
         open(app::WebViewConfigs(url(address), std::nullopt));
         ASSERT_TRUE(waitForError());

@@ -5,13 +5,13 @@
 namespace app {
 
 VisitHistoryCellViewModel::VisitHistoryCellViewModel(domain::VisitHistoryItem visitHistoryItem)
-    : visitHistoryItem_(std::move(visitHistoryItem))
+    : visitHistoryItem_(std::make_shared<const domain::VisitHistoryItem>(std::move(visitHistoryItem)))
 {
 }
 
 rx::Driver<foundation::Data> VisitHistoryCellViewModel::imageData() const
 {
-    return visitHistoryItem_.imageData().asDriverOnErrorDriveWith(placeholderImageData());
+    return visitHistoryItem_->imageData().asDriverOnErrorDriveWith(placeholderImageData());
 }
 
 rx::Driver<foundation::Data> VisitHistoryCellViewModel::placeholderImageData()

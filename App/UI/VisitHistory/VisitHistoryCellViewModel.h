@@ -7,6 +7,7 @@
 
 #include "Rx/Traits/SharedSequence.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,19 +28,20 @@ public:
 
 // A visit row: identified by the visit's reference, equal to another when the item is (the
 // picture stream takes no part), so that a list update can tell unchanged rows from changed ones.
+// Copies share the item, so the lists of a long history pass through the screen cheaply.
 class VisitHistoryCellViewModel final : public VisitHistoryCellViewModelType {
 public:
     explicit VisitHistoryCellViewModel(domain::VisitHistoryItem visitHistoryItem);
 
-    const domain::VisitHistoryItem& visitHistoryItem() const { return visitHistoryItem_; }
-    const std::string& identity() const { return visitHistoryItem_.visit().visitReference(); }
+    const domain::VisitHistoryItem& visitHistoryItem() const { return *visitHistoryItem_; }
+    const std::string& identity() const { return visitHistoryItem_->visit().visitReference(); }
 
-    foundation::Date date() const override { return visitHistoryItem_.visit().visitDate(); }
+    foundation::Date date() const override { return visitHistoryItem_->visit().visitDate(); }
     // A new driver on every read: the item's picture, or the placeholder's once it fails.
     rx::Driver<foundation::Data> imageData() const override;
-    const std::string& heading() const override { return visitHistoryItem_.loungeName(); }
-    const std::string& subheading1() const override { return visitHistoryItem_.airportName(); }
-    const std::optional<std::string>& subheading2() const override { return visitHistoryItem_.terminalName(); }
+    const std::string& heading() const override { return visitHistoryItem_->loungeName(); }
+    const std::string& subheading1() const override { return visitHistoryItem_->airportName(); }
+    const std::optional<std::string>& subheading2() const override { return visitHistoryItem_->terminalName(); }
 
     // The lounge placeholder's bytes once and the end; only the end when the asset is missing.
     // The bytes are read once per run; the driver is made per read, on the scheduler in force.
@@ -47,11 +49,11 @@ public:
 
     friend bool operator==(const VisitHistoryCellViewModel& a, const VisitHistoryCellViewModel& b)
     {
-        return a.visitHistoryItem_ == b.visitHistoryItem_;
+        return a.visitHistoryItem_ == b.visitHistoryItem_ || *a.visitHistoryItem_ == *b.visitHistoryItem_;
     }
 
 private:
-    domain::VisitHistoryItem visitHistoryItem_;
+    std::shared_ptr<const domain::VisitHistoryItem> visitHistoryItem_;
 };
 
 }  // namespace app

@@ -160,6 +160,42 @@ TEST(VisitHistoryUseCaseTests, ThePictureIsTheFirstWithAnAddressFetchedOnlyWhenA
     }
 }
 
+TEST(VisitHistoryUseCaseTests, EachLoungeIsLookedUpOnceAndItsChangeReachesAllItsVisits) {
+    VisitRig rig;
+    std::map<std::string, rx::BehaviorSubject<Lounge>> live;
+    for (const auto& code : {"BER-A", "BER-B"}) live.emplace(code, rx::BehaviorSubject<Lounge>(rig.lounges.at(code)));
+    rig.services->airports->onLounge = [&](const std::string& code) { return live.at(code).asObservable(); };
+    rig.pictures["BER-A"] = {picture("https://img/a")};
+    const auto again = Visit("REF-AGAIN", morning, morning, "BER-A", 2, "GBP", 0);
+    rig.services->visitHistory->storedVisits.onNext({visitTo("BER-A", evening), visitTo("BER-B", evening), again});
+    VisitHistoryUseCase useCase(rig.services);
+    const auto history = record(useCase.visitHistory());
+
+    EXPECT_EQ(rig.count("airports.lounge(BER-A)"), 1u);
+    EXPECT_EQ(rig.count("airports.loungeImages(BER-A)"), 1u);
+    EXPECT_EQ(rig.count("airports.airport(BER)"), 2u) << "one per lounge, not per visit";
+    ASSERT_EQ(history->elements.size(), 1u);
+    EXPECT_EQ(described(history->elements[0]), (std::vector<Expected>{{"A Lounge", "Terminal 1", "Berlin"},
+                                                                      {"B Lounge", std::nullopt, "Berlin"},
+                                                                      {"A Lounge", "Terminal 1", "Berlin"}}));
+
+    // A new list once every lounge of the list has a further value; both of A's visits follow.
+    live.at("BER-A").onNext(lounge("BER-A", "A Lounge Renamed", "BER", "T1"));
+    EXPECT_EQ(history->elements.size(), 1u);
+    live.at("BER-B").onNext(rig.lounges.at("BER-B"));
+    ASSERT_GE(history->elements.size(), 2u);
+    const auto& latest = history->elements.back();
+    EXPECT_EQ(described(latest), (std::vector<Expected>{{"A Lounge Renamed", "Terminal 1", "Berlin"},
+                                                        {"B Lounge", std::nullopt, "Berlin"},
+                                                        {"A Lounge Renamed", "Terminal 1", "Berlin"}}));
+    EXPECT_EQ(latest[2].visit(), again);
+
+    // Each row's picture is fetched when that row asks for it.
+    EXPECT_EQ(record(latest[0].imageData())->elements.size(), 1u);
+    EXPECT_EQ(record(latest[2].imageData())->elements.size(), 1u);
+    EXPECT_EQ(rig.count("images.data(https://img/a)"), 2u);
+}
+
 TEST(VisitHistoryUseCaseTests, AnEmptyListOfVisitsAsksForNothing) {
     VisitRig rig;
     VisitHistoryUseCase useCase(rig.services);
