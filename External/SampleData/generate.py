@@ -344,7 +344,7 @@ FAQ = {
         ]),
         ("CARD", "Digital membership card", [
             ("How do I show my card?", "Open the Card tab and show the QR side to the lounge staff."),
-            ("My card has expired. What now?", "Renew your membership from the card screen; the new card appears after your next sign-in."),
+            ("My card has expired. What now?", "Renew your membership at https://www.veltora.example/en/account/membership-renewal; the new card appears after your next sign-in."),
         ]),
         ("OFFERS", "Offers", [
             ("How do I redeem an offer?", "Open the offer, generate your code and show it before you pay."),
@@ -362,7 +362,7 @@ FAQ = {
         ]),
         ("CARD", "Digitale Mitgliedskarte", [
             ("Wie zeige ich meine Karte?", "Öffnen Sie den Tab Karte und zeigen Sie die QR-Seite dem Lounge-Personal."),
-            ("Meine Karte ist abgelaufen. Was nun?", "Verlängern Sie Ihre Mitgliedschaft über die Kartenansicht; die neue Karte erscheint nach der nächsten Anmeldung."),
+            ("Meine Karte ist abgelaufen. Was nun?", "Verlängern Sie Ihre Mitgliedschaft unter https://www.veltora.example/de/account/membership-renewal; die neue Karte erscheint nach der nächsten Anmeldung."),
         ]),
         ("OFFERS", "Angebote", [
             ("Wie löse ich ein Angebot ein?", "Öffnen Sie das Angebot, erzeugen Sie Ihren Code und zeigen Sie ihn vor dem Bezahlen."),

@@ -1,7 +1,7 @@
 // The card and profile screens in the app's own tab bar and stack, offscreen, driven as a member
 // would; each writes a PNG of itself. The card's view model runs on fakes of its use cases.
 #include "App/Tests/Card/CardFakes.h"
-#include "App/Tests/Card/QRDecode.h"
+#include "App/Tests/Support/QRDecode.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/Tests/Support/ScreenFixture.h"

@@ -2,7 +2,7 @@
 // compact form, colours and identifiers, the QR code read back to the member's barcode, and the
 // banner's two lines.
 #include "App/Tests/Card/CardFakes.h"
-#include "App/Tests/Card/QRDecode.h"
+#include "App/Tests/Support/QRDecode.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/Tests/Support/ViewTesting.h"
 #include "App/Shared/Extensions/Localized.h"

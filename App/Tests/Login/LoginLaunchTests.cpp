@@ -3,6 +3,7 @@
 // and the password is written nowhere.
 #include "App/App/AppCoordinator.h"
 #include "App/App/AppDelegate.h"
+#include "App/Tests/Support/DemoMembers.h"
 #include "App/Shared/Extensions/Localized.h"
 #include "App/UI/Login/LoginView.h"
 #include "App/UI/Navigator/Scene.h"
@@ -27,25 +28,6 @@
 
 namespace app {
 namespace {
-
-// The demo members and their passwords, from the data set's README table.
-std::vector<std::pair<std::string, std::string>> demoMembers()
-{
-    std::ifstream readme(VELTORA_EXTERNAL_README);
-    std::vector<std::pair<std::string, std::string>> members;
-    // | `user name` | `password` | what it shows |
-    for (std::string line; std::getline(readme, line);) {
-        if (line.rfind("| `demo.", 0) != 0)
-            continue;
-        const auto nameEnd = line.find('`', 3);
-        const auto passwordStart = line.find('`', nameEnd + 1) + 1;
-        const auto passwordEnd = line.find('`', passwordStart);
-        if (nameEnd == std::string::npos || passwordEnd == std::string::npos)
-            continue;
-        members.emplace_back(line.substr(3, nameEnd - 3), line.substr(passwordStart, passwordEnd - passwordStart));
-    }
-    return members;
-}
 
 bool fileContains(const std::filesystem::path& path, const std::string& text)
 {
@@ -116,7 +98,7 @@ protected:
 
 TEST_F(LoginLaunchTests, EachDemoMemberSignsInAndAWrongPasswordShowsItsText)
 {
-    const auto members = demoMembers();
+    const auto members = testing::demoMembers(VELTORA_EXTERNAL_README);
     ASSERT_EQ(members.size(), 3u) << "the README's demo members";
     delegate = std::make_shared<AppDelegate>(
         std::vector<std::shared_ptr<AppDelegatePlugin>>{},

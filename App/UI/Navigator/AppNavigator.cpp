@@ -7,7 +7,6 @@
 #include "App/UI/LoungesList/LoungesListNavigator.h"
 #include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Login/LoginNavigator.h"
-#include "App/UI/Navigator/PlaceholderNavigator.h"
 #include "App/UI/ProfileDetails/ProfileDetailNavigator.h"
 #include "App/UI/OfferCode/OfferCodeNavigator.h"
 #include "App/UI/OfferDetails/OfferDetailsNavigator.h"

@@ -8,7 +8,6 @@
 #include "App/UI/Account/AccountNavigator.h"
 #include "App/UI/Help/HelpNavigator.h"
 #include "App/UI/Home/HomeNavigator.h"
-#include "App/UI/Navigator/PlaceholderNavigator.h"
 
 #include "Domain/Services/SignedInStateUseCases.h"
 #include "Domain/UseCase/UserProfileUseCase.h"

@@ -1,0 +1,332 @@
+#include "App/Tests/Journeys/LaunchedApp.h"
+
+#include "App/Delegate/NewRelicInitializer.h"
+#include "App/Tests/Support/RunUntil.h"
+
+#include "Foundation/Bundle.h"
+#include "Foundation/UserDefaults.h"
+#include "Localize/Localize.h"
+#include "PhoneUI/App/Application.h"
+#include "PhoneUI/App/Window.h"
+#include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Controllers/TabBarController.h"
+#include "PhoneUI/Controllers/BarItems.h"
+#include "PhoneUI/Lists/ListView.h"
+#include "PhoneUI/Views/Button.h"
+#include "PhoneUI/Views/DataDetectingTextView.h"
+#include "PhoneUI/Views/Label.h"
+#include "PhoneUI/Views/NavigationBar.h"
+#include "PhoneUI/Views/ScrollView.h"
+#include "PhoneUI/Views/TabBar.h"
+#include "PhoneUI/Views/TextView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+
+namespace app::testing {
+
+namespace {
+
+// Runs queued Qt work, deferred deletions included.
+void processEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::optional<std::string> shownText(const QWidget& view)
+{
+    if (auto* label = dynamic_cast<const ui::Label*>(&view))
+        return label->text();
+    if (auto* button = dynamic_cast<const ui::Button*>(&view))
+        return button->currentTitle();
+    if (auto* text = dynamic_cast<const ui::DataDetectingTextView*>(&view))
+        return text->attributedText() ? std::optional(text->attributedText()->string()) : std::nullopt;
+    if (auto* text = dynamic_cast<const ui::TextView*>(&view))
+        return text->text();
+    return std::nullopt;
+}
+
+QPoint centreIn(const QWidget& view, const QWidget& window) { return view.mapTo(&window, view.rect().center()); }
+
+// Nothing but the view itself (or what it holds, or the views holding it) is topmost at its centre.
+bool isUncovered(const QWidget& view, const QWidget& window)
+{
+    auto* hit = window.childAt(centreIn(view, window));
+    return hit && (hit == &view || view.isAncestorOf(hit) || hit->isAncestorOf(&view));
+}
+
+}  // namespace
+
+bool isOnScreen(const QWidget& view, const QWidget& window)
+{
+    if (!view.isVisible() || view.width() <= 0 || view.height() <= 0)
+        return false;
+    QRect shown(view.mapTo(&window, QPoint(0, 0)), view.size());
+    for (auto* outer = view.parentWidget(); outer && outer != &window; outer = outer->parentWidget())
+        shown &= QRect(outer->mapTo(&window, QPoint(0, 0)), outer->size());
+    shown &= window.rect();
+    return !shown.isEmpty() && isUncovered(view, window);
+}
+
+LaunchedApp::~LaunchedApp() { quit(); }
+
+bool LaunchedApp::launch()
+{
+    quit();
+    foundation::Bundle::setMain(std::make_shared<foundation::Bundle>(VELTORA_APP_BUNDLE));
+    // A new process would read the settings and the language from disk.
+    foundation::UserDefaults::setStandard(nullptr);
+    localize::Localize::setShared(nullptr);
+    console_.str("");
+    delegate_ = std::make_shared<AppDelegate>(
+        std::vector<std::shared_ptr<AppDelegatePlugin>>{std::make_shared<NewRelicInitializer>(console_)},
+        [this] {
+            auto environment = AppCoordinator::Environment::live();
+            environment.makeNavigator = [this, make = environment.makeNavigator](
+                                            ui::Window& window, AppCoordinator::ServicesPtr services,
+                                            rx::Observable<LoadingState> loadingState) {
+                navigator_ = make(window, std::move(services), std::move(loadingState));
+                return navigator_;
+            };
+            return environment;
+        },
+        console_);
+    auto& application = ui::Application::shared();
+    application.setDelegate(delegate_);
+    if (!application.launch() || !delegate_->window() || !navigator_)
+        return false;
+    return waitUntil([this] { return delegate_->window()->findChild<QWidget*>("splashScreenView") == nullptr; },
+                     180'000);
+}
+
+void LaunchedApp::quit()
+{
+    if (!delegate_)
+        return;
+    auto& application = ui::Application::shared();
+    application.enterBackground();
+    processEvents();
+    application.setDelegate(nullptr);
+    navigator_.reset();
+    delegate_.reset();
+    processEvents();
+    ui::Application::reset();
+}
+
+ui::Window& LaunchedApp::window() const { return *delegate_->window(); }
+
+const AppCoordinator::ServicesPtr& LaunchedApp::services() const { return delegate_->appCoordinator()->services(); }
+
+ui::TabBarController& LaunchedApp::tabs() const
+{
+    return dynamic_cast<ui::TabBarController&>(*window().rootViewController()->children().front());
+}
+
+std::shared_ptr<ui::ViewController> LaunchedApp::topController() const
+{
+    auto top = window().rootViewController();
+    while (auto presented = top->presentedViewController())
+        top = presented;
+    if (top == window().rootViewController())
+        top = tabs().selectedViewController();
+    if (auto stack = std::dynamic_pointer_cast<ui::NavigationController>(top))
+        return stack->visibleViewController();
+    return top;
+}
+
+std::vector<std::string> LaunchedApp::visibleTexts() const
+{
+    std::vector<std::pair<QPoint, std::string>> found;
+    for (auto* view : window().findChildren<QWidget*>()) {
+        const auto text = shownText(*view);
+        if (text && !text->empty() && isOnScreen(*view, window())) {
+            const auto at = view->mapTo(&window(), QPoint(0, 0));
+            found.emplace_back(QPoint(at.x(), at.y()), *text);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    std::vector<std::string> texts;
+    for (auto& [at, text] : found)
+        texts.push_back(std::move(text));
+    return texts;
+}
+
+bool LaunchedApp::shows(const std::string& text) const
+{
+    const auto texts = visibleTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool LaunchedApp::showsContaining(const std::string& part) const
+{
+    const auto texts = visibleTexts();
+    return std::any_of(texts.begin(), texts.end(), [&](const auto& text) { return text.find(part) != std::string::npos; });
+}
+
+QWidget* LaunchedApp::visibleView(const std::string& identifier) const
+{
+    const auto name = QString::fromStdString(identifier);
+    for (auto* view : window().findChildren<QWidget*>(name)) {
+        if (isOnScreen(*view, window()))
+            return view;
+    }
+    return nullptr;
+}
+
+std::vector<QWidget*> LaunchedApp::visibleViews(const std::string& identifier) const
+{
+    std::vector<QWidget*> views;
+    for (auto* view : window().findChildren<QWidget*>(QString::fromStdString(identifier)))
+        if (isOnScreen(*view, window()))
+            views.push_back(view);
+    std::stable_sort(views.begin(), views.end(), [this](QWidget* a, QWidget* b) {
+        const auto pa = a->mapTo(&window(), QPoint(0, 0));
+        const auto pb = b->mapTo(&window(), QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return views;
+}
+
+bool LaunchedApp::waitUntil(const std::function<bool()>& done, int limitMilliseconds)
+{
+    if (!runUntil(done, limitMilliseconds))
+        return false;
+    // What the change posted (pictures, layout) lands before anyone looks.
+    processEvents();
+    return true;
+}
+
+bool LaunchedApp::waitForText(const std::string& text, int limitMilliseconds) const
+{
+    return waitUntil([&] { return shows(text); }, limitMilliseconds);
+}
+
+bool LaunchedApp::waitForView(const std::string& identifier, int limitMilliseconds) const
+{
+    return waitUntil([&] { return visibleView(identifier) != nullptr; }, limitMilliseconds);
+}
+
+void LaunchedApp::scrollIntoSight(QWidget* view) const
+{
+    for (auto* outer = view->parentWidget(); outer && outer != &window(); outer = outer->parentWidget()) {
+        auto* scroll = dynamic_cast<ui::ScrollView*>(outer);
+        if (!scroll || scroll->scrollsHorizontally())
+            continue;
+        const QRect target(view->mapTo(scroll->contentView(), QPoint(0, 0)), view->size());
+        // The middle of the scroll view: clear of bars that lie over its ends.
+        const double wanted = target.center().y() - scroll->height() / 2.0;
+        const double most = std::max(0.0, scroll->contentSize().height() - scroll->height());
+        scroll->setContentOffset(QPointF(scroll->contentOffset().x(), std::clamp(wanted, 0.0, most)));
+        processEvents();
+    }
+}
+
+bool LaunchedApp::tap(QWidget* view)
+{
+    if (!view)
+        return false;
+    scrollIntoSight(view);
+    if (!isOnScreen(*view, window()))
+        return false;
+    const QPoint point = centreIn(*view, window());
+    QWidget* hit = window().childAt(point);
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&window(), point));
+    processEvents();
+    return true;
+}
+
+bool LaunchedApp::tapView(const std::string& identifier)
+{
+    if (auto* view = visibleView(identifier))
+        return tap(view);
+    return tap(window().findChild<QWidget*>(QString::fromStdString(identifier)));
+}
+
+QWidget* LaunchedApp::viewShowing(const std::string& text) const
+{
+    QWidget* offScreen = nullptr;
+    for (auto* view : window().findChildren<QWidget*>()) {
+        if (shownText(*view) != text || !view->isVisible())
+            continue;
+        if (isOnScreen(*view, window()))
+            return view;
+        offScreen = offScreen ? offScreen : view;
+    }
+    return offScreen;
+}
+
+bool LaunchedApp::tapText(const std::string& text) { return tap(viewShowing(text)); }
+
+bool LaunchedApp::type(const std::string& identifier, const std::string& text)
+{
+    auto* field = visibleView(identifier);
+    if (!field || !tap(field))
+        return false;
+    // The keys go where the tap put the focus: the field's editor.
+    QWidget* editor = field->focusProxy() ? field->focusProxy() : field;
+    if (auto* line = field->findChild<QLineEdit*>()) {
+        // What was there before goes, as after a select-all.
+        line->selectAll();
+        editor = line;
+    }
+    QTest::keyClicks(editor, QString::fromStdString(text));
+    processEvents();
+    return true;
+}
+
+bool LaunchedApp::typeIntoFocus(const std::string& text)
+{
+    auto* field = QApplication::focusWidget();
+    if (!field || field->window() != &window())
+        return false;
+    QTest::keyClicks(field, QString::fromStdString(text));
+    processEvents();
+    return true;
+}
+
+std::vector<std::string> LaunchedApp::tabTitles() const
+{
+    std::vector<std::string> titles;
+    for (const auto& item : tabs().tabBar()->items())
+        titles.push_back(item->title().value_or(""));
+    return titles;
+}
+
+bool LaunchedApp::selectTab(const std::string& title)
+{
+    auto* bar = tabs().tabBar();
+    const auto titles = tabTitles();
+    const auto found = std::find(titles.begin(), titles.end(), title);
+    if (found == titles.end() || !isOnScreen(*bar, window()))
+        return false;
+    const QPoint point = bar->mapTo(&window(), bar->itemRect(std::size_t(found - titles.begin())).center());
+    QWidget* hit = window().childAt(point);
+    if (hit != bar && !bar->isAncestorOf(hit))
+        return false;
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&window(), point));
+    processEvents();
+    return true;
+}
+
+bool LaunchedApp::goBack()
+{
+    if (auto* back = visibleView("Back"))
+        return tap(back);
+    auto stack = std::dynamic_pointer_cast<ui::NavigationController>(tabs().selectedViewController());
+    return stack && tap(stack->navigationBar()->backButton());
+}
+
+bool LaunchedApp::writePNG(const std::filesystem::path& file) const
+{
+    std::filesystem::create_directories(file.parent_path());
+    return window().grab().save(QString::fromStdString(file.string()), "PNG");
+}
+
+}  // namespace app::testing
