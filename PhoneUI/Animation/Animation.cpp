@@ -22,10 +22,12 @@ struct Running {
     bool done = false;
 };
 
+// Never destroyed: animations still running at exit would otherwise be torn down after Qt's own
+// globals, which their drivers need.
 std::list<std::shared_ptr<Running>>& running()
 {
-    static std::list<std::shared_ptr<Running>> list;
-    return list;
+    static auto* list = new std::list<std::shared_ptr<Running>>;
+    return *list;
 }
 
 QEasingCurve easing(AnimationCurve curve)
