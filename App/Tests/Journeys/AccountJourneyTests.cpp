@@ -174,9 +174,7 @@ TEST_F(HelpJourney, CategoriesAnAnswerWithALinkAndTheTermsOfUsePage)
 
 // Every text on screen in German (none of the English table's texts that German words
 // differently), the questions and answers in German; and back to English.
-// Disabled while the tap on a language row does not change the language in the launched app
-// (the same fault keeps the language change test of the launched app disabled).
-TEST_F(HelpJourney, DISABLED_SwitchingToGermanTurnsEveryTextAndTheQuestionsGermanAndBack)
+TEST_F(HelpJourney, SwitchingToGermanTurnsEveryTextAndTheQuestionsGermanAndBack)
 {
     std::map<std::string, std::string> english;
     const auto englishTable = bundledTable("en");
@@ -189,6 +187,7 @@ TEST_F(HelpJourney, DISABLED_SwitchingToGermanTurnsEveryTextAndTheQuestionsGerma
             onlyEnglish.insert(text);
 
     ASSERT_TRUE(app.selectTab(tab("TabBarAccount")));
+    ASSERT_TRUE(app.waitForText(localized("account.option.language"))) << screen();
     ASSERT_TRUE(app.tapText(localized("account.option.language"))) << screen();
     ASSERT_TRUE(app.waitForText("Deutsch")) << screen();
     shot("languages");
@@ -220,7 +219,9 @@ TEST_F(HelpJourney, DISABLED_SwitchingToGermanTurnsEveryTextAndTheQuestionsGerma
     ASSERT_TRUE(app.waitForText("English")) << screen();
     ASSERT_TRUE(app.tapText("English"));
     ASSERT_TRUE(app.waitUntil([&] { return app.tabTitles().back() == "ACCOUNT"; }));
-    EXPECT_TRUE(app.waitForText(english.at("account.option.termsOfUse"))) << screen();
+    // The list stays where the member chose it, English again.
+    EXPECT_TRUE(app.waitForText(english.at("languages.title"))) << screen();
+    EXPECT_EQ(app.visibleTexts().size(), 4u) << screen();
 }
 
 class SignOutJourney : public JourneyTest {
