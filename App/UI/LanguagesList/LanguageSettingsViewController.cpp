@@ -75,14 +75,7 @@ void LanguageSettingsViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    auto* header = tableView_->tableHeaderView();
-    if (!header)
-        return;
-    const int height = header->heightForWidth(tableView_->width());
-    if (height == header->height() && header->width() == tableView_->width())
-        return;
-    header->resize(tableView_->width(), height);
-    tableView_->reloadData();
+    fitTableHeaderView(*tableView_);
 }
 
 void LanguageSettingsViewController::bindToViewModel()

@@ -68,21 +68,7 @@ void LoungesListViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    layoutTableHeaderView(*tableView_);
-}
-
-// The table reads the header's height when it lays its rows out anew: a header that grew or
-// shrank (a long airport name, another width) asks for that.
-void LoungesListViewController::layoutTableHeaderView(ui::TableView& in)
-{
-    auto* header = in.tableHeaderView();
-    if (!header)
-        return;
-    const int height = header->heightForWidth(in.width());
-    if (height == header->height() && header->width() == in.width())
-        return;
-    header->resize(in.width(), height);
-    in.reloadData();
+    fitTableHeaderView(*tableView_);
 }
 
 void LoungesListViewController::bindToViewModel()

@@ -28,7 +28,6 @@ private:
     explicit LoungesListViewController(std::shared_ptr<LoungesListViewModelType> viewModel);
 
     // The header as tall as its content at the table's width; the rows below it.
-    void layoutTableHeaderView(ui::TableView& in);
     void bindToViewModel();
     void setupNavigationBar();
     void setupSubviews();

@@ -74,22 +74,7 @@ void OffersListViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    layoutTableHeaderView(*tableView_);
-}
-
-// The table places its rows under the header's height, which it reads when it lays the rows out
-// anew: a header that grew or shrank asks for that.
-void OffersListViewController::layoutTableHeaderView(ui::TableView& in)
-{
-    auto* header = in.tableHeaderView();
-    if (!header)
-        return;
-    const int height = header->heightForWidth(in.width());
-    if (height == header->height() && header->width() == in.width())
-        return;
-    header->resize(in.width(), height);
-    in.setTableHeaderView(header);
-    header->layoutSubviews();
+    fitTableHeaderView(*tableView_);
 }
 
 void OffersListViewController::bindToViewModel()

@@ -23,7 +23,6 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     // The header takes the height its texts need at the table's width.
-    void layoutTableHeaderView(ui::TableView& in);
 
 private:
     explicit OffersListViewController(std::shared_ptr<OffersListViewModelType> viewModel);

@@ -64,21 +64,7 @@ void TerminalsListViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    layoutTableHeaderView(*tableView_);
-}
-
-// The table places rows under the header's height, which it reads when it lays its rows out
-// anew: a header that grew or shrank asks for that.
-void TerminalsListViewController::layoutTableHeaderView(ui::TableView& table)
-{
-    auto* header = table.tableHeaderView();
-    if (!header)
-        return;
-    const int height = header->heightForWidth(table.width());
-    if (height == header->height() && header->width() == table.width())
-        return;
-    header->resize(table.width(), height);
-    table.reloadData();
+    fitTableHeaderView(*tableView_);
 }
 
 void TerminalsListViewController::bindToViewModel()

@@ -32,7 +32,6 @@ private:
     void setupNavigationBar();
     void setupSubviews();
     // After every layout pass: the header takes the height its texts need.
-    void layoutTableHeaderView(ui::TableView& tableView);
     void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<TerminalsListViewModelType> viewModel_;

@@ -91,7 +91,7 @@ void VisitHistoryViewController::setupSubviews()
 {
     view()->addSubview(&tableView());
     tableHeaderView_->setContentDidChange(
-        weakly(this, [](VisitHistoryViewController& self) { self.layoutTableHeaderView(); }));
+        weakly(this, [](VisitHistoryViewController& self) { fitTableHeaderView(self.tableView()); }));
 }
 
 void VisitHistoryViewController::viewDidLayoutSubviews()
@@ -99,18 +99,7 @@ void VisitHistoryViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    layoutTableHeaderView();
-}
-
-void VisitHistoryViewController::layoutTableHeaderView()
-{
-    const int width = tableView().width();
-    const int height = tableHeaderView_->heightForWidth(width);
-    if (tableHeaderView_->width() == width && tableHeaderView_->height() == height)
-        return;
-    tableHeaderView_->resize(width, height);
-    // Setting it again lays the rows out below its new height and keeps them.
-    tableView().setTableHeaderView(tableHeaderView_);
+    fitTableHeaderView(*tableView_);
 }
 
 void VisitHistoryViewController::bindToViewModel()

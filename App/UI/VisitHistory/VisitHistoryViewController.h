@@ -41,7 +41,6 @@ private:
     void setupSubviews();
     void bindToViewModel();
     // The header takes the height its texts need at the table's width.
-    void layoutTableHeaderView();
     void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<VisitHistoryViewModelType> viewModel_;
