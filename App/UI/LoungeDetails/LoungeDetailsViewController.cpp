@@ -61,6 +61,8 @@ ui::ScrollView& LoungeDetailsViewController::scrollView()
     if (!scrollView_) {
         scrollView_ = new ui::ScrollView;
         scrollView_->setBackgroundColor(UIColor::VT::appBackground());
+        // As on the offer details: the picture spans the screen, no desktop scroll bar beside it.
+        scrollView_->setShowsScrollIndicators(false);
     }
     return *scrollView_;
 }
