@@ -3,6 +3,11 @@
 
 #include <QFontInfo>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 using app::CourierNew;
@@ -56,4 +61,28 @@ TEST(FontFaceTests, UnregisteredNamesYieldNoFont)
     EXPECT_FALSE(app::FontRegistry::shared().font("Helvetica", 10));
     // A directory without the files registers nothing and reports every face missing.
     EXPECT_EQ(app::registerApplicationFonts({"/nonexistent"}).size(), 15u);
+}
+
+TEST(FontFaceTests, AFaceIsReadWhenFirstAskedForAndAFileThatIsNoFontGivesNone)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("font-tests-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto broken = folder / "Broken.otf";
+    std::ofstream(broken) << "not a font";
+
+    app::FontRegistry registry;
+    EXPECT_FALSE(registry.registerFace("Missing", folder / "Missing.otf", QFont::Normal, false));
+    EXPECT_FALSE(registry.isRegistered("Missing"));
+    // Registering only names the file: what is in it shows when a font is asked for.
+    ASSERT_TRUE(registry.registerFace("Broken", broken, QFont::Normal, false));
+    EXPECT_TRUE(registry.isRegistered("Broken"));
+    EXPECT_FALSE(registry.font("Broken", 12));
+
+    const auto code = app::defaultFontDirectories().back() / "LiberationMono-Bold.ttf";
+    ASSERT_TRUE(registry.registerFace("Code", code, QFont::Bold, false));
+    const auto font = registry.font("Code", 12);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(QFontInfo(*font).family(), "Liberation Mono");
+    EXPECT_FALSE(registry.font("Code", 0));
+    std::filesystem::remove_all(folder);
 }

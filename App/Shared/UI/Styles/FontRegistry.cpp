@@ -18,32 +18,53 @@ FontRegistry& FontRegistry::shared()
 bool FontRegistry::registerFace(const std::string& name, const std::filesystem::path& file, QFont::Weight weight,
                                 bool italic)
 {
-    auto loaded = loadedFiles_.find(file);
-    if (loaded == loadedFiles_.end()) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
-        if (id < 0)
-            return false;
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty())
-            return false;
-        loaded = loadedFiles_.emplace(file, families.front()).first;
-    }
-    faces_.insert_or_assign(name, Face{loaded->second, weight, italic});
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return false;
+    std::lock_guard lock(mutex_);
+    faces_.insert_or_assign(name, Face{file, weight, italic});
     return true;
 }
 
-void FontRegistry::unregisterAll() { faces_.clear(); }
+void FontRegistry::unregisterAll()
+{
+    std::lock_guard lock(mutex_);
+    faces_.clear();
+}
 
-bool FontRegistry::isRegistered(std::string_view name) const { return faces_.find(name) != faces_.end(); }
+bool FontRegistry::isRegistered(std::string_view name) const
+{
+    std::lock_guard lock(mutex_);
+    return faces_.find(name) != faces_.end();
+}
+
+QString FontRegistry::family(const std::filesystem::path& file) const
+{
+    auto loaded = loadedFiles_.find(file);
+    if (loaded == loadedFiles_.end()) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        loaded = loadedFiles_.emplace(file, families.isEmpty() ? QString() : families.front()).first;
+    }
+    return loaded->second;
+}
 
 std::optional<QFont> FontRegistry::font(std::string_view name, double size) const
 {
-    const auto it = faces_.find(name);
-    if (it == faces_.end() || !(size > 0))
+    if (!(size > 0))
         return std::nullopt;
-    QFont font(it->second.family);
-    font.setWeight(it->second.weight);
-    font.setItalic(it->second.italic);
+    std::unique_lock lock(mutex_);
+    const auto it = faces_.find(name);
+    if (it == faces_.end())
+        return std::nullopt;
+    const Face face = it->second;
+    const QString family = this->family(face.file);
+    lock.unlock();
+    if (family.isEmpty())
+        return std::nullopt;
+    QFont font(family);
+    font.setWeight(face.weight);
+    font.setItalic(face.italic);
     // Phone points are logical pixels; a point size would grow with the screen's DPI.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     font.setKerning(true);
@@ -87,10 +108,7 @@ bool registerFromDirectories(const std::string& name, const FaceFile& face,
                              const std::vector<std::filesystem::path>& directories)
 {
     for (const auto& directory : directories) {
-        const auto path = directory / face.file;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error)
-            && FontRegistry::shared().registerFace(name, path, face.weight, face.italic))
+        if (FontRegistry::shared().registerFace(name, directory / face.file, face.weight, face.italic))
             return true;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,15 +12,17 @@
 
 namespace app {
 
-// Font faces known to the app by face name. A face is only available once its font file has
-// been loaded into Qt's font database under that name; unknown names give no font, so a
-// missing file can never be hidden by Qt's own family substitution.
+// Font faces known to the app by face name. A face gives fonts only once its font file has been
+// loaded into Qt's font database; unknown names and files that do not load give no font, so a
+// missing face can never be hidden by Qt's own family substitution. A file is loaded the first
+// time a font of its face is asked for: reading a face costs about half a millisecond, and
+// launching needs one face of fifteen. Safe to use from any thread.
 class FontRegistry {
 public:
     static FontRegistry& shared();
 
-    // Loads `file` and registers its face under `name` with the given weight and slant.
-    // False when the file cannot be loaded.
+    // Registers the face in `file` under `name` with the given weight and slant. False when
+    // `file` is not a regular file.
     bool registerFace(const std::string& name, const std::filesystem::path& file, QFont::Weight weight,
                       bool italic);
     void unregisterAll();
@@ -30,12 +33,16 @@ public:
 
 private:
     struct Face {
-        QString family;
+        std::filesystem::path file;
         QFont::Weight weight;
         bool italic;
     };
+    // The family Qt gave the file, loading it on first use; empty when it does not load.
+    QString family(const std::filesystem::path& file) const;
+
+    mutable std::mutex mutex_;
     std::map<std::string, Face, std::less<>> faces_;
-    std::map<std::filesystem::path, QString> loadedFiles_;  // a file is loaded into Qt once
+    mutable std::map<std::filesystem::path, QString> loadedFiles_;  // a file is loaded into Qt once
 };
 
 // Where the app's substitute faces are installed (the Debian font packages).
