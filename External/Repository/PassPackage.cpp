@@ -2,8 +2,7 @@
 
 #include "External/Repository/Sha1.h"
 #include "External/Source/Json.h"
-
-#include <zip.h>
+#include "Foundation/ZipLibrary.h"
 
 #include <memory>
 #include <stdexcept>
@@ -25,36 +24,37 @@ nlohmann::json field(const char* key, const char* label, const std::string& valu
 
 std::string zipped(const std::vector<std::pair<std::string, std::string>>& files)
 {
+    const auto& lib = foundation::zipLibrary();
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    lib.zip_error_init(&error);
+    zip_source_t* buffer = lib.zip_source_buffer_create(nullptr, 0, 0, &error);
     if (!buffer)
         throw std::runtime_error("pass package: cannot create a zip buffer");
-    zip_source_keep(buffer);
-    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> keep(buffer, &zip_source_free);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    lib.zip_source_keep(buffer);
+    std::unique_ptr<zip_source_t, decltype(lib.zip_source_free)> keep(buffer, lib.zip_source_free);
+    zip_t* archive = lib.zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     if (!archive)
         throw std::runtime_error("pass package: cannot open a zip archive");
     for (const auto& [name, content] : files) {
-        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-        if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
+        zip_source_t* source = lib.zip_source_buffer(archive, content.data(), content.size(), 0);
+        if (!source || lib.zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            lib.zip_source_free(source);
+            lib.zip_discard(archive);
             throw std::runtime_error("pass package: cannot add " + name);
         }
     }
-    if (zip_close(archive) < 0) {
-        zip_discard(archive);
+    if (lib.zip_close(archive) < 0) {
+        lib.zip_discard(archive);
         throw std::runtime_error("pass package: cannot write the zip archive");
     }
-    if (zip_source_open(buffer) < 0)
+    if (lib.zip_source_open(buffer) < 0)
         throw std::runtime_error("pass package: cannot read the zip archive back");
-    zip_source_seek(buffer, 0, SEEK_END);
-    const auto size = zip_source_tell(buffer);
-    zip_source_seek(buffer, 0, SEEK_SET);
+    lib.zip_source_seek(buffer, 0, SEEK_END);
+    const auto size = lib.zip_source_tell(buffer);
+    lib.zip_source_seek(buffer, 0, SEEK_SET);
     std::string out(static_cast<std::size_t>(size < 0 ? 0 : size), '\0');
-    const auto read = zip_source_read(buffer, out.data(), out.size());
-    zip_source_close(buffer);
+    const auto read = lib.zip_source_read(buffer, out.data(), out.size());
+    lib.zip_source_close(buffer);
     if (read != size)
         throw std::runtime_error("pass package: short read of the zip archive");
     return out;

@@ -1,12 +1,12 @@
 #include "PhoneUI/Wallet/Pass.h"
 
+#include "Foundation/ZipLibrary.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-
-#include <zip.h>
 
 #include <algorithm>
 #include <map>
@@ -39,10 +39,10 @@ const char* kindText(PassError::Kind kind)
 using Files = std::map<std::string, QByteArray>;
 
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { foundation::zipLibrary().zip_discard(archive); }
 };
 struct EntryCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { foundation::zipLibrary().zip_fclose(file); }
 };
 
 // Every file of the archive in memory, within the limits; directories are
@@ -54,22 +54,23 @@ Files readArchive(const QByteArray& data, const PassLimits& limits)
         throw PassError(Kind::notAPackage, "no bytes");
     if (static_cast<std::size_t>(data.size()) > limits.maxPackageBytes)
         throw PassError(Kind::tooLarge, "package");
+    const auto& lib = foundation::zipLibrary();
     zip_error_t error;
-    zip_error_init(&error);
+    lib.zip_error_init(&error);
     zip_source_t* source
-        = zip_source_buffer_create(data.constData(), static_cast<zip_uint64_t>(data.size()), 0, &error);
+        = lib.zip_source_buffer_create(data.constData(), static_cast<zip_uint64_t>(data.size()), 0, &error);
     if (!source)
-        throw PassError(Kind::notAPackage, zip_error_strerror(&error));
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+        throw PassError(Kind::notAPackage, lib.zip_error_strerror(&error));
+    std::unique_ptr<zip_t, ArchiveCloser> archive(lib.zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!archive) {
-        zip_source_free(source);
-        const std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
+        lib.zip_source_free(source);
+        const std::string reason = lib.zip_error_strerror(&error);
+        lib.zip_error_fini(&error);
         throw PassError(Kind::notAPackage, reason);
     }
-    zip_error_fini(&error);
+    lib.zip_error_fini(&error);
 
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = lib.zip_get_num_entries(archive.get(), 0);
     if (count < 0)
         throw PassError(Kind::notAPackage, "no entries");
     if (static_cast<std::size_t>(count) > limits.maxEntries)
@@ -79,8 +80,8 @@ Files readArchive(const QByteArray& data, const PassLimits& limits)
     std::size_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+        lib.zip_stat_init(&stat);
+        if (lib.zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
             throw PassError(Kind::notAPackage, "unreadable entry");
         const std::string name = stat.name;
         if (name.empty() || name.back() == '/')
@@ -90,14 +91,14 @@ Files readArchive(const QByteArray& data, const PassLimits& limits)
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limits.maxEntryBytes)
             throw PassError(Kind::tooLarge, name);
 
-        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
+        std::unique_ptr<zip_file_t, EntryCloser> entry(lib.zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
         if (!entry)
             throw PassError(Kind::notAPackage, "unreadable entry " + name);
         // Read no more than the limit allows, whatever the header claims.
         QByteArray bytes;
         char buffer[16384];
         for (;;) {
-            const zip_int64_t n = zip_fread(entry.get(), buffer, sizeof buffer);
+            const zip_int64_t n = lib.zip_fread(entry.get(), buffer, sizeof buffer);
             if (n < 0)
                 throw PassError(Kind::notAPackage, "corrupt entry " + name);
             if (n == 0)
