@@ -1,8 +1,15 @@
 #include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Text/SystemFonts.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
 
+#include <QFontDatabase>
+
 #include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace ui;
 
@@ -72,6 +79,24 @@ TEST(ColorTest, OverlayBlendsByTheOverlaysAlphaAndIsOpaque)
 }
 
 class LabelTest : public test::UITest {};
+class SystemFontsTest : public test::UITest {};
+
+TEST_F(SystemFontsTest, TheIndexNamesTheFamilyOfTheFileItListsAndOnlyOfThatVeryFile)
+{
+    // Qt's font database releases the font index it shares with us when the application ends.
+    ASSERT_FALSE(QFontDatabase::families().isEmpty());
+    const std::filesystem::path installed = "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf";
+    ASSERT_TRUE(std::filesystem::exists(installed));
+    EXPECT_EQ(systemFontFamily(installed), QString("Liberation Mono"));
+
+    // The same bytes elsewhere are not what the index read.
+    const auto folder = std::filesystem::temp_directory_path() / ("system-fonts-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(installed, folder / installed.filename());
+    EXPECT_EQ(systemFontFamily(folder / installed.filename()), std::nullopt);
+    EXPECT_EQ(systemFontFamily(folder / "Missing.ttf"), std::nullopt);
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(LabelTest, LongTextIsCutAtTheTailOnItsLastLine)
 {

@@ -2,6 +2,8 @@
 
 #include "App/Shared/UI/Styles/VTFont.h"
 
+#include "PhoneUI/Text/SystemFonts.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -42,6 +44,8 @@ QString FontRegistry::family(const std::filesystem::path& file) const
 {
     auto loaded = loadedFiles_.find(file);
     if (loaded == loadedFiles_.end()) {
+        if (auto family = ui::systemFontFamily(file))
+            return loadedFiles_.emplace(file, *family).first->second;
         const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         loaded = loadedFiles_.emplace(file, families.isEmpty() ? QString() : families.front()).first;

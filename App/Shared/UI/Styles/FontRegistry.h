@@ -15,8 +15,9 @@ namespace app {
 // Font faces known to the app by face name. A face gives fonts only once its font file has been
 // loaded into Qt's font database; unknown names and files that do not load give no font, so a
 // missing face can never be hidden by Qt's own family substitution. A file is loaded the first
-// time a font of its face is asked for: reading a face costs about half a millisecond, and
-// launching needs one face of fifteen. Safe to use from any thread.
+// time a font of its face is asked for (reading a face costs a few milliseconds, and launching
+// needs one face of fifteen), and not at all when the system's font index lists it already.
+// Safe to use from any thread.
 class FontRegistry {
 public:
     static FontRegistry& shared();
