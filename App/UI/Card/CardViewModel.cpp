@@ -18,6 +18,8 @@
 #include "Rx/Operators/WithLatestFrom.h"
 #include "Rx/Traits/Single.h"
 
+#include <mutex>
+#include <optional>
 #include <tuple>
 
 namespace app {
@@ -30,12 +32,24 @@ namespace {
 // The one message of every failure to add the card to the wallet; the error's own text is not shown.
 std::string localizedMessage() { return localized("addToWallet.fail.error"); }
 
-// Dates on the card: "5 Mar 2019", in English, in the device's time zone.
-std::shared_ptr<const foundation::DateFormatter> cardDateFormatter()
-{
-    return std::make_shared<const foundation::DateFormatter>(
-        "d MMM yyyy", foundation::Region{"en", foundation::Region::current().timeZoneIdentifier});
-}
+// Dates on the card: "5 Mar 2019", in English, in the device's time zone. Made when the first date
+// is shown: the card screen is built at launch, and the first reading of the device's time zone
+// costs about a millisecond.
+class CardDateFormatter {
+public:
+    std::string string(foundation::Date date) const
+    {
+        std::call_once(made_, [this] {
+            formatter_.emplace("d MMM yyyy",
+                               foundation::Region{"en", foundation::Region::current().timeZoneIdentifier});
+        });
+        return formatter_->string(date);
+    }
+
+private:
+    mutable std::once_flag made_;
+    mutable std::optional<foundation::DateFormatter> formatter_;
+};
 
 std::shared_ptr<const DMCInfoViewModelType> row(const char* title, const rx::Observable<Profile>& profile,
                                                 std::function<Text(const domain::UserProfile&)> value)
@@ -82,7 +96,7 @@ CardViewModel::CardViewModel(std::shared_ptr<domain::UserProfileUseCaseType> use
     });
     memberNumberViewModel_ = row(Constants::membershipNumber, profile,
                                  [](const domain::UserProfile& p) -> Text { return p.membershipNumber(); });
-    const auto formatter = cardDateFormatter();
+    const auto formatter = std::make_shared<const CardDateFormatter>();
     auto formattedDate = [formatter](const std::optional<foundation::Date>& date) -> Text {
         if (!date)
             return std::nullopt;
