@@ -4,8 +4,6 @@
 #include "External/Source/DataSource.h"
 #include "Rx/Rx.h"
 
-#include <sodium.h>
-
 #include <cstdlib>
 
 namespace external {
@@ -85,8 +83,6 @@ ServicesProvider::ServicesProvider(std::optional<std::string> deviceID, std::str
     requireHttps("registrationURL", registrationURL);
     if (options.sessionLifetime <= 0)
         throw ConfigurationError("the session lifetime must be positive");
-    if (sodium_init() < 0)
-        throw ConfigurationError("libsodium could not be initialised");
     configuration.deviceID = std::move(deviceID);
     configuration.topFAQID = std::move(topFAQID);
     configuration.bundledData = options.bundledData;

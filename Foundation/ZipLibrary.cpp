@@ -1,49 +1,39 @@
 #include "Foundation/ZipLibrary.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
-#include <stdexcept>
-#include <string>
+#include "Foundation/SharedLibrary.h"
 
 namespace foundation {
 
-namespace {
-
-ZipLibrary load()
-{
-    // Kept loaded for the life of the process: the functions are handed out.
-    void* handle = dlopen(VELTORA_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* reason = dlerror();
-        throw std::runtime_error(std::string("zip archives: cannot load " VELTORA_LIBZIP_SONAME ": ")
-                                 + (reason ? reason : "unknown reason"));
-    }
-    ZipLibrary library{};
-    const auto resolve = [handle](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-        if (!function)
-            throw std::runtime_error(std::string("zip archives: " VELTORA_LIBZIP_SONAME " has no ") + name);
-    };
-#define VELTORA_ZIP_RESOLVE(name) resolve(library.name, #name);
-    VELTORA_ZIP_FUNCTIONS(VELTORA_ZIP_RESOLVE)
-#undef VELTORA_ZIP_RESOLVE
-    return library;
-}
-
-} // namespace
-
 const ZipLibrary& zipLibrary()
 {
-    static std::mutex mutex;
-    static ZipLibrary library;
-    static bool loaded = false;
-    std::lock_guard lock(mutex);
-    if (!loaded) {
-        library = load();
-        loaded = true;
-    }
-    return library;
+    static const ZipLibrary functions = [] {
+        const SharedLibrary library(VELTORA_LIBZIP_SONAME);
+        ZipLibrary zip{};
+        library.resolve(zip.zip_close, "zip_close");
+        library.resolve(zip.zip_discard, "zip_discard");
+        library.resolve(zip.zip_error_fini, "zip_error_fini");
+        library.resolve(zip.zip_error_init, "zip_error_init");
+        library.resolve(zip.zip_error_strerror, "zip_error_strerror");
+        library.resolve(zip.zip_fclose, "zip_fclose");
+        library.resolve(zip.zip_file_add, "zip_file_add");
+        library.resolve(zip.zip_fopen_index, "zip_fopen_index");
+        library.resolve(zip.zip_fread, "zip_fread");
+        library.resolve(zip.zip_get_num_entries, "zip_get_num_entries");
+        library.resolve(zip.zip_open_from_source, "zip_open_from_source");
+        library.resolve(zip.zip_source_buffer, "zip_source_buffer");
+        library.resolve(zip.zip_source_buffer_create, "zip_source_buffer_create");
+        library.resolve(zip.zip_source_close, "zip_source_close");
+        library.resolve(zip.zip_source_free, "zip_source_free");
+        library.resolve(zip.zip_source_keep, "zip_source_keep");
+        library.resolve(zip.zip_source_open, "zip_source_open");
+        library.resolve(zip.zip_source_read, "zip_source_read");
+        library.resolve(zip.zip_source_seek, "zip_source_seek");
+        library.resolve(zip.zip_source_tell, "zip_source_tell");
+        library.resolve(zip.zip_stat_index, "zip_stat_index");
+        library.resolve(zip.zip_stat_init, "zip_stat_init");
+        return zip;
+    }();
+    return functions;
 }
 
 } // namespace foundation

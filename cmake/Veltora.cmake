@@ -18,6 +18,15 @@ if(VELTORA_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# veltora_soname(<variable> <library>): the name a program loads <library> by, read off the link
+# its development package installs (libzip.so -> libzip.so.4), for libraries opened when first used.
+function(veltora_soname variable library)
+  find_library(VELTORA_LINK_${library} ${library} REQUIRED)
+  file(READ_SYMLINK ${VELTORA_LINK_${library}} name)
+  get_filename_component(name ${name} NAME)
+  set(${variable} ${name} PARENT_SCOPE)
+endfunction()
+
 # Each layer is reached only through its own include root, <build>/include/<target>/<Folder>,
 # so that a target sees the headers of exactly the layers it links.
 function(veltora_layer target folder)

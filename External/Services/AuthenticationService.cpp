@@ -1,9 +1,9 @@
 #include "External/Repository/MemberData.h"
 #include "External/Repository/PasswordHash.h"
+#include "External/Repository/Sodium.h"
 #include "External/Services/Services.h"
 #include "External/Source/DataSource.h"
-
-#include <sodium.h>
+#include "Foundation/SharedLibrary.h"
 
 #include <cstdio>
 
@@ -110,7 +110,7 @@ rx::Observable<domain::UserProfile> AuthenticationService::login(const std::stri
                        observer.onError(authenticationError(AuthenticationServiceErrorCase::serviceFailed));
                        return rx::Disposable::empty();
                    }
-                   if (crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0) {
+                   if (sodium().crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0) {
                        observer.onError(authenticationError(AuthenticationServiceErrorCase::invalidCredentials));
                        return rx::Disposable::empty();
                    }
@@ -120,6 +120,10 @@ rx::Observable<domain::UserProfile> AuthenticationService::login(const std::stri
                    observer.onError(authenticationError(error.kind() == DataSourceError::Kind::unavailable
                                                             ? AuthenticationServiceErrorCase::serviceUnavailable
                                                             : AuthenticationServiceErrorCase::serviceFailed));
+                   return rx::Disposable::empty();
+               } catch (const foundation::SharedLibraryError& error) {
+                   std::fprintf(stderr, "external: passwords cannot be checked: %s\n", error.what());
+                   observer.onError(authenticationError(AuthenticationServiceErrorCase::serviceFailed));
                    return rx::Disposable::empty();
                }
                const auto self = weak.lock();

@@ -1,11 +1,10 @@
 #include "External/Source/Import.h"
 
+#include "External/Repository/Sodium.h"
 #include "External/Store/Database.h"
 #include "External/Store/Store.h"
 #include "Domain/Entity/OfferCategory.h"
 #include "Foundation/Unicode.h"
-
-#include <sodium.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -55,28 +54,24 @@ void clearReferenceData(Database& db)
 // pictures are served from), so that no two different sources share a digest.
 class Digest {
 public:
-    Digest()
-    {
-        if (sodium_init() < 0)
-            throw std::runtime_error("libsodium cannot be initialised");
-        crypto_generichash_init(&state_, nullptr, 0, crypto_generichash_BYTES);
-    }
+    Digest() : sodium_(sodium()) { sodium_.crypto_generichash_init(&state_, nullptr, 0, crypto_generichash_BYTES); }
     void add(std::string_view bytes)
     {
         const std::uint64_t size = bytes.size();
-        crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(&size), sizeof size);
-        crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        sodium_.crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(&size), sizeof size);
+        sodium_.crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     }
     std::string hex()
     {
         unsigned char out[crypto_generichash_BYTES];
-        crypto_generichash_final(&state_, out, sizeof out);
+        sodium_.crypto_generichash_final(&state_, out, sizeof out);
         char text[2 * sizeof out + 1];
-        sodium_bin2hex(text, sizeof text, out, sizeof out);
+        sodium_.sodium_bin2hex(text, sizeof text, out, sizeof out);
         return text;
     }
 
 private:
+    const Sodium& sodium_;
     crypto_generichash_state state_;
 };
 

@@ -1,8 +1,11 @@
 #include "PhoneUI/Image/QRCode.h"
 
+#include "Foundation/SharedLibrary.h"
+
 #include <qrencode.h>
 
 #include <cmath>
+#include <iostream>
 #include <memory>
 
 namespace ui {
@@ -26,8 +29,26 @@ QRecLevel toLevel(QRErrorCorrection level)
     return QR_ECLEVEL_H;
 }
 
+// libqrencode, opened when the first code is drawn: no launch shows one.
+struct Encoder {
+    decltype(&::QRcode_encodeData) encodeData;
+    decltype(&::QRcode_free) free;
+};
+
+const Encoder& encoder()
+{
+    static const Encoder functions = [] {
+        const foundation::SharedLibrary library(VELTORA_LIBQRENCODE_SONAME);
+        Encoder encoder{};
+        library.resolve(encoder.encodeData, "QRcode_encodeData");
+        library.resolve(encoder.free, "QRcode_free");
+        return encoder;
+    }();
+    return functions;
+}
+
 struct CodeDeleter {
-    void operator()(QRcode* code) const { QRcode_free(code); }
+    void operator()(QRcode* code) const { encoder().free(code); }
 };
 
 } // namespace
@@ -38,8 +59,15 @@ std::optional<QImage> qrCodeImage(std::string_view text, double dimension, QRErr
     if (!(dimension > 0) || side <= 0)
         return std::nullopt;
 
+    const Encoder* qr = nullptr;
+    try {
+        qr = &encoder();
+    } catch (const foundation::SharedLibraryError& error) {
+        std::cerr << "QR codes: " << error.what() << '\n';
+        return std::nullopt;
+    }
     // libqrencode refuses an empty message; that gives nothing, like text too long.
-    std::unique_ptr<QRcode, CodeDeleter> code(QRcode_encodeData(
+    std::unique_ptr<QRcode, CodeDeleter> code(qr->encodeData(
         static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0, toLevel(level)));
     if (!code || code->width <= 0)
         return std::nullopt;
