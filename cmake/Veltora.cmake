@@ -2,6 +2,11 @@
 
 set(VELTORA_WARNINGS -Wall -Wextra)
 
+# Code and data nothing uses are left out of what is linked: the app maps and relocates less
+# at every launch.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
+
 if(VELTORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

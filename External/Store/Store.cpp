@@ -98,8 +98,14 @@ std::shared_ptr<Store> Store::open(const std::filesystem::path& file)
         std::error_code ignored;
         std::filesystem::remove(marker, ignored);
     }
-    store->reader_ = std::make_unique<Database>(file);
     return store;
+}
+
+Database& Store::reader()
+{
+    if (!reader_)
+        reader_ = std::make_unique<Database>(file_);
+    return *reader_;
 }
 
 void Store::noteDamage(const StoreError& error)

@@ -40,7 +40,7 @@ public:
     {
         std::lock_guard lock(readerMutex_);
         try {
-            return work(*reader_);
+            return work(reader());
         } catch (const StoreError& error) {
             noteDamage(error);
             throw;
@@ -73,6 +73,9 @@ private:
 
     // Marks the store for a full check at the next opening when `error` is a damaged page.
     void noteDamage(const StoreError& error);
+    // The reading connection, opened at the first read (under readerMutex_): opening one reads
+    // the whole schema, and a launch reads nothing before its first frame.
+    Database& reader();
 
     std::filesystem::path file_;
     std::optional<std::filesystem::path> recoveredFrom_;
