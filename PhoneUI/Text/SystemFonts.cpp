@@ -11,7 +11,7 @@ std::optional<QString> systemFontFamily(const std::filesystem::path& file)
     // The default configuration is the one Qt's font database was filled from.
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
     std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_INDEX, nullptr), &FcObjectSetDestroy);
+        FcObjectSetBuild(FC_FAMILY, nullptr), &FcObjectSetDestroy);
     if (!pattern || !objects
         || !FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(file.c_str()))
         || !FcPatternAddInteger(pattern.get(), FC_INDEX, 0))

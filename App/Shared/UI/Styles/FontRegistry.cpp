@@ -24,7 +24,7 @@ bool FontRegistry::registerFace(const std::string& name, const std::filesystem::
     if (!std::filesystem::is_regular_file(file, error))
         return false;
     std::lock_guard lock(mutex_);
-    faces_.insert_or_assign(name, Face{file, weight, italic});
+    faces_.insert_or_assign(name, Face{file, weight, italic, std::nullopt});
     return true;
 }
 
@@ -61,14 +61,18 @@ std::optional<QFont> FontRegistry::font(std::string_view name, double size) cons
     const auto it = faces_.find(name);
     if (it == faces_.end())
         return std::nullopt;
-    const Face face = it->second;
-    const QString family = this->family(face.file);
+    Face& face = it->second;
+    if (!face.family)
+        face.family = family(face.file);
+    const QString family = *face.family;
+    const QFont::Weight weight = face.weight;
+    const bool italic = face.italic;
     lock.unlock();
     if (family.isEmpty())
         return std::nullopt;
     QFont font(family);
-    font.setWeight(face.weight);
-    font.setItalic(face.italic);
+    font.setWeight(weight);
+    font.setItalic(italic);
     // Phone points are logical pixels; a point size would grow with the screen's DPI.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     font.setKerning(true);

@@ -37,12 +37,13 @@ private:
         std::filesystem::path file;
         QFont::Weight weight;
         bool italic;
+        std::optional<QString> family;  // once asked for; empty when the file does not load
     };
     // The family Qt gave the file, loading it on first use; empty when it does not load.
     QString family(const std::filesystem::path& file) const;
 
     mutable std::mutex mutex_;
-    std::map<std::string, Face, std::less<>> faces_;
+    mutable std::map<std::string, Face, std::less<>> faces_;
     mutable std::map<std::filesystem::path, QString> loadedFiles_;  // a file is loaded into Qt once
 };
 
