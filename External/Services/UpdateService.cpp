@@ -135,6 +135,9 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
     Steps steps(progress);
     std::optional<Incoming> incoming;
     bool storedData = false;
+    // While the source fails to import, data retrieved from it before and kept as pending stays
+    // for the next periodic update.
+    bool keepPending = false;
     // Whether `task` failed to import the data. As a cached response would, the last import stands
     // in for data that cannot be read or stored, whatever is wrong with it; before the first import
     // nothing does, and the update fails, as it does when the store fails.
@@ -169,7 +172,8 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
                 } else {
                     stored = catalogue::restoreRemovedOffers(db);
                 }
-                Incoming::clearPending(db);
+                if (!keepPending)
+                    Incoming::clearPending(db);
                 transaction.commit();
                 return stored;
             });
@@ -189,7 +193,9 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
                     transaction.commit();
                 });
         });
-        if (!importFailed(UpdateTask::requestLatest, failure) && !keepAsPending)
+        if (importFailed(UpdateTask::requestLatest, failure))
+            keepPending = true;
+        else if (!keepAsPending)
             incoming = std::move(latest);
     };
     // The member's own data, after the reference data: a record that cannot be read keeps what is

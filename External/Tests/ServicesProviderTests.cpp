@@ -315,8 +315,12 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceIsReportedAndTheLastImportStands)
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.what);
+        // Data retrieved before, kept for the next periodic update, outlasts the fault.
+        const auto pendingName = std::string("London Heathrow, before ") + fault.what;
         latest = good;
+        latest["airports"][0]["name"] = pendingName;
         writeLatest();
+        ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
         fault.damage();
         services->offersService()->removeAllOffersData();
         ASSERT_TRUE(offers->values.back().empty());
@@ -335,16 +339,17 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceIsReportedAndTheLastImportStands)
         EXPECT_EQ(auth->authenticationState().stateCase(), AuthenticationState::Case::authenticated);
         auth->logout();
 
-        // Kept as pending by a periodic update, the data fails as it is stored by the next.
+        // The pending data is stored; the faulty data, kept as pending in its turn where it reads,
+        // fails as it is stored by the next periodic update.
         for (int run = 0; run < 2; ++run) {
             auto periodic = update(*services, UpdateMode::persistPendingThenRetrieve);
             EXPECT_TRUE(periodic->completed);
             EXPECT_TRUE(reported(periodic->values, UpdateState::Case::didComplete, UpdateTask::computeBenefits));
+            EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.at(0).name(), pendingName);
         }
+        EXPECT_EQ(lounges->values.back().size(), 2u);
+        EXPECT_EQ(record(services->airportsService()->lounge("LHR02"))->values.size(), 1u);
     }
-    EXPECT_EQ(lounges->values.back().size(), 2u);
-    EXPECT_EQ(record(services->airportsService()->lounge("LHR02"))->values.size(), 1u);
-    EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.at(0).name(), "London Heathrow (latest)");
 }
 
 // As a conditional request: an unchanged source is not stored again, across launches too, and a
