@@ -1,11 +1,10 @@
+#include "External/Report.h"
 #include "External/Repository/MemberData.h"
 #include "External/Repository/PasswordHash.h"
 #include "External/Repository/Sodium.h"
 #include "External/Services/Services.h"
 #include "External/Source/DataSource.h"
 #include "Foundation/SharedLibrary.h"
-
-#include <cstdio>
 
 namespace external {
 
@@ -24,12 +23,11 @@ std::exception_ptr authenticationError(AuthenticationServiceErrorCase errorCase)
 // and the session-expired state has the app say so.
 AuthenticationState signOutDamagedMember(Context& context, const memberdata::DamagedProfileError& error)
 {
-    std::fprintf(stderr, "external: %s; the member's data was removed and the member must sign in again\n",
-                 error.what());
+    report(std::string(error.what()) + "; the member's data was removed and the member must sign in again");
     try {
         context.store->write([](Database& db) { memberdata::removeAll(db); });
     } catch (const StoreError& failure) {
-        std::fprintf(stderr, "external: the member's data could not be removed: %s\n", failure.what());
+        report(std::string("the member's data could not be removed: ") + failure.what());
     }
     return AuthenticationState::sessionExpired();
 }
@@ -122,7 +120,7 @@ rx::Observable<domain::UserProfile> AuthenticationService::login(const std::stri
                                                             : AuthenticationServiceErrorCase::serviceFailed));
                    return rx::Disposable::empty();
                } catch (const foundation::SharedLibraryError& error) {
-                   std::fprintf(stderr, "external: passwords cannot be checked: %s\n", error.what());
+                   report(std::string("passwords cannot be checked: ") + error.what());
                    observer.onError(authenticationError(AuthenticationServiceErrorCase::serviceFailed));
                    return rx::Disposable::empty();
                }
@@ -159,7 +157,10 @@ rx::Observable<rx::Unit> AuthenticationService::finishTransaction()
         try {
             const auto now = self->context_->clock->now();
             const JsonObject member(*record, "members.json");
-            self->context_->store->write([&](Database& db) { memberdata::storeMember(db, member, now); });
+            const auto leftOut =
+                self->context_->store->write([&](Database& db) { return memberdata::storeMember(db, member, now); });
+            if (leftOut)
+                report("the member signed in without part of their data, which cannot be read: " + describe(leftOut));
             for (auto topic : memberTopics)
                 self->context_->changed(topic);
             self->setState(AuthenticationState::authenticated(memberdata::profileFrom(member)));
@@ -182,7 +183,7 @@ void AuthenticationService::logout()
         context_->store->write([](Database& db) { memberdata::removeAll(db); });
     } catch (const std::exception& error) {
         // The next sign-in replaces whatever is left, so no member ever sees another's data.
-        std::fprintf(stderr, "external: signing out could not remove every piece of member data: %s\n", error.what());
+        report(std::string("signing out could not remove every piece of member data: ") + error.what());
     }
     for (auto topic : memberTopics)
         context_->changed(topic);
