@@ -81,6 +81,14 @@ std::vector<Member> demoMembers()
          {},
          {"accountLoginButton", "member entitlements"},
          {"Dr Rosa Lindqvist", "4410 2201 7781 0003"}},
+        // A full member billed onward: the visit-history row alone, without entitlements.
+        {"account-demo-onward",
+         memberProfile("Mr", "Daniel", "Okafor", "4410 2201 7781 0004", true, domain::ConsumerType::full),
+         memberAllocation(utc(2024, 6, 1, 8), false, "1", {3, 0, 9}, {1, 0, 2}, utc(2031, 8, 31, 23, 59),
+                          {"0.00", "GBP", "NONE"}, {"0.00", "GBP", "NONE"}),
+         {},
+         {"accountLoginButton", "member entitlements", "guest entitlements", "entitlements footer"},
+         {"Mr Daniel Okafor", "4410 2201 7781 0004", "Visit history", "Log out"}},
         // A full member with unlimited visits, to see the infinity sign in place.
         {"account-unlimited",
          memberProfile("Dr", "Rosa", "Lindqvist", "4410 2201 7781 0003", false, domain::ConsumerType::full),
@@ -234,4 +242,24 @@ TEST_F(AccountScreenTests, EveryAppearanceHidesTheBarAndRefreshesTheAllocationOn
     settle();
     EXPECT_TRUE(stack().isNavigationBarHidden());
     EXPECT_EQ(services->log->count("allocation.updateAllocation"), 2u);
+}
+
+TEST_F(AccountScreenTests, InGermanTheVisitHistoryRowReadsAsTheScreenItOpens)
+{
+    tables.localize().setCurrentLanguage("de");
+    const auto member = demoMembers().front();
+    services->authentication->state.onNext(AuthenticationState::authenticated(member.profile));
+    services->allocation->storedAllocation.onNext(member.allocation);
+    showAccount();
+    screenshot("account-demo-full-german");
+    const std::string title = app::localized("visitHistory.title");
+    EXPECT_EQ(title, "Besuchsverlauf");
+    ASSERT_TRUE(showsText(title));
+    for (auto* row : all<app::AccountListOptionView>()) {
+        auto* label = firstDescendant<ui::Label>(*row);
+        if (row->isVisible() && label && label->text() == title)
+            ui::test::tap(row);
+    }
+    settle();
+    EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{"visitHistory"});
 }

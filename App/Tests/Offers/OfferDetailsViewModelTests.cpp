@@ -388,4 +388,15 @@ TEST_F(OfferDetailsViewModelTests, AFlowStillRunningWhenTheScreenGoesEndsWithout
     EXPECT_EQ(codes.subscriptions(), (std::vector<rx::Subscription>{{300, 320}}));
 }
 
+TEST_F(OfferDetailsViewModelTests, ATopUpStillRunningWhenTheScreenGoesTakesItsActivityViewAway)
+{
+    loadOfferAndOutlet();
+    tokenUseCase->tokens = rx::Observable<bool>::just(false);
+    auto viewModel = makeViewModel();
+    tapAt(300, *viewModel);
+    at(320, [&] { viewModel.reset(); });
+    scheduler->advanceTo(1000);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"300 topup device-1", "300 show", "300 " + event, "320 hide"}));
+}
+
 }  // namespace

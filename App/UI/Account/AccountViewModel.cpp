@@ -68,7 +68,8 @@ std::string AccountViewModel::versionText(const foundation::Bundle& bundle)
 
 void AccountViewModel::requestLatestData()
 {
-    updateAllocationUseCase_->updateImmediately().subscribe([] {}).disposed(subscriptions_);
+    // A refresh that fails changes nothing on screen: the allocation shown stays.
+    updateAllocationUseCase_->updateImmediately().subscribe([] {}, [](std::exception_ptr) {}).disposed(subscriptions_);
 }
 
 AccountOptionList AccountViewModel::createOptionListBasedOnUserState(const RowServices& services, bool isUserLoggedIn)

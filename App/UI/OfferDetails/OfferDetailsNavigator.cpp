@@ -34,6 +34,7 @@ std::shared_ptr<ui::ViewController> OfferDetailsNavigator::start()
     auto viewModel = OfferDetailsViewModel::make(offerDetailsUseCase, offerCodeUseCase, offerTokenUseCase,
                                                  outletOffer_, shared_from_this());
     auto controller = OfferDetailsViewController::make(viewModel);
+    controller->setHidesBottomBarWhenPushed(true);
     viewController_ = controller;
     return controller;
 }

@@ -13,9 +13,6 @@
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/Map.h"
 
-#include "PhoneUI/Controllers/TabBarController.h"
-#include "PhoneUI/Views/TabBar.h"
-
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -149,28 +146,6 @@ void OfferDetailsViewController::setupSubviews()
         view.setHidden(true);
         stackView().addArrangedSubview(&view);
     }
-}
-
-void OfferDetailsViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    setTabBarHidden(true);
-}
-
-void OfferDetailsViewController::viewWillDisappear(bool animated)
-{
-    BaseViewController::viewWillDisappear(animated);
-    setTabBarHidden(false);
-}
-
-void OfferDetailsViewController::setTabBarHidden(bool hidden)
-{
-    auto* tabs = tabBarController();
-    if (!tabs)
-        return;
-    tabs->tabBar()->setHidden(hidden);
-    // The tab bar controller gives its content the height the bar leaves.
-    tabs->view()->layoutSubviews();
 }
 
 // The footer keeps its own height at the bottom of the screen; the page ends where it begins.

@@ -38,9 +38,6 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    // The tab bar is hidden while the screen is shown, as for a screen pushed to hide it.
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     // The scroll offset from which the title fades in: half the fade before the bottom of the
     // picture.
@@ -60,7 +57,6 @@ public:
 private:
     explicit OfferDetailsViewController(std::shared_ptr<OfferDetailsViewModelType> viewModel);
 
-    void setTabBarHidden(bool hidden);
     void setupNavigationBar();
     void setupSubviews();
     // Puts the views in the column, in the list's order, in place of those shown before.

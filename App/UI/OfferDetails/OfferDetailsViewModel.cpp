@@ -17,6 +17,7 @@
 #include "Rx/Traits/Single.h"
 
 #include <tuple>
+#include <utility>
 
 namespace app {
 
@@ -144,13 +145,23 @@ rx::Observable<domain::OfferCode> OfferDetailsViewModel::offerCodes(bool hasToke
     const auto deviceID = deviceIdentifier_();
     if (!deviceID)
         return rx::Observable<domain::OfferCode>::empty();
-    // The activity view covers the top-up only; the navigator is held until it ends, so that a
-    // view shown is always hidden.
+    // The activity view covers the top-up only. It is hidden when the top-up ends, and also when
+    // the flow goes with the screen before that, so that it never stays over the window.
     auto navigator = navigator_;
+    auto covering = std::make_shared<bool>(false);
+    const auto uncover = [navigator, covering] {
+        if (std::exchange(*covering, false))
+            navigator->hideActivityIndicator();
+    };
     auto topup = offerTokenUseCase_->topupOfferTokens(*deviceID).do_({
-        .onError = [navigator](std::exception_ptr) { navigator->hideActivityIndicator(); },
-        .onCompleted = [navigator] { navigator->hideActivityIndicator(); },
-        .onSubscribe = [navigator] { navigator->showActivityIndicator(); },
+        .onError = [uncover](std::exception_ptr) { uncover(); },
+        .onCompleted = uncover,
+        .onSubscribe =
+            [navigator, covering] {
+                *covering = true;
+                navigator->showActivityIndicator();
+            },
+        .onDispose = uncover,
     });
     return topup.andThen(offerCodeUseCase_->offerCode(offer, outlet, outletOffer_));
 }
