@@ -73,7 +73,8 @@ TEST_F(ScrollViewTest, ADragMovesTheContentWithTheFingerAndStaysWhereItIsLeft)
 TEST_F(ScrollViewTest, AQuickReleaseGlidesOnAndSlowsToAStop)
 {
     show(40);
-    test::drag(window.get(), {150, 350}, {150, 150}, {.steps = 8, .stepMilliseconds = 8, .holdMilliseconds = 0});
+    // 300 points in a few quick moves: fast enough to glide even on a busy machine.
+    test::drag(window.get(), {150, 380}, {150, 80}, {.steps = 6, .stepMilliseconds = 5, .holdMilliseconds = 0});
     const double released = scroll->contentOffset().y();
     EXPECT_TRUE(scroll->isDecelerating());
     ASSERT_TRUE(settles());
