@@ -15,8 +15,11 @@
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
+#include "PhoneUI/Views/ScrollView.h"
 
 #include <gtest/gtest.h>
+
+#include <QScrollBar>
 
 #include <limits>
 
@@ -207,16 +210,28 @@ TEST_F(AccountScreenTests, LoggingOutReturnsToTheSignedOutLookWithNothingOfTheMe
     };
     showAccount();
     ASSERT_TRUE(showsText("Ms Amélie Hartmann"));
+    auto scrolls = all<ui::ScrollView>();
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls.front()->contentView()->width(), window->width()) << "no scroll bar takes width";
+    for (auto* bar : window->findChildren<QScrollBar*>())
+        EXPECT_FALSE(bar->isVisible()) << "no desktop scroll bar";
 
-    // The last row is the log-out row.
+    // The last row is the log-out row, below the first screen: a finger drags it up into sight and
+    // taps it.
     app::AccountListOptionView* logout = nullptr;
     for (auto* row : all<app::AccountListOptionView>()) {
         if (row->isVisible() && !row->isSeparatorVisible())
             logout = row;
     }
     ASSERT_NE(logout, nullptr);
-    ui::test::tap(logout);
-    settle();
+    const int logoutTop = logout->mapTo(window.get(), QPoint(0, 0)).y();
+    ASSERT_GT(logoutTop + logout->height(), window->height()) << "the row starts out of sight";
+    drag({195, 700}, {195, 100});
+    const double offset = scrolls.front()->contentOffset().y();
+    EXPECT_GT(offset, 0);
+    EXPECT_EQ(logout->mapTo(window.get(), QPoint(0, 0)).y(), logoutTop - int(offset)) << "the column moved";
+    screenshot("account-scrolled");
+    tapAt(logout->mapTo(window.get(), logout->rect().center()));
     screenshot("account-after-logout");
 
     EXPECT_TRUE(onScreen("accountLoginButton"));

@@ -74,7 +74,7 @@ public:
     bool tapText(const std::string& text);
     // The view showing `text` (a label, a button's title, a text view), on screen if one is, else null.
     QWidget* viewShowing(const std::string& text) const;
-    // Scrolls every vertical scroll view holding `view` so that it sits in the middle, as a tap does first.
+    // Drags every vertical scroll view holding `view` until it sits near the middle, as a tap does first.
     void scrollIntoSight(QWidget* view) const;
     // Types into the field named `identifier` after tapping it, in place of what it held.
     bool type(const std::string& identifier, const std::string& text);

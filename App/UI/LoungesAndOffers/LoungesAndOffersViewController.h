@@ -1,10 +1,8 @@
 #pragma once
 
 #include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/LoungesAndOffers/LoungesAndOffersViewModelType.h"
-
-#include "PhoneUI/Views/ScrollView.h"
-#include "PhoneUI/Views/StackView.h"
 
 #include "Rx/Disposables/DisposeBag.h"
 
@@ -33,7 +31,7 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    ui::ScrollView& scrollView();
+    ScrollColumnView& scrollView();
 
 private:
     explicit LoungesAndOffersViewController(std::shared_ptr<LoungesAndOffersViewModelType> viewModel);
@@ -51,8 +49,7 @@ private:
 
     std::shared_ptr<LoungesAndOffersViewModelType> viewModel_;
     rx::DisposeBag disposeBag_;
-    ui::StackView* stackView_ = nullptr;
-    ui::ScrollView* scrollView_ = nullptr;
+    ScrollColumnView* scrollView_ = nullptr;
     LoungesAndOffersTitleView* terminalTitleView_ = nullptr;
     HorizontalLoungeListView* loungesListView_ = nullptr;
     OffersCategoriesView* offersCategoryView_ = nullptr;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/OfferDetails/OfferDetailsSections.h"
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
-
-#include "PhoneUI/Views/ScrollView.h"
-#include "PhoneUI/Views/StackView.h"
 
 #include "Rx/Disposables/DisposeBag.h"
 
@@ -43,7 +41,7 @@ public:
     // picture.
     static double navigationBarFadeStart();
 
-    ui::ScrollView& scrollView();
+    ScrollColumnView& scrollView();
     ui::StackView& stackView();
     OfferImageBrowserView& imageView();
     OfferHeaderView& headerView();
@@ -66,8 +64,7 @@ private:
 
     std::shared_ptr<OfferDetailsViewModelType> viewModel_;
     rx::DisposeBag disposeBag_;
-    ui::StackView* stackView_ = nullptr;
-    ui::ScrollView* scrollView_ = nullptr;
+    ScrollColumnView* scrollView_ = nullptr;
     OfferImageBrowserView* imageView_ = nullptr;
     OfferHeaderView* headerView_ = nullptr;
     OfferOpenHoursView* openHoursView_ = nullptr;
