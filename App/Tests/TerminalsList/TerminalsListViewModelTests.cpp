@@ -161,8 +161,8 @@ TEST_F(TerminalsListViewModelTests, ARowActionAsksForItsTerminalAndNothingOnceTh
 }
 
 // The navigator over fake services: a terminal with one lounge leads to that lounge; a failed
-// look-up leads nowhere; only the first scene counts.
-TEST(TerminalsListNavigatorTests, EachTapThatFindsASceneNavigatesOnceAndAFailedOneDoesNothing)
+// look-up leads to the error alert with the service's error; only the first scene counts.
+TEST(TerminalsListNavigatorTests, EachTapThatFindsASceneNavigatesOnceAndAFailedOneShowsItsError)
 {
     auto services = std::make_shared<domain::testing::FakeServicesProvider>();
     auto appNavigator = std::make_shared<SceneRecorder>();
@@ -182,7 +182,7 @@ TEST(TerminalsListNavigatorTests, EachTapThatFindsASceneNavigatesOnceAndAFailedO
     navigator->navigateToTerminal("LHR5");
     navigator->navigateToTerminal("NOPE");
     terminalValues.onNext(terminal());
-    EXPECT_EQ(appNavigator->scenes, (std::vector<std::string>{"loungeDetails L1"}));
+    EXPECT_EQ(appNavigator->scenes, (std::vector<std::string>{"loungeDetails L1", "error unknown"}));
     navigator->presentDismissableAlert("Title", "no screen: nothing shown");
 }
 
