@@ -2,6 +2,7 @@
 #include "External/ServicesProvider.h"
 #include "External/Source/Import.h"
 #include "External/Store/Database.h"
+#include "External/Testing/StoreDamage.h"
 
 #include "Rx/Rx.h"
 #include "Rx/Schedulers/ManualMainLoop.h"

@@ -176,8 +176,9 @@ TEST_F(HelpScreenTests, ACategoryShowsItsQuestionsWithLiveLinksInPlainAnswers)
              {"Is <b>this</b> bold?", "No: <a href=\"javascript:alert(1)\">answers</a> are plain text.", code, 2}});
     };
     show(std::make_shared<ui::ViewController>(), app::Tab::help);
-    app::FAQCategoryItemsNavigator navigator(services, {"CARD", "Digital membership card", 2});
-    push(navigator);
+    auto navigator = std::make_shared<app::FAQCategoryItemsNavigator>(
+        services, domain::FAQCategory("CARD", "Digital membership card", 2));
+    push(*navigator);
     ASSERT_EQ(stack().viewControllers().size(), 2u);
     auto* title = find<ui::Label>("Title");
     ASSERT_NE(title, nullptr);
