@@ -82,6 +82,7 @@ void AuthenticationService::setUsername(std::optional<std::string> username)
 
 domain::AuthenticationState AuthenticationService::authenticationState() const
 {
+    endSessionIfOver();
     return state_.value();
 }
 
@@ -177,6 +178,7 @@ void AuthenticationService::logout()
     {
         std::lock_guard lock(mutex_);
         pending_.reset();
+        sessionEnd_.reset();
         expiry_.dispose();
     }
     try {
@@ -210,21 +212,51 @@ void AuthenticationService::refreshPending(const nlohmann::json& record)
         pending_ = record;
 }
 
-void AuthenticationService::setState(domain::AuthenticationState state)
+void AuthenticationService::setState(domain::AuthenticationState state) const
 {
     state_.onNext(std::move(state));
 }
 
 void AuthenticationService::scheduleExpiry(foundation::Date signedInAt)
 {
+    {
+        std::lock_guard lock(mutex_);
+        sessionEnd_ = signedInAt.addingTimeInterval(context_->configuration.sessionLifetime);
+    }
+    if (!endSessionIfOver())
+        armExpiryTimer();
+}
+
+bool AuthenticationService::endSessionIfOver() const
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!sessionEnd_ || context_->clock->now() < *sessionEnd_)
+            return false;
+        sessionEnd_.reset();
+        expiry_.dispose();
+    }
+    if (state_.value().stateCase() == AuthenticationState::Case::authenticated)
+        setState(AuthenticationState::sessionExpired());
+    return true;
+}
+
+void AuthenticationService::armExpiryTimer() const
+{
+    std::optional<foundation::Date> end;
+    {
+        std::lock_guard lock(mutex_);
+        end = sessionEnd_;
+    }
+    if (!end)
+        return;
     const double remaining =
-        std::max(0.0, signedInAt.timeIntervalSince1970() + context_->configuration.sessionLifetime -
-                          context_->clock->now().timeIntervalSince1970());
-    std::weak_ptr<AuthenticationService> weak = shared_from_this();
+        std::max(0.0, end->timeIntervalSince1970() - context_->clock->now().timeIntervalSince1970());
+    std::weak_ptr<const AuthenticationService> weak = weak_from_this();
     auto expiry = context_->main->scheduleRelative(remaining, [weak] {
-        if (const auto self = weak.lock())
-            if (self->state_.value().stateCase() == AuthenticationState::Case::authenticated)
-                self->setState(AuthenticationState::sessionExpired());
+        // Early when the wall clock was put back meanwhile: the timer is set again for what is left.
+        if (const auto self = weak.lock(); self && !self->endSessionIfOver())
+            self->armExpiryTimer();
     });
     std::lock_guard lock(mutex_);
     expiry_.dispose();

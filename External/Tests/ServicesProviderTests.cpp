@@ -2,6 +2,7 @@
 #include "External/ServicesProvider.h"
 #include "External/Source/Import.h"
 #include "External/Store/Database.h"
+#include "External/Testing/StoreDamage.h"
 #include "Foundation/Unicode.h"
 
 #include "Rx/Rx.h"
@@ -756,6 +757,36 @@ TEST_F(ServicesProviderTest, TheSessionExpiresAfterItsLifetimeAlsoAcrossRuns)
     }
     auto services = makeProvider();
     EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::sessionExpired());
+}
+
+// The session timer runs on the main loop's monotonic time; the wall clock decides the end.
+TEST_F(ServicesProviderTest, TheSessionEndsByTheWallClockWhateverTheTimerSays)
+{
+    const auto loop = std::static_pointer_cast<rx::ManualMainLoop>(rx::MainScheduler::loop());
+    {
+        SCOPED_TRACE("an hour asleep: the timer has not moved, the state read on waking ends the session");
+        auto services = makeProvider();
+        signIn(*services);
+        auto states = record(services->authenticationService()->authenticationStateUpdates());
+        clock->advance(3600);
+        EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::sessionExpired());
+        loop->runPending();
+        EXPECT_EQ(states->values.back(), AuthenticationState::sessionExpired());
+    }
+    {
+        SCOPED_TRACE("the wall clock put back half an hour: the timer fires early and the session runs on");
+        auto services = makeProvider();
+        signIn(*services);
+        auto states = record(services->authenticationService()->authenticationStateUpdates());
+        clock->advance(1800);
+        loop->advanceBy(3600);
+        EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+                  AuthenticationState::Case::authenticated);
+        clock->advance(1800);
+        loop->advanceBy(1800);
+        loop->runPending();
+        EXPECT_EQ(states->values.back(), AuthenticationState::sessionExpired()) << "the timer was set again";
+    }
 }
 
 TEST_F(ServicesProviderTest, TokensAreHandedOutOnceAndCodesKeepTheirCreationDate)

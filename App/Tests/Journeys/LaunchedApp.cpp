@@ -2,6 +2,7 @@
 
 #include "App/Delegate/NewRelicInitializer.h"
 #include "App/Tests/Support/RunUntil.h"
+#include "App/UI/Navigator/Tab.h"
 
 #include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
@@ -165,6 +166,15 @@ const AppCoordinator::ServicesPtr& LaunchedApp::services() const { return delega
 ui::TabBarController& LaunchedApp::tabs() const
 {
     return dynamic_cast<ui::TabBarController&>(*window().rootViewController()->children().front());
+}
+
+void LaunchedApp::backToTabRoots()
+{
+    auto root = window().rootViewController();
+    if (root->presentedViewController())
+        root->dismiss(false);
+    navigator().popTabsToRoot(std::vector<Tab>(allTabs.begin(), allTabs.end()));
+    waitUntil([&] { return !root->presentedViewController(); });
 }
 
 std::shared_ptr<ui::ViewController> LaunchedApp::topController() const

@@ -43,6 +43,9 @@ public:
     const AppCoordinator::ServicesPtr& services() const;
     std::string console() const { return console_.str(); }
 
+    // Back to the tabs' roots with nothing presented.
+    void backToTabRoots();
+
     // The controller on top: the presented one, else the selected tab's visible one.
     std::shared_ptr<ui::ViewController> topController() const;
 

@@ -76,6 +76,14 @@ struct RecordingNavigator final : app::OfferDetailsNavigatorType {
     {
         log->add("alert " + with + " | " + message);
     }
+    void showError(const std::exception_ptr& error) override
+    {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            log->add(std::string("error ") + failure.what());
+        }
+    }
     void showActivityIndicator() override { log->add("show"); }
     void hideActivityIndicator() override { log->add("hide"); }
     std::shared_ptr<CallLog> log;

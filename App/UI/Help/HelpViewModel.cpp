@@ -32,7 +32,8 @@ HelpViewModel::HelpViewModel(std::shared_ptr<domain::UpdateFAQUseCaseType> updat
                              std::shared_ptr<domain::FetchFAQUseCaseType> fetchFAQUseCase,
                              std::shared_ptr<HelpNavigatorType> navigator, rx::SchedulerPtr scheduler)
     : contactUsViewModel_(std::make_shared<ContactUsViewModel>()),
-      faqViewModel_(std::make_shared<FAQCategoriesViewModel>(fetchFAQUseCase, navigator)),
+      faqViewModel_(
+          std::make_shared<FAQCategoriesViewModel>(fetchFAQUseCase, navigator, refreshFailed_.asObservable())),
       updateFAQUseCase_(std::move(updateFAQUseCase)),
       fetchFAQUseCase_(std::move(fetchFAQUseCase)),
       navigator_(std::move(navigator)),
@@ -55,13 +56,17 @@ void HelpViewModel::startQuestionRefresh()
 }
 
 // A failed update is dropped: the indicator goes in every case, and the next selection tries
-// again. The hooks keep the navigator, not the view model, whose own bag holds the runs.
+// again; the question list says so while it has nothing to show. The hooks keep the navigator
+// and the relay, not the view model, whose own bag holds the runs.
 rx::Completable HelpViewModel::requestLatestFAQs()
 {
     auto navigator = navigator_;
     rx::DoCallbacks<rx::Never> indicator;
     indicator.onSubscribe = [navigator] { navigator->showActivityIndicator(); };
     indicator.onDispose = [navigator] { navigator->hideActivityIndicator(); };
+    const auto refreshFailed = refreshFailed_;
+    indicator.onError = [refreshFailed](std::exception_ptr) { refreshFailed.accept(true); };
+    indicator.onCompleted = [refreshFailed] { refreshFailed.accept(false); };
     auto ended = updateFAQUseCase_->update()
                      .asObservable()
                      .observeOn(scheduler_)

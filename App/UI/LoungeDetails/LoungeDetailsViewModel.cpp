@@ -28,16 +28,18 @@ LoungeDetailsViewModel::LoungeDetailsViewModel(std::shared_ptr<domain::FetchLoun
 {
 }
 
+// A read that fails is shown through the navigator; the screen keeps what it shows.
 void LoungeDetailsViewModel::bindUseCase()
 {
     std::weak_ptr<LoungeDetailsViewModel> weakSelf = weak_from_this();
-    rx::combineLatest(useCase_->lounge(), useCase_->airport())
+    const auto airport = showingFailure(useCase_->airport(), navigator_);
+    rx::combineLatest(showingFailure(useCase_->lounge(), navigator_), airport)
         .subscribe([weakSelf](const std::tuple<domain::Lounge, domain::Airport>& pair) {
             if (auto self = weakSelf.lock())
                 self->show(std::get<0>(pair), std::get<1>(pair));
         })
         .disposed(disposeBag_);
-    rx::combineLatest(useCase_->terminal(), useCase_->airport())
+    rx::combineLatest(showingFailure(useCase_->terminal(), navigator_), airport)
         .subscribe([weakSelf](const std::tuple<std::optional<domain::Terminal>, domain::Airport>& pair) {
             if (auto self = weakSelf.lock())
                 self->loungeSubTitleVariable_.setValue(loungeSubTitleText(std::get<0>(pair), std::get<1>(pair)));

@@ -23,7 +23,9 @@ std::shared_ptr<LoungesListViewModel> LoungesListViewModel::make(
 
 LoungesListViewModel::LoungesListViewModel(std::shared_ptr<domain::FetchLoungesForAirportOrTerminalUseCaseType> useCase,
                                            std::shared_ptr<LoungesListNavigatorType> navigator)
-    : useCase_(std::move(useCase)), terminal_(useCase_->terminal()), navigator_(std::move(navigator))
+    : useCase_(std::move(useCase)),
+      terminal_(showingFailure(useCase_->terminal(), navigator)),
+      navigator_(std::move(navigator))
 {
 }
 
@@ -36,13 +38,15 @@ void LoungesListViewModel::bindNames()
                 self->terminalName_.setValue(terminal ? terminal->name() : std::string());
         })
         .disposed(disposeBag_);
-    useCase_->airport()
+    // A read that fails is shown through the navigator; the screen keeps what it shows.
+    const auto airportOfPlace = showingFailure(useCase_->airport(), navigator_);
+    airportOfPlace
         .subscribe([weakSelf](const domain::Airport& airport) {
             if (auto self = weakSelf.lock())
                 self->airportName_.setValue(airport.name());
         })
         .disposed(disposeBag_);
-    rx::combineLatest(useCase_->airport(), terminal_)
+    rx::combineLatest(airportOfPlace, terminal_)
         .subscribe([weakSelf](const std::tuple<domain::Airport, std::optional<domain::Terminal>>& pair) {
             if (auto self = weakSelf.lock())
                 self->title_.setValue(loungesListTitle(std::get<0>(pair), std::get<1>(pair)));
@@ -54,19 +58,20 @@ rx::Observable<LoungeListCellViewModels> LoungesListViewModel::loungeListCellVie
 {
     if (!loungeListCellViewModels_) {
         std::weak_ptr<LoungesListViewModel> weakSelf = weak_from_this();
-        loungeListCellViewModels_ = useCase_->lounges().map([weakSelf](const std::vector<domain::Lounge>& lounges) {
-            LoungeListCellViewModels rows;
-            auto self = weakSelf.lock();
-            if (!self)
+        loungeListCellViewModels_ =
+            showingFailure(useCase_->lounges(), navigator_).map([weakSelf](const std::vector<domain::Lounge>& lounges) {
+                LoungeListCellViewModels rows;
+                auto self = weakSelf.lock();
+                if (!self)
+                    return rows;
+                rows.reserve(lounges.size());
+                for (const auto& lounge : lounges) {
+                    rows.push_back(std::make_shared<LoungeListCellViewModel>(
+                        lounge.name(), self->useCase_->dataForPrimaryImage(lounge.code()),
+                        self->navigateToLoungeAction(lounge)));
+                }
                 return rows;
-            rows.reserve(lounges.size());
-            for (const auto& lounge : lounges) {
-                rows.push_back(std::make_shared<LoungeListCellViewModel>(
-                    lounge.name(), self->useCase_->dataForPrimaryImage(lounge.code()),
-                    self->navigateToLoungeAction(lounge)));
-            }
-            return rows;
-        });
+            });
     }
     return *loungeListCellViewModels_;
 }

@@ -51,6 +51,11 @@ void OfferDetailsNavigator::showErrorAlert(const std::string& with, const std::s
         presentDismissableAlert(*controller, with, message, localized("go.back"));
 }
 
+void OfferDetailsNavigator::showError(const std::exception_ptr& error)
+{
+    appNavigator_->navigate(Scene::error(error, false));
+}
+
 void OfferDetailsNavigator::showActivityIndicator()
 {
     if (activityPresenter_)

@@ -35,25 +35,30 @@ std::shared_ptr<OfferDetailsViewModel> OfferDetailsViewModel::make(
                                   std::move(deviceIdentifier)));
 }
 
-OfferDetailsViewModel::OfferDetailsViewModel(
-    std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
-    std::shared_ptr<domain::OfferCodeUseCaseType> offerCodeUseCase,
-    std::shared_ptr<domain::OfferTokenUseCaseType> offerTokenUseCase, domain::OutletOffer outletOffer,
-    std::shared_ptr<OfferDetailsNavigatorType> navigator, DeviceIdentifier deviceIdentifier)
-    : offerDetailsUseCase_(std::move(offerDetailsUseCase)), offerCodeUseCase_(std::move(offerCodeUseCase)),
-      offerTokenUseCase_(std::move(offerTokenUseCase)), outletOffer_(std::move(outletOffer)),
-      navigator_(std::move(navigator)), deviceIdentifier_(std::move(deviceIdentifier)),
-      outputs_(makeOutputs(offerDetailsUseCase_))
+OfferDetailsViewModel::OfferDetailsViewModel(std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
+                                             std::shared_ptr<domain::OfferCodeUseCaseType> offerCodeUseCase,
+                                             std::shared_ptr<domain::OfferTokenUseCaseType> offerTokenUseCase,
+                                             domain::OutletOffer outletOffer,
+                                             std::shared_ptr<OfferDetailsNavigatorType> navigator,
+                                             DeviceIdentifier deviceIdentifier)
+    : offerDetailsUseCase_(std::move(offerDetailsUseCase)),
+      offerCodeUseCase_(std::move(offerCodeUseCase)),
+      offerTokenUseCase_(std::move(offerTokenUseCase)),
+      outletOffer_(std::move(outletOffer)),
+      navigator_(std::move(navigator)),
+      deviceIdentifier_(std::move(deviceIdentifier)),
+      outputs_(makeOutputs(offerDetailsUseCase_, navigator_))
 {
 }
 
-OfferDetailsViewModel::Outputs OfferDetailsViewModel::makeOutputs(
-    const std::shared_ptr<domain::FetchOfferDetailsUseCaseType>& useCase)
+OfferDetailsViewModel::Outputs
+OfferDetailsViewModel::makeOutputs(const std::shared_ptr<domain::FetchOfferDetailsUseCaseType>& useCase,
+                                   const std::shared_ptr<OfferDetailsNavigatorType>& navigator)
 {
     // One subscription to the offer however many sections show it; a late section gets the
     // latest offer at once.
-    const auto offer = useCase->offer().share(1);
-    const auto outlet = useCase->outlet().share(1);
+    const auto offer = showingFailure(useCase->offer(), navigator).share(1);
+    const auto outlet = showingFailure(useCase->outlet(), navigator).share(1);
     return Outputs{
         .offerOutletName = outlet.map([](const domain::Outlet& value) { return value.name(); }),
         .offerShortDescription = offer.map([](const domain::Offer& value) { return value.offerTitle(); }),
@@ -97,7 +102,8 @@ rx::Observable<rx::Unit> OfferDetailsViewModel::redeemOfferActionObservable()
     if (!redeemOfferActionObservable_) {
         std::weak_ptr<OfferDetailsViewModel> weakSelf = weak_from_this();
         redeemOfferActionObservable_ =
-            rx::combineLatest(offerDetailsUseCase_->offer(), outputs_.offerOutletName, offerDetailsUseCase_->outlet())
+            rx::combineLatest(showingFailure(offerDetailsUseCase_->offer(), navigator_), outputs_.offerOutletName,
+                              showingFailure(offerDetailsUseCase_->outlet(), navigator_))
                 .take(1)
                 .map([weakSelf](const std::tuple<domain::Offer, std::string, domain::Outlet>& value) {
                     const auto& [offer, merchantName, outlet] = value;

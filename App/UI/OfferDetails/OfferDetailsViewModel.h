@@ -80,7 +80,9 @@ private:
         rx::Observable<std::vector<std::string>> policyDescription;
         rx::Observable<std::optional<foundation::Data>> brandImageData;
     };
-    static Outputs makeOutputs(const std::shared_ptr<domain::FetchOfferDetailsUseCaseType>& useCase);
+    // A read that fails is shown through the navigator; the screen keeps what it shows.
+    static Outputs makeOutputs(const std::shared_ptr<domain::FetchOfferDetailsUseCaseType>& useCase,
+                               const std::shared_ptr<OfferDetailsNavigatorType>& navigator);
     const Outputs outputs_;
 };
 

@@ -34,7 +34,8 @@ OffersListViewModel::OffersListViewModel(std::shared_ptr<domain::FetchOffersForA
 void OffersListViewModel::bindNavigationTitle()
 {
     std::weak_ptr<OffersListViewModel> weakSelf = weak_from_this();
-    rx::combineLatest(useCase_->airport(), useCase_->terminal())
+    // A read that fails is shown through the navigator; the screen keeps what it shows.
+    rx::combineLatest(showingFailure(useCase_->airport(), navigator_), showingFailure(useCase_->terminal(), navigator_))
         .subscribe([weakSelf](const std::tuple<domain::Airport, std::optional<domain::Terminal>>& place) {
             const auto& [airport, terminal] = place;
             if (auto self = weakSelf.lock())
@@ -77,19 +78,20 @@ rx::Observable<OffersListCellViewModels> OffersListViewModel::offersListCellView
         std::weak_ptr<OffersListViewModel> weakSelf = weak_from_this();
         auto useCase = useCase_;
         offersListCellViewModels_ =
-            useCase_->offersTupleData(category_).map([weakSelf, useCase](const std::vector<domain::OfferData>& offers) {
-                OffersListCellViewModels rows;
-                auto self = weakSelf.lock();
-                if (!self)
+            showingFailure(useCase_->offersTupleData(category_), navigator_)
+                .map([weakSelf, useCase](const std::vector<domain::OfferData>& offers) {
+                    OffersListCellViewModels rows;
+                    auto self = weakSelf.lock();
+                    if (!self)
+                        return rows;
+                    rows.reserve(offers.size());
+                    for (const auto& data : offers) {
+                        rows.push_back(std::make_shared<OffersListCellViewModel>(
+                            data.outlet().name(), data.offer().offerTitle(), data.offer().category(),
+                            useCase->dataForImage(data.offer().offerId()), self->selectAction(data.outletOffer())));
+                    }
                     return rows;
-                rows.reserve(offers.size());
-                for (const auto& data : offers) {
-                    rows.push_back(std::make_shared<OffersListCellViewModel>(
-                        data.outlet().name(), data.offer().offerTitle(), data.offer().category(),
-                        useCase->dataForImage(data.offer().offerId()), self->selectAction(data.outletOffer())));
-                }
-                return rows;
-            });
+                });
     }
     return *offersListCellViewModels_;
 }

@@ -29,7 +29,7 @@ TerminalsListViewModel::TerminalsListViewModel(
 void TerminalsListViewModel::bindAirport()
 {
     std::weak_ptr<TerminalsListViewModel> weakSelf = weak_from_this();
-    terminalsListUseCase_->airport()
+    showingFailure(terminalsListUseCase_->airport(), navigator_)
         .subscribe([weakSelf](const domain::Airport& airport) {
             auto self = weakSelf.lock();
             if (!self)
@@ -48,10 +48,11 @@ rx::Observable<TerminalsListCellViewModels> TerminalsListViewModel::terminalsLis
         auto benefitsUseCase = terminalBenefitsUseCase_;
         // A further list of terminals starts a further combination; the earlier ones go on.
         terminalsListCellViewModels_ =
-            terminalsListUseCase_->terminals()
-                .flatMap([benefitsUseCase](const std::vector<domain::Terminal>& terminals) {
-                    return terminalsWithBenefits(benefitsUseCase, terminals);
-                })
+            showingFailure(terminalsListUseCase_->terminals().flatMap(
+                               [benefitsUseCase](const std::vector<domain::Terminal>& terminals) {
+                                   return terminalsWithBenefits(benefitsUseCase, terminals);
+                               }),
+                           navigator_)
                 .map([weakSelf](const std::vector<domain::TerminalBenefits>& benefits) {
                     TerminalsListCellViewModels rows;
                     auto self = weakSelf.lock();

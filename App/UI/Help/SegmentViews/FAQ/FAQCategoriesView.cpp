@@ -6,7 +6,11 @@
 
 #include "PhoneUI/Reactive/ListBindings.h"
 
+#include "Rx/Traits/SharedSequence.h"
+
 #include <QPointer>
+
+#include <algorithm>
 
 namespace app {
 
@@ -48,6 +52,15 @@ void FAQCategoriesView::bindToViewModel()
             .disposed(disposeBag_);
     }
 
+    QPointer<FAQCategoriesView> self(this);
+    viewModel_->errorMessage()
+        .asDriverOnErrorJustReturn(std::nullopt)
+        .drive([self](const std::optional<std::string>& message) {
+            if (self)
+                self->showError(message);
+        })
+        .disposed(disposeBag_);
+
     QPointer<ui::TableView> table(tableView_);
     auto open = viewModel_->categoryItems().inputs();
     ui::reactive::itemSelected(tableView_)
@@ -59,6 +72,32 @@ void FAQCategoriesView::bindToViewModel()
                 open.onNext(cell->viewModel());
         })
         .disposed(disposeBag_);
+}
+
+// The message is fixed in its view, so another message takes another view.
+void FAQCategoriesView::showError(const std::optional<std::string>& message)
+{
+    if (errorView_) {
+        errorView_->removeFromSuperview();
+        errorView_ = nullptr;
+    }
+    if (!message)
+        return;
+    errorView_ = new ErrorView(std::make_shared<ErrorViewModel>(errorImageName, *message));
+    errorView_->setAccessibilityIdentifier("FAQErrorView");
+    addSubview(errorView_);
+    errorView_->show();
+    layoutSubviews();
+}
+
+void FAQCategoriesView::layoutSubviews()
+{
+    if (!errorView_)
+        return;
+    const int errorWidth = std::max(0, width() - 2 * int(Metrics::errorSideMargin));
+    const int errorHeight = errorView_->heightForWidth(errorWidth);
+    errorView_->setGeometry(int(Metrics::errorSideMargin), std::max(0, (height() - errorHeight) / 2), errorWidth,
+                            errorHeight);
 }
 
 }  // namespace app
