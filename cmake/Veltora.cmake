@@ -23,6 +23,8 @@ if(VELTORA_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
+
 # veltora_soname(<variable> <library>): the name the dynamic loader opens <library> by, for
 # libraries opened when first used: the soname recorded in the library that the development link
 # names (libsodium.so -> libsodium.so.23.3.0, soname libsodium.so.23). The file's own name changes
@@ -103,6 +105,8 @@ function(veltora_header_check folder)
   endforeach()
   string(TOLOWER ${folder} name)
   add_library(${name}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
+  # Each header is checked in a compile of its own.
+  set_target_properties(${name}_headers PROPERTIES VELTORA_UNITY OFF)
   target_link_libraries(${name}_headers PRIVATE ${targets})
   target_compile_options(${name}_headers PRIVATE ${VELTORA_WARNINGS})
   if(NOT TARGET check_headers)
