@@ -7,6 +7,17 @@ set(VELTORA_WARNINGS -Wall -Wextra)
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections)
 
+# The test programs are large (sanitizers, line tables): lld links them in about a third of the
+# default linker's time, gold in two thirds. The first of them the compiler can use is taken.
+include(CheckLinkerFlag)
+foreach(linker lld gold)
+  check_linker_flag(CXX -fuse-ld=${linker} VELTORA_LINKER_${linker})
+  if(VELTORA_LINKER_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
+
 if(VELTORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
