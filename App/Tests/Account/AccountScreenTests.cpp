@@ -87,7 +87,7 @@ std::vector<Member> demoMembers()
         // A full member billed onward: the visit-history row alone, without entitlements.
         {"account-demo-onward",
          memberProfile("Mr", "Daniel", "Okafor", "4410 2201 7781 0004", true, domain::ConsumerType::full),
-         memberAllocation(utc(2024, 6, 1, 8), false, "1", {3, 0, 9}, {1, 0, 2}, utc(2031, 8, 31, 23, 59),
+         memberAllocation(screenUtc(2024, 6, 1, 8), false, "1", {3, 0, 9}, {1, 0, 2}, screenUtc(2031, 8, 31, 23, 59),
                           {"0.00", "GBP", "NONE"}, {"0.00", "GBP", "NONE"}),
          {},
          {"accountLoginButton", "member entitlements", "guest entitlements", "entitlements footer"},
