@@ -21,10 +21,10 @@ struct OtherRow final : app::FAQCategoryCellViewModelType {
 TEST(FAQCategoriesViewModel, RowsFollowEachDeliveredArrayAsItIs)
 {
     auto fetch = std::make_shared<FakeFetchFAQ>();
-    app::FAQCategoriesViewModel viewModel(fetch, std::make_shared<RecordingHelpNavigator>());
+    auto viewModel = app::FAQCategoriesViewModel::make(fetch, std::make_shared<RecordingHelpNavigator>());
     Titles titles;
     rx::DisposeBag bag;
-    (*viewModel.faqCategories())
+    (*viewModel->faqCategories())
         .subscribe([&](const app::FAQCategoryCellViewModels& rows) {
             titles.emplace_back();
             for (const auto& row : rows)
@@ -41,7 +41,7 @@ TEST(FAQCategoriesViewModel, ARowOpensItsVeryCategoryEachTimeAndNothingElseDoes)
 {
     auto fetch = std::make_shared<FakeFetchFAQ>();
     auto navigator = std::make_shared<RecordingHelpNavigator>();
-    auto viewModel = std::make_shared<app::FAQCategoriesViewModel>(fetch, navigator);
+    auto viewModel = app::FAQCategoriesViewModel::make(fetch, navigator);
     const domain::FAQCategory card("CARD", "Card", 7);
     fetch->categories.onNext({card});
     app::FAQCategoryCellViewModels rows;

@@ -2,6 +2,7 @@
 // fake data services, driven as a member would. Each state writes a PNG of itself.
 #include "App/Tests/Login/LoginTesting.h"
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/Tests/Navigator/Entities.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
@@ -68,7 +69,7 @@ protected:
             std::make_shared<app::LoginNavigator>(services, appNavigator, presenter, isSessionExpired, std::nullopt);
         auto controller = navigator->start();
         screen = std::dynamic_pointer_cast<app::LoginViewController>(controller);
-        tab->present(std::make_shared<ui::NavigationController>(controller), true);
+        tab->present(std::make_shared<app::AppNavigationController>(controller), true);
         settle();
         return *screen.lock();
     }

@@ -24,7 +24,6 @@ TEST_F(LoungesListScreenTests, ATerminalsLoungesShowUnderTheCountedHeaderWithPic
     ASSERT_EQ(lounges.size(), 3U);
 
     show(std::make_shared<ui::ViewController>());
-    stack().setNavigationBarHidden(false);
     auto navigator = std::make_shared<app::LoungesListNavigator>(
         services, appNavigator, domain::EitherAirportOrTerminal::terminal(bundled.terminal("AKL-T2")));
     push(*navigator);

@@ -7,8 +7,6 @@
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/StackView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 #include <vector>
 
@@ -30,7 +28,6 @@ public:
     };
 
     static std::shared_ptr<AccountViewController> make(std::shared_ptr<AccountViewModelType> viewModel);
-    ~AccountViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -58,7 +55,6 @@ private:
     void addAdditionalOptionsViewsToStackView(const std::vector<AccountListOptionView*>& views);
 
     std::shared_ptr<AccountViewModelType> viewModel_;
-    rx::DisposeBag subscriptions_;
     ui::View* statusBarBackground_ = nullptr;
     ui::ScrollView* scrollView_ = nullptr;
     ui::StackView* stackView_ = nullptr;

@@ -6,8 +6,6 @@
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/StackView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -32,7 +30,6 @@ public:
     };
 
     static std::shared_ptr<LoungeDetailsViewController> make(std::shared_ptr<LoungeDetailsViewModelType> viewModel);
-    ~LoungeDetailsViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -59,7 +56,6 @@ private:
     LoungeAdditionalView& additionalView();
 
     std::shared_ptr<LoungeDetailsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::StackView* stackView_ = nullptr;
     ui::ScrollView* scrollView_ = nullptr;
     LoungeAccessButtonView* accessButtonView_ = nullptr;

@@ -6,8 +6,6 @@
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/StackView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <cstddef>
 #include <memory>
 
@@ -50,7 +48,6 @@ private:
     ui::View& spacerView();
 
     std::shared_ptr<LoungesAndOffersViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::StackView* stackView_ = nullptr;
     ui::ScrollView* scrollView_ = nullptr;
     LoungesAndOffersTitleView* terminalTitleView_ = nullptr;

@@ -7,8 +7,6 @@
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/StackView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 #include <vector>
 
@@ -34,7 +32,6 @@ public:
     };
 
     static std::shared_ptr<OfferDetailsViewController> make(std::shared_ptr<OfferDetailsViewModelType> viewModel);
-    ~OfferDetailsViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -69,7 +66,6 @@ private:
     ui::View& sectionView(OfferDetailsSection section);
 
     std::shared_ptr<OfferDetailsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::StackView* stackView_ = nullptr;
     ui::ScrollView* scrollView_ = nullptr;
     OfferImageBrowserView* imageView_ = nullptr;

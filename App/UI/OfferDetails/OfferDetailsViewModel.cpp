@@ -74,9 +74,6 @@ OfferDetailsViewModel::Outputs OfferDetailsViewModel::makeOutputs(
     };
 }
 
-// Running code flows end before the navigator and the use cases they call go.
-OfferDetailsViewModel::~OfferDetailsViewModel() { disposeBag_ = rx::DisposeBag(); }
-
 rx::Action<rx::Unit, rx::Unit> OfferDetailsViewModel::redeemOfferAction()
 {
     if (!redeemOfferAction_) {

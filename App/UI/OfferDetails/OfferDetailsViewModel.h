@@ -24,12 +24,11 @@ public:
     // The device's identifier, asked for on each top-up; a platform may have none.
     using DeviceIdentifier = std::function<std::optional<std::string>()>;
 
-    static std::shared_ptr<OfferDetailsViewModel> make(
-        std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
-        std::shared_ptr<domain::OfferCodeUseCaseType> offerCodeUseCase,
-        std::shared_ptr<domain::OfferTokenUseCaseType> offerTokenUseCase, domain::OutletOffer outletOffer,
-        std::shared_ptr<OfferDetailsNavigatorType> navigator, DeviceIdentifier deviceIdentifier = {});
-    ~OfferDetailsViewModel() override;
+    static std::shared_ptr<OfferDetailsViewModel>
+    make(std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
+         std::shared_ptr<domain::OfferCodeUseCaseType> offerCodeUseCase,
+         std::shared_ptr<domain::OfferTokenUseCaseType> offerTokenUseCase, domain::OutletOffer outletOffer,
+         std::shared_ptr<OfferDetailsNavigatorType> navigator, DeviceIdentifier deviceIdentifier = {});
 
     rx::Observable<std::string> offerOutletName() override { return outputs_.offerOutletName; }
     rx::Observable<std::string> offerShortDescription() override { return outputs_.offerShortDescription; }
@@ -67,7 +66,6 @@ private:
     domain::OutletOffer outletOffer_;
     std::shared_ptr<OfferDetailsNavigatorType> navigator_;
     DeviceIdentifier deviceIdentifier_;
-    rx::DisposeBag disposeBag_;
 
     // Set once, from the use case's streams.
     struct Outputs {
@@ -82,6 +80,7 @@ private:
     };
     static Outputs makeOutputs(const std::shared_ptr<domain::FetchOfferDetailsUseCaseType>& useCase);
     const Outputs outputs_;
+    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

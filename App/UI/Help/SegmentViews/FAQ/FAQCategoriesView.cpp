@@ -5,20 +5,16 @@
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoryCell.h"
 
 #include "PhoneUI/Reactive/ListBindings.h"
-
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 namespace app {
 
 FAQCategoriesView::FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType> viewModel, QWidget* parent)
-    : ui::View(parent), viewModel_(std::move(viewModel))
+    : ui::BoundView(parent), viewModel_(std::move(viewModel))
 {
     setupViews();
     bindToViewModel();
 }
-
-// The subscriptions end before the views they touch.
-FAQCategoriesView::~FAQCategoriesView() { disposeBag_ = rx::DisposeBag(); }
 
 void FAQCategoriesView::setupViews()
 {
@@ -48,16 +44,15 @@ void FAQCategoriesView::bindToViewModel()
             .disposed(disposeBag_);
     }
 
-    QPointer<ui::TableView> table(tableView_);
     auto open = viewModel_->categoryItems().inputs();
     ui::reactive::itemSelected(tableView_)
-        .subscribe([table, open](const ui::IndexPath& indexPath) {
-            if (!table)
-                return;
-            table->deselectRow(indexPath, true);
-            if (auto* cell = dynamic_cast<FAQCategoryCell*>(table->cellForRow(indexPath)); cell && cell->viewModel())
-                open.onNext(cell->viewModel());
-        })
+        .subscribe(ui::weakly(tableView_,
+                              [open](ui::TableView& table, const ui::IndexPath& indexPath) {
+                                  table.deselectRow(indexPath, true);
+                                  if (auto* cell = dynamic_cast<FAQCategoryCell*>(table.cellForRow(indexPath));
+                                      cell && cell->viewModel())
+                                      open.onNext(cell->viewModel());
+                              }))
         .disposed(disposeBag_);
 }
 

@@ -3,16 +3,14 @@
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoriesViewModel.h"
 
 #include "PhoneUI/Lists/TableView.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
+#include "PhoneUI/Views/BoundView.h"
 
 #include <memory>
 
 namespace app {
 
 // The question segment: the categories in a table filling the view; a tap opens one.
-class FAQCategoriesView final : public ui::View {
+class FAQCategoriesView final : public ui::BoundView {
 public:
     struct Metrics {
         static constexpr double separatorMargin = 24;
@@ -20,7 +18,6 @@ public:
     };
 
     explicit FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType> viewModel, QWidget* parent = nullptr);
-    ~FAQCategoriesView() override;
 
     ui::TableView& tableView() const { return *tableView_; }
 
@@ -29,7 +26,6 @@ private:
     void bindToViewModel();
 
     std::shared_ptr<FAQCategoriesViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::TableView* tableView_ = nullptr;
 };
 

@@ -30,17 +30,21 @@ public:
 class FAQCategoriesViewModel final : public FAQCategoriesViewModelType,
                                      public std::enable_shared_from_this<FAQCategoriesViewModel> {
 public:
-    FAQCategoriesViewModel(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
-                           std::shared_ptr<HelpNavigatorType> navigator);
+    static std::shared_ptr<FAQCategoriesViewModel>
+    make(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
+         std::shared_ptr<HelpNavigatorType> navigator);
 
     const std::optional<rx::Observable<FAQCategoryCellViewModels>>& faqCategories() const override
     {
         return faqCategories_;
     }
-    // Made on the first read and kept; holds the view model weakly.
-    FAQCategoryRowAction categoryItems() override;
+    // Holds the view model weakly.
+    FAQCategoryRowAction categoryItems() override { return *categoryItems_; }
 
 private:
+    FAQCategoriesViewModel(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
+                           std::shared_ptr<HelpNavigatorType> navigator);
+
     std::optional<rx::Observable<FAQCategoryCellViewModels>> faqCategories_;
     std::optional<FAQCategoryRowAction> categoryItems_;
     std::shared_ptr<HelpNavigatorType> navigator_;
