@@ -1,5 +1,6 @@
 #include "External/ServicesProvider.h"
 
+#include "External/Report.h"
 #include "External/Services/Services.h"
 #include "External/Source/DataSource.h"
 #include "Rx/Rx.h"
@@ -96,9 +97,9 @@ ServicesProvider::ServicesProvider(std::optional<std::string> deviceID, std::str
         for (const auto& table : store->salvaged().kept)
             kept += (kept.empty() ? "" : ", ") + table;
         const auto& lost = store->salvaged().lost;
-        std::fprintf(stderr, "external: the store was damaged; it was moved to %s and a new one was made, keeping %s%s%s\n",
-                     store->recoveredFrom()->c_str(), kept.empty() ? "nothing" : kept.c_str(), lost.empty() ? "" : "; ",
-                     lost.c_str());
+        report("the store was damaged; it was moved to " + store->recoveredFrom()->string() +
+               " and a new one was made, keeping " + (kept.empty() ? "nothing" : kept) + (lost.empty() ? "" : "; ") +
+               lost);
     }
     context_ = std::make_shared<Context>(
         std::move(store), std::move(configuration),

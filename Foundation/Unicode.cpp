@@ -134,6 +134,28 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+std::string printable(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    std::string out;
+    out.reserve(text.size());
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);  // c < 0: not UTF-8
+        for (int32_t at = start; at < i; ++at) {
+            if (control)
+                out.append({'\\', 'x', hex[bytes[at] >> 4], hex[bytes[at] & 0xF]});
+            else
+                out.push_back(static_cast<char>(bytes[at]));
+        }
+    }
+    return out;
+}
+
 std::string normalizedNFC(std::string_view text)
 {
     if (!isValidUtf8(text) || isNFC(text))

@@ -13,6 +13,11 @@ namespace foundation::unicode {
 
 bool isValidUtf8(std::string_view text);
 
+// `text` as it may be written to a terminal or a log line: each byte that is not part of valid
+// UTF-8, and each byte of a control character (C0, DEL, C1), becomes "\xNN"; the rest is kept.
+// Escaping an escaped text changes nothing.
+std::string printable(std::string_view text);
+
 // The NFC form of `text`; a text that is not valid UTF-8 comes back unchanged.
 std::string normalizedNFC(std::string_view text);
 

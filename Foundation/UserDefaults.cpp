@@ -29,10 +29,25 @@ std::filesystem::path homeDirectory()
     return std::filesystem::temp_directory_path();
 }
 
+// Earlier versions made the folder and the file with the umask's modes: they are the user's
+// alone from the start, not only from the next write.
+void keepPrivate(const std::filesystem::path& file)
+{
+    const auto folder = file.parent_path();
+    std::error_code absent, error;
+    if (!folder.empty() && std::filesystem::is_directory(folder, absent))
+        error = createPrivateDirectories(folder);
+    if (!error)
+        error = restrictToOwner(file);
+    if (error)
+        std::cerr << "UserDefaults: cannot keep " << file << " private: " << error.message() << '\n';
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file))
 {
+    keepPrivate(file_);
     auto loaded = PropertyList::readDictionary(file_);
     if (loaded) {
         values_ = std::move(loaded).value();

@@ -23,13 +23,21 @@ if(VELTORA_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-# veltora_soname(<variable> <library>): the name a program loads <library> by, read off the link
-# its development package installs (libzip.so -> libzip.so.4), for libraries opened when first used.
+# veltora_soname(<variable> <library>): the name the dynamic loader opens <library> by, for
+# libraries opened when first used: the soname recorded in the library that the development link
+# names (libsodium.so -> libsodium.so.23.3.0, soname libsodium.so.23). The file's own name changes
+# with every patch release; the soname only with an incompatible one.
 function(veltora_soname variable library)
   find_library(VELTORA_LINK_${library} ${library} REQUIRED)
-  file(READ_SYMLINK ${VELTORA_LINK_${library}} name)
-  get_filename_component(name ${name} NAME)
-  set(${variable} ${name} PARENT_SCOPE)
+  if(NOT CMAKE_READELF)
+    message(FATAL_ERROR "readelf is needed to read the soname of ${VELTORA_LINK_${library}}")
+  endif()
+  execute_process(COMMAND ${CMAKE_READELF} -d ${VELTORA_LINK_${library}}
+    OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed OR NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[([^]\n]+)\\]")
+    message(FATAL_ERROR "${VELTORA_LINK_${library}} records no soname")
+  endif()
+  set(${variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
 # Each layer is reached only through its own include root, <build>/include/<target>/<Folder>,

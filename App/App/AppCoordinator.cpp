@@ -73,6 +73,9 @@ void AppCoordinator::begin()
 
 void AppCoordinator::resume()
 {
+    // A session that ran out while the machine slept ends now: the service reads the session's
+    // end from the wall clock when asked for its state, and the monitor opens the sign-in.
+    (void)services_->authenticationService()->authenticationState();
     performPeriodicUpdate();
 }
 

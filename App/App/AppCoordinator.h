@@ -63,7 +63,7 @@ public:
 
     // Once, after launch: first-run preparation, the allocation update, the monitors, the update.
     void begin();
-    // On every return to the foreground.
+    // On every return to the foreground: the session's end is checked, the update runs.
     void resume();
     // On every move to the background: the splash covers the app again.
     void suspend();

@@ -12,7 +12,10 @@ rx::Completable RemoveFAQUseCase::removeAllFAQsOnLanguageChange() {
     auto localization = services_.provider<LocalizationServiceProviderType>()->localizationService();
     rx::DoCallbacks<Language> removeAll;
     removeAll.onNext = [faqService](const Language&) { faqService->removeAllFAQs(); };
-    return convertToCompletable(localization->currentLanguage().distinctUntilChanged().do_(std::move(removeAll)));
+    // The language current at subscription is the one the stored questions are in: they stay
+    // until new ones are read, so that help is not left empty when the source cannot be read.
+    return convertToCompletable(
+        localization->currentLanguage().distinctUntilChanged().skip(1).do_(std::move(removeAll)));
 }
 
 }  // namespace domain

@@ -18,8 +18,8 @@ public:
 
     explicit RemoveFAQUseCase(const Providers& services);
 
-    // Removes them for the language current at subscription, then for every different language
-    // that follows. Fails only when the language stream fails.
+    // Removes them for every language that differs from the one before it, the one current at
+    // subscription excepted. Fails only when the language stream fails.
     rx::Completable removeAllFAQsOnLanguageChange() override;
 
 private:

@@ -43,6 +43,12 @@ void FakeAuthenticationService::setUsername(std::optional<std::string> username)
     storedUsername = std::move(username);
 }
 
+AuthenticationState FakeAuthenticationService::authenticationState() const
+{
+    run(onReadState);
+    return state.value();
+}
+
 rx::Observable<AuthenticationState> FakeAuthenticationService::authenticationStateUpdates() const {
     log_->record("auth.authenticationStateUpdates");
     return state.asObservable();

@@ -28,10 +28,12 @@ public:
     std::function<rx::Observable<rx::Unit>()> onFinishTransaction;
     // Runs after logout is recorded; leaves the state alone unless a test sets it.
     std::function<void()> onLogout;
+    // Runs before the state is read, as the service may end a session that has run out then.
+    std::function<void()> onReadState;
 
     std::optional<std::string> username() const override { return storedUsername; }
     void setUsername(std::optional<std::string> username) override;
-    AuthenticationState authenticationState() const override { return state.value(); }
+    AuthenticationState authenticationState() const override;
     rx::Observable<AuthenticationState> authenticationStateUpdates() const override;
     rx::Observable<UserProfile> login(const std::string& username, const std::string& password) override;
     rx::Observable<rx::Unit> finishTransaction() override;

@@ -54,6 +54,28 @@ domain::UserProfile profileFromStored(const std::string& text)
     }
 }
 
+// Stores one part of `member` in a savepoint of its own. A part that cannot be read leaves what is
+// stored and is returned, so that it holds no other part back.
+std::exception_ptr storePart(Database& db, const JsonObject& member, void (*store)(Database&, const JsonObject&))
+{
+    try {
+        Transaction transaction(db);
+        store(db, member);
+        transaction.commit();
+    } catch (const DataSourceError&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// The first failure of the two.
+std::exception_ptr storeAllocationAndVisits(Database& db, const JsonObject& member)
+{
+    auto allocation = storePart(db, member, &storeAllocation);
+    auto visits = storePart(db, member, &storeVisits);
+    return allocation ? allocation : visits;
+}
+
 } // namespace
 
 domain::UserProfile profileFrom(const JsonObject& member)
@@ -97,9 +119,9 @@ std::optional<JsonObject> findMember(const nlohmann::json& members, const std::s
     return std::nullopt;
 }
 
-void storeMember(Database& db, const JsonObject& member, foundation::Date signedInAt)
+std::exception_ptr storeMember(Database& db, const JsonObject& member, foundation::Date signedInAt)
 {
-    // Everything is read (and checked) before anything is written.
+    // The record as a whole and its profile are read (and checked) before anything is written.
     profileFrom(member);
     const auto stored = storedText(member, {"profile", "paymentCard"});
     Transaction transaction(db);
@@ -110,12 +132,12 @@ void storeMember(Database& db, const JsonObject& member, foundation::Date signed
         .bind(2, signedInAt.timeIntervalSince1970())
         .bind(3, stored)
         .run();
-    storeAllocation(db, member);
-    storeVisits(db, member);
+    auto failure = storeAllocationAndVisits(db, member);
     transaction.commit();
+    return failure;
 }
 
-void refreshMember(Database& db, const JsonObject& member)
+std::exception_ptr refreshMember(Database& db, const JsonObject& member)
 {
     profileFrom(member);
     const auto stored = storedText(member, {"profile", "paymentCard"});
@@ -124,9 +146,9 @@ void refreshMember(Database& db, const JsonObject& member)
         .bind(1, stored)
         .bind(2, member.text("username"))
         .run();
-    storeAllocation(db, member);
-    storeVisits(db, member);
+    auto failure = storeAllocationAndVisits(db, member);
     transaction.commit();
+    return failure;
 }
 
 std::optional<SignedIn> signedIn(Database& db)

@@ -9,6 +9,7 @@
 #include "Domain/Entity/Visit.h"
 #include "External/Source/Json.h"
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,10 +41,14 @@ struct SignedIn {
     domain::UserProfile profile;
 };
 
-// Replaces whatever member data is stored with `member`'s, in one transaction.
-void storeMember(Database& db, const JsonObject& member, foundation::Date signedInAt);
-// Refreshes the stored profile, allocation and visits from `member`, keeping the sign-in time.
-void refreshMember(Database& db, const JsonObject& member);
+// Replaces whatever member data is stored with `member`'s, in one transaction. A record nested too
+// deeply or whose profile cannot be read is refused whole (DataSourceError). The allocation and the
+// visits are stored each on its own: one that cannot be read is left out, and the first such
+// failure is returned, so that one bad field keeps no member from signing in.
+[[nodiscard]] std::exception_ptr storeMember(Database& db, const JsonObject& member, foundation::Date signedInAt);
+// Refreshes the stored profile, allocation and visits from `member`, keeping the sign-in time;
+// refused whole, or the allocation or visits kept as stored and the failure returned, as above.
+[[nodiscard]] std::exception_ptr refreshMember(Database& db, const JsonObject& member);
 // The signed-in member; throws DamagedProfileError when the stored profile cannot be read.
 std::optional<SignedIn> signedIn(Database& db);
 

@@ -333,7 +333,13 @@ def members(hashes, lounges, rng):
         allocation(iso(2024, 5, 20, 8), False, "2", ("0.00", "USD", "NONE", "Unlimited visits", 12, 0, UNLIMITED),
                    ("25.00", "USD", "FIXS", "Guest visits", 1, 1, 3), (None, None)),
         (range(2022, 2025), 2, "VC"))
-    return [full, expired, card_expired]
+    onward = member(
+        4, "demo.onward", None, ("WEB", "Mr", "Daniel", "Okafor", "daniel.okafor@example.com", "+44 161 496 0404"),
+        (iso(2021, 9, 1), iso(2031, 8, 31, 23, 59)), (True, False, True, "full"), ("7310", "04/30"),
+        allocation(iso(2024, 6, 1, 8), False, "1", ("0.00", "GBP", "NONE", "Member visits", 3, 0, 9),
+                   ("0.00", "GBP", "NONE", "Guest visits", 1, 0, 2), (iso(2024, 1, 1), iso(2031, 8, 31, 23, 59))),
+        (range(2023, 2025), 3, "VO"))
+    return [full, expired, card_expired, onward]
 
 
 FAQ = {
@@ -369,7 +375,7 @@ FAQ = {
             ("Wie lange gilt ein Code?", "Ein Code wird 24 Stunden lang erneut angezeigt; danach wird ein neuer erzeugt."),
         ]),
         ("ACCOUNT", "Konto und Besuche", [
-            ("Wo sehe ich meine Besuche?", "Ihre Besuchshistorie finden Sie im Tab Konto, nach Jahren geordnet."),
+            ("Wo sehe ich meine Besuche?", "Ihren Besuchsverlauf finden Sie im Tab Konto, nach Jahren geordnet."),
             ("Wie ändere ich die Sprache?", "Wählen Sie im Tab Konto eine Sprache; die Daten werden in dieser Sprache aktualisiert."),
         ]),
     ],

@@ -1,11 +1,10 @@
+#include "External/Report.h"
 #include "External/Repository/MemberData.h"
 #include "External/Repository/PasswordHash.h"
 #include "External/Repository/Sodium.h"
 #include "External/Services/Services.h"
 #include "External/Source/DataSource.h"
 #include "Foundation/SharedLibrary.h"
-
-#include <cstdio>
 
 namespace external {
 
@@ -24,12 +23,11 @@ std::exception_ptr authenticationError(AuthenticationServiceErrorCase errorCase)
 // and the session-expired state has the app say so.
 AuthenticationState signOutDamagedMember(Context& context, const memberdata::DamagedProfileError& error)
 {
-    std::fprintf(stderr, "external: %s; the member's data was removed and the member must sign in again\n",
-                 error.what());
+    report(std::string(error.what()) + "; the member's data was removed and the member must sign in again");
     try {
         context.store->write([](Database& db) { memberdata::removeAll(db); });
     } catch (const StoreError& failure) {
-        std::fprintf(stderr, "external: the member's data could not be removed: %s\n", failure.what());
+        report(std::string("the member's data could not be removed: ") + failure.what());
     }
     return AuthenticationState::sessionExpired();
 }
@@ -84,6 +82,7 @@ void AuthenticationService::setUsername(std::optional<std::string> username)
 
 domain::AuthenticationState AuthenticationService::authenticationState() const
 {
+    endSessionIfOver();
     return state_.value();
 }
 
@@ -122,7 +121,7 @@ rx::Observable<domain::UserProfile> AuthenticationService::login(const std::stri
                                                             : AuthenticationServiceErrorCase::serviceFailed));
                    return rx::Disposable::empty();
                } catch (const foundation::SharedLibraryError& error) {
-                   std::fprintf(stderr, "external: passwords cannot be checked: %s\n", error.what());
+                   report(std::string("passwords cannot be checked: ") + error.what());
                    observer.onError(authenticationError(AuthenticationServiceErrorCase::serviceFailed));
                    return rx::Disposable::empty();
                }
@@ -159,7 +158,10 @@ rx::Observable<rx::Unit> AuthenticationService::finishTransaction()
         try {
             const auto now = self->context_->clock->now();
             const JsonObject member(*record, "members.json");
-            self->context_->store->write([&](Database& db) { memberdata::storeMember(db, member, now); });
+            const auto leftOut =
+                self->context_->store->write([&](Database& db) { return memberdata::storeMember(db, member, now); });
+            if (leftOut)
+                report("the member signed in without part of their data, which cannot be read: " + describe(leftOut));
             for (auto topic : memberTopics)
                 self->context_->changed(topic);
             self->setState(AuthenticationState::authenticated(memberdata::profileFrom(member)));
@@ -176,13 +178,14 @@ void AuthenticationService::logout()
     {
         std::lock_guard lock(mutex_);
         pending_.reset();
+        sessionEnd_.reset();
         expiry_.dispose();
     }
     try {
         context_->store->write([](Database& db) { memberdata::removeAll(db); });
     } catch (const std::exception& error) {
         // The next sign-in replaces whatever is left, so no member ever sees another's data.
-        std::fprintf(stderr, "external: signing out could not remove every piece of member data: %s\n", error.what());
+        report(std::string("signing out could not remove every piece of member data: ") + error.what());
     }
     for (auto topic : memberTopics)
         context_->changed(topic);
@@ -209,21 +212,51 @@ void AuthenticationService::refreshPending(const nlohmann::json& record)
         pending_ = record;
 }
 
-void AuthenticationService::setState(domain::AuthenticationState state)
+void AuthenticationService::setState(domain::AuthenticationState state) const
 {
     state_.onNext(std::move(state));
 }
 
 void AuthenticationService::scheduleExpiry(foundation::Date signedInAt)
 {
+    {
+        std::lock_guard lock(mutex_);
+        sessionEnd_ = signedInAt.addingTimeInterval(context_->configuration.sessionLifetime);
+    }
+    if (!endSessionIfOver())
+        armExpiryTimer();
+}
+
+bool AuthenticationService::endSessionIfOver() const
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!sessionEnd_ || context_->clock->now() < *sessionEnd_)
+            return false;
+        sessionEnd_.reset();
+        expiry_.dispose();
+    }
+    if (state_.value().stateCase() == AuthenticationState::Case::authenticated)
+        setState(AuthenticationState::sessionExpired());
+    return true;
+}
+
+void AuthenticationService::armExpiryTimer() const
+{
+    std::optional<foundation::Date> end;
+    {
+        std::lock_guard lock(mutex_);
+        end = sessionEnd_;
+    }
+    if (!end)
+        return;
     const double remaining =
-        std::max(0.0, signedInAt.timeIntervalSince1970() + context_->configuration.sessionLifetime -
-                          context_->clock->now().timeIntervalSince1970());
-    std::weak_ptr<AuthenticationService> weak = shared_from_this();
+        std::max(0.0, end->timeIntervalSince1970() - context_->clock->now().timeIntervalSince1970());
+    std::weak_ptr<const AuthenticationService> weak = weak_from_this();
     auto expiry = context_->main->scheduleRelative(remaining, [weak] {
-        if (const auto self = weak.lock())
-            if (self->state_.value().stateCase() == AuthenticationState::Case::authenticated)
-                self->setState(AuthenticationState::sessionExpired());
+        // Early when the wall clock was put back meanwhile: the timer is set again for what is left.
+        if (const auto self = weak.lock(); self && !self->endSessionIfOver())
+            self->armExpiryTimer();
     });
     std::lock_guard lock(mutex_);
     expiry_.dispose();

@@ -1,3 +1,4 @@
+#include "External/Report.h"
 #include "External/Repository/Catalogue.h"
 #include "External/Services/Services.h"
 #include "External/Source/DataSource.h"
@@ -21,11 +22,18 @@ std::string primarySubtag(const std::string& code)
     return lowered(code.substr(0, code.find_first_of("-_")));
 }
 
-// A language code names a file of the data source, so it may only hold what codes hold.
-bool isLanguageCode(const std::string& code)
+// `path` with each "{language}" replaced by `language`, from left to right; what was put in is
+// never searched again, whatever the code holds.
+std::string withLanguage(const std::string& path, const std::string& language)
 {
-    return !code.empty() && code.size() <= 35 &&
-           std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+    static constexpr std::string_view placeholder = "{language}";
+    std::string out;
+    std::size_t from = 0;
+    for (auto at = path.find(placeholder); at != std::string::npos; at = path.find(placeholder, from)) {
+        out.append(path, from, at - from).append(language);
+        from = at + placeholder.size();
+    }
+    return out.append(path, from);
 }
 
 } // namespace
@@ -148,7 +156,7 @@ rx::Completable FAQService::updateFAQs(const domain::Language& language)
                    context->changed(StoreTopic::faqs);
                    observer.onCompleted();
                } catch (const std::exception& error) {
-                   std::fprintf(stderr, "external: questions could not be updated: %s\n", error.what());
+                   report(std::string("questions could not be updated: ") + error.what());
                    observer.onError(
                        std::make_exception_ptr(domain::FAQServiceError(domain::FAQServiceErrorCase::serviceFailed)));
                }
@@ -163,7 +171,7 @@ void FAQService::removeAllFAQs()
     try {
         context_->store->write([](Database& db) { db.exec("DELETE FROM faq_categories; DELETE FROM faq_items;"); });
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "external: questions could not be removed: %s\n", error.what());
+        report(std::string("questions could not be removed: ") + error.what());
     }
     context_->changed(StoreTopic::faqs);
 }
@@ -181,10 +189,7 @@ rx::Observable<foundation::URL> LocalizedURLService::url(domain::URLType type)
                                                               : context->configuration.baseURL;
             while (!base.empty() && base.back() == '/')
                 base.pop_back();
-            std::string path = entry->path;
-            const auto language = context->localize->currentLanguage();
-            for (auto at = path.find("{language}"); at != std::string::npos; at = path.find("{language}", at + 1))
-                path.replace(at, 10, language);
+            const auto path = withLanguage(entry->path, context->localize->currentLanguage());
             const auto url = foundation::URL::fromString(base + path);
             if (!url || url->scheme() != "https")
                 throw std::invalid_argument("the address of the page " + page + " is not an https address");

@@ -78,14 +78,21 @@ public:
     void refreshPending(const nlohmann::json& record);
 
 private:
-    void setState(domain::AuthenticationState state);
+    void setState(domain::AuthenticationState state) const;
     void scheduleExpiry(foundation::Date signedInAt);
+    // The session timer runs on the monotonic clock, which stands still while the machine sleeps,
+    // so its end is read again from the wall clock whenever the state is asked for and whenever
+    // the timer fires. Ends the session when the wall clock has reached its end; true then.
+    bool endSessionIfOver() const;
+    // Fires at the session's end by the wall clock as it reads now.
+    void armExpiryTimer() const;
 
     std::shared_ptr<Context> context_;
     mutable std::mutex mutex_;
     std::optional<nlohmann::json> pending_;
     rx::BehaviorSubject<domain::AuthenticationState> state_;
-    rx::Disposable expiry_;
+    mutable std::optional<foundation::Date> sessionEnd_;  // while a session runs
+    mutable rx::Disposable expiry_;
 };
 
 class UpdateService final : public domain::UpdateServiceType, public std::enable_shared_from_this<UpdateService> {

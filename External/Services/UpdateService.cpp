@@ -1,9 +1,10 @@
+#include "External/Report.h"
 #include "External/Repository/Catalogue.h"
 #include "External/Repository/MemberData.h"
 #include "External/Services/Services.h"
 #include "External/Source/Import.h"
 
-#include <cstdio>
+#include <utility>
 
 namespace external {
 
@@ -13,31 +14,54 @@ using domain::UpdateMode;
 using domain::UpdateState;
 using domain::UpdateTask;
 
-// Runs one task between its willBegin and its didComplete or didFail.
+// Runs each task between its willBegin and its didComplete or didFail.
 class Steps {
 public:
     explicit Steps(const rx::ReplaySubject<UpdateState>& progress) : progress_(progress) {}
 
+    // A failure ends the update.
     template <class F>
     void run(UpdateTask task, F&& work)
+    {
+        if (const auto failure = attempt(task, std::forward<F>(work))) {
+            report("data update failed: " + describe(failure));
+            throw domain::UpdateError::failed(task);
+        }
+    }
+
+    // A failure ends the task only: it is returned, and the update goes on.
+    template <class F>
+    std::exception_ptr attempt(UpdateTask task, F&& work)
     {
         progress_.onNext(UpdateState::willBegin(task));
         try {
             work();
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "external: data update failed: %s\n", error.what());
-            progress_.onNext(UpdateState::didFail(task));
-            throw domain::UpdateError::failed(task);
         } catch (...) {
             progress_.onNext(UpdateState::didFail(task));
-            throw domain::UpdateError::failed(task);
+            return std::current_exception();
         }
         progress_.onNext(UpdateState::didComplete(task));
+        return nullptr;
     }
 
 private:
     const rx::ReplaySubject<UpdateState>& progress_;
 };
+
+// Whether `failure` is the data's fault: data that cannot be read, is malformed or breaks a rule
+// of the store, rather than a store that cannot be written.
+bool isFaultOfTheData(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DataSourceError&) {
+        return true;
+    } catch (const StoreError& error) {
+        return error.isConstraintViolation();
+    } catch (...) {
+        return false;
+    }
+}
 
 // The source's data when it differs from the import whose digest is `imported`; nullopt, as for
 // a conditional request, when it does not. A source whose documents kept the stamps they had when
@@ -56,7 +80,7 @@ std::optional<Incoming> changedSince(Context& context, const DataSource& source,
             context.store->write([&](Database& db) { rememberFingerprint(db, fingerprint.text, texts.digest); });
         } catch (const StoreError& error) {
             // Only a later skip is lost: the source is read again next time.
-            std::fprintf(stderr, "external: the data source's fingerprint was not kept: %s\n", error.what());
+            report(std::string("the data source's fingerprint was not kept: ") + error.what());
         }
     }
     if (texts.digest == imported)
@@ -111,10 +135,34 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
     Steps steps(progress);
     std::optional<Incoming> incoming;
     bool storedData = false;
-    // Stores `incoming` unless the store holds that import already; either way brings back what
-    // a removal set aside, so that skipping an unchanged source never leaves the store short.
+    // While the source fails to import, data retrieved from it before and kept as pending stays
+    // for the next periodic update.
+    bool keepPending = false;
+    // Whether `task` failed to import the data. As a cached response would, the last import stands
+    // in for data that cannot be read or stored, whatever is wrong with it; before the first import
+    // nothing does, and the update fails, as it does when the store fails.
+    auto importFailed = [&](UpdateTask task, const std::exception_ptr& failure) {
+        if (!failure)
+            return false;
+        if (!isFaultOfTheData(failure) || !context.store->read([](Database& db) { return importedDigest(db); })) {
+            report("data update failed: " + describe(failure));
+            throw domain::UpdateError::failed(task);
+        }
+        report(describe(failure) + "; the data imported last stands");
+        return true;
+    };
+    auto prime = [&](auto read) {
+        importFailed(UpdateTask::primeIncoming, steps.attempt(UpdateTask::primeIncoming, [&] { incoming = read(); }));
+    };
+    // Brings back what a removal set aside, so that an import skipped or refused never leaves the
+    // store short.
+    auto restoreRemovedOffers = [&] {
+        storedData = context.store->write([](Database& db) { return catalogue::restoreRemovedOffers(db); });
+    };
+    // Stores `incoming` unless the store holds that import already. An import refused part-way is
+    // rolled back whole.
     auto persist = [&] {
-        steps.run(UpdateTask::persistIncoming, [&] {
+        const auto failure = steps.attempt(UpdateTask::persistIncoming, [&] {
             storedData = context.store->write([&](Database& db) {
                 Transaction transaction(db);
                 bool stored = false;
@@ -124,63 +172,59 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
                 } else {
                     stored = catalogue::restoreRemovedOffers(db);
                 }
-                Incoming::clearPending(db);
+                if (!keepPending)
+                    Incoming::clearPending(db);
                 transaction.commit();
                 return stored;
             });
         });
-    };
-    auto refreshMember = [&](const DataSource& source, bool cached) {
-        const auto username = authentication_->memberToRefresh();
-        if (!username)
-            return;
-        nlohmann::json members;
-        try {
-            members = source.document("members");
-        } catch (const DataSourceError& error) {
-            // Served from the store like the rest: the member's stored data stands.
-            if (cached && error.kind() == DataSourceError::Kind::unavailable)
-                return;
-            throw;
-        }
-        if (const auto member = memberdata::findMember(members, *username)) {
-            authentication_->refreshPending(member->json());
-            context.store->write([&](Database& db) {
-                if (const auto signedIn = memberdata::signedIn(db); signedIn && signedIn->username == *username)
-                    memberdata::refreshMember(db, *member);
-            });
-            context.changed(StoreTopic::member);
-            context.changed(StoreTopic::allocation);
-            context.changed(StoreTopic::visits);
-        }
+        if (importFailed(UpdateTask::persistIncoming, failure))
+            steps.run(UpdateTask::persistIncoming, restoreRemovedOffers);
     };
     auto retrieve = [&](bool keepAsPending) {
-        steps.run(UpdateTask::requestLatest, [&] {
-            const DataSource source(context.configuration.dataSource);
+        std::optional<Incoming> latest;
+        const auto failure = steps.attempt(UpdateTask::requestLatest, [&] {
             const auto imported = context.store->read([](Database& db) { return importedDigest(db); });
-            std::optional<Incoming> latest;
-            bool cached = false;
-            try {
-                latest = changedSince(context, source, imported);
-            } catch (const DataSourceError& error) {
-                // As a cached response: while the source cannot be read, the last import stands in
-                // for it. A source that reads but is wrong still fails the update.
-                if (error.kind() != DataSourceError::Kind::unavailable || !imported)
-                    throw;
-                std::fprintf(stderr, "external: %s; the data imported last stands\n", error.what());
-                cached = true;
-            }
-            if (details.includeUserData())
-                refreshMember(source, cached);
-            if (!keepAsPending)
-                incoming = std::move(latest);
-            else if (latest)
+            latest = changedSince(context, DataSource(context.configuration.dataSource), imported);
+            if (keepAsPending && latest)
                 context.store->write([&](Database& db) {
                     Transaction transaction(db);
                     latest->savePending(db);
                     transaction.commit();
                 });
         });
+        if (importFailed(UpdateTask::requestLatest, failure))
+            keepPending = true;
+        else if (!keepAsPending)
+            incoming = std::move(latest);
+    };
+    // The member's own data, after the reference data: a record that cannot be read keeps what is
+    // stored of it and holds nothing else back.
+    auto refreshMember = [&] {
+        if (!details.includeUserData())
+            return;
+        const auto failure = steps.attempt(UpdateTask::requestLatest, [&] {
+            const auto username = authentication_->memberToRefresh();
+            if (!username)
+                return;
+            const auto members = DataSource(context.configuration.dataSource).document("members");
+            const auto member = memberdata::findMember(members, *username);
+            if (!member)
+                return;
+            authentication_->refreshPending(member->json());
+            const auto leftOut = context.store->write([&](Database& db) -> std::exception_ptr {
+                if (const auto signedIn = memberdata::signedIn(db); signedIn && signedIn->username == *username)
+                    return memberdata::refreshMember(db, *member);
+                return nullptr;
+            });
+            context.changed(StoreTopic::member);
+            context.changed(StoreTopic::allocation);
+            context.changed(StoreTopic::visits);
+            if (leftOut)
+                std::rethrow_exception(leftOut);
+        });
+        if (failure)
+            report("the member's data was not refreshed: " + describe(failure));
     };
     auto benefits = [&] {
         steps.run(UpdateTask::computeBenefits, [&] {
@@ -202,15 +246,13 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
     try {
         switch (details.mode()) {
         case UpdateMode::persistBundledThenRetrieve:
-            steps.run(UpdateTask::primeIncoming,
-                      [&] { incoming = Incoming::read(DataSource(context.configuration.bundledData)); });
+            prime([&] { return Incoming::read(DataSource(context.configuration.bundledData)); });
             persist();
             benefits();
             retrieve(true);
             break;
         case UpdateMode::persistPendingThenRetrieve:
-            steps.run(UpdateTask::primeIncoming,
-                      [&] { incoming = context.store->write([](Database& db) { return Incoming::loadPending(db); }); });
+            prime([&] { return context.store->write([](Database& db) { return Incoming::loadPending(db); }); });
             persist();
             benefits();
             retrieve(true);
@@ -221,6 +263,7 @@ std::exception_ptr UpdateService::run(const domain::UpdateDetails& details, cons
             benefits();
             break;
         }
+        refreshMember();
         steps.run(UpdateTask::registerOfferCodes, [&] {
             context.store->write([](Database& db) { memberdata::markOfferCodesSynced(db); });
             context.changed(StoreTopic::offerCodes);

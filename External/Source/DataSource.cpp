@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <stdexcept>
@@ -188,6 +189,12 @@ std::vector<char> DataSource::picture(std::string_view address) const
         throw std::invalid_argument("picture address \"" + std::string(address) + "\" leads out of the picture folder");
     const auto bytes = readRegularFile(file.path, "picture \"" + std::string(address) + "\"", maxPictureBytes);
     return std::vector<char>(bytes.begin(), bytes.end());
+}
+
+bool isLanguageCode(std::string_view code)
+{
+    return !code.empty() && code.size() <= 35 &&
+           std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
 }
 
 } // namespace external

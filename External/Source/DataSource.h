@@ -59,4 +59,9 @@ private:
     std::filesystem::path root_;
 };
 
+// Whether `code` can be a language code. A code names a document of the data source
+// ("faq/<code>") and is put into the web pages' addresses, so it may only hold what codes hold:
+// letters, digits and "-".
+bool isLanguageCode(std::string_view code);
+
 } // namespace external

@@ -170,8 +170,12 @@ void importSettings(Database& db, const Incoming& incoming)
     const auto languages = objectsOf(documentOf(incoming, "languages"), "languages.json");
     if (languages.empty())
         throw DataSourceError("languages.json: offers no language");
-    for (const auto& item : languages)
-        language.bind(1, item.text("code")).bind(2, item.text("name")).bind(3, position++).run();
+    for (const auto& item : languages) {
+        const auto code = item.text("code");
+        if (!isLanguageCode(code))
+            item.fail("code", "a language code (letters, digits and -)");
+        language.bind(1, code).bind(2, item.text("name")).bind(3, position++).run();
+    }
 
     const JsonObject pages(documentOf(incoming, "webPages"), "webPages.json");
     auto page = db.prepare("INSERT INTO web_pages (page, base, path) VALUES (?1, ?2, ?3)");

@@ -1,5 +1,7 @@
 #include "External/Source/Json.h"
 
+#include "Foundation/Unicode.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -72,7 +74,19 @@ std::int64_t daysFromCivil(int year, int month, int day)
     return era * 146097 + doe - 719468;
 }
 
+int daysInMonth(int year, int month)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
 } // namespace
+
+DataSourceError::DataSourceError(const std::string& message, Kind kind)
+    : std::runtime_error(foundation::unicode::printable(message)), kind_(kind)
+{
+}
 
 nlohmann::json parseJson(std::istream& in, const std::string& where)
 {
@@ -126,8 +140,7 @@ std::optional<foundation::Date> parseISODate(std::string_view text)
         text[7] != '-' || !digits(text, 8, 2, day) || text[10] != 'T' || !digits(text, 11, 2, hour) ||
         text[13] != ':' || !digits(text, 14, 2, minute) || text[16] != ':' || !digits(text, 17, 2, second))
         return std::nullopt;
-    static constexpr int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 || day > monthDays[month - 1] || hour > 23 || minute > 59 || second > 60)
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 || minute > 59 || second > 60)
         return std::nullopt;
     double fraction = 0;
     std::size_t at = 19;
@@ -245,7 +258,7 @@ foundation::Date JsonObject::date(const char* key) const
 {
     const auto& value = field(key, false);
     if (value.is_string())
-        if (auto date = parseISODate(value.get_ref<const std::string&>()))
+        if (auto date = parseISODate(checkedText(key, value)))
             return *date;
     fail(key, "a date (ISO 8601, UTC)");
 }
@@ -256,7 +269,7 @@ std::optional<foundation::Date> JsonObject::optionalDate(const char* key) const
     if (value.is_null())
         return std::nullopt;
     if (value.is_string())
-        if (auto date = parseISODate(value.get_ref<const std::string&>()))
+        if (auto date = parseISODate(checkedText(key, value)))
             return date;
     fail(key, "a date (ISO 8601, UTC) or null");
 }

@@ -21,10 +21,9 @@ namespace external {
 class DataSourceError : public std::runtime_error {
 public:
     enum class Kind { unavailable, malformed };
-    explicit DataSourceError(const std::string& message, Kind kind = Kind::malformed)
-        : std::runtime_error(message), kind_(kind)
-    {
-    }
+    // The message may quote a document, so it is kept printable (foundation::unicode::printable)
+    // wherever it is shown.
+    explicit DataSourceError(const std::string& message, Kind kind = Kind::malformed);
     Kind kind() const { return kind_; }
 
 private:

@@ -42,6 +42,11 @@ bool StoreError::isCorruption() const
     return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
 }
 
+bool StoreError::isConstraintViolation() const
+{
+    return code_ == SQLITE_CONSTRAINT;
+}
+
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
 {
     check(db_, sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr));

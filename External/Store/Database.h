@@ -22,6 +22,9 @@ public:
     int code() const { return code_; }
     // The file is not a database, or its content is damaged.
     bool isCorruption() const;
+    // A value broke a rule of the schema (a second row with the same key): the fault of the data
+    // written, not of the store.
+    bool isConstraintViolation() const;
 
 private:
     int code_;

@@ -1,12 +1,12 @@
 #include "External/Store/Store.h"
 
+#include "External/Report.h"
 #include "External/Store/Schema.h"
 #include "Foundation/PrivateFiles.h"
 
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdio>
 #include <system_error>
 
 namespace external {
@@ -113,8 +113,8 @@ void Store::noteDamage(const StoreError& error)
     if (!error.isCorruption() || damageNoted_.exchange(true))
         return;
     (void)foundation::createPrivateFile(checkMarker(file_));
-    std::fprintf(stderr, "external: the store reported damage (%s); it is checked and rebuilt at the next start\n",
-                 error.what());
+    report(std::string("the store reported damage (") + error.what() +
+           "); it is checked and rebuilt at the next start");
 }
 
 void Store::addListener(std::function<void(StoreTopic)> listener)

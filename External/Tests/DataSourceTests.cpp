@@ -216,7 +216,9 @@ TEST(JsonFields, WholeNumbersOutsideTheSignedRangeAndLongTextsAreRefusedNamingTh
     const auto item = nlohmann::json::parse(R"({"max": 9223372036854775807, "min": -9223372036854775808,
         "over": 9223372036854775808, "top": 18446744073709551615,
         "fits": ")" + std::string(maximumTextBytes, 'x') + R"(", "long": ")" + std::string(maximumTextBytes + 1, 'x') +
-                                            R"(", "list": ["a", ")" + std::string(maximumTextBytes + 1, 'x') + R"("]})");
+                                            R"(", "list": ["a", ")" + std::string(maximumTextBytes + 1, 'x') +
+                                            R"("], "date": "2024-06-01T08:00:00.)" +
+                                            std::string(maximumTextBytes, '0') + R"(Z"})");
     const JsonObject object(item, "offers.json item 3");
     EXPECT_EQ(object.integer("max"), INT64_MAX);
     EXPECT_EQ(object.integer("min"), INT64_MIN);
@@ -230,6 +232,8 @@ TEST(JsonFields, WholeNumbersOutsideTheSignedRangeAndLongTextsAreRefusedNamingTh
         {"long", [&] { object.text("long"); }},
         {"long", [&] { object.optionalText("long"); }},
         {"list", [&] { object.texts("list"); }},
+        {"date", [&] { object.date("date"); }},
+        {"date", [&] { object.optionalDate("date"); }},
     };
     for (const auto& c : refused) {
         try {
@@ -246,11 +250,14 @@ TEST(ISODates, ParsesUtcTextsAndRefusesOthers)
 {
     EXPECT_EQ(parseISODate("1970-01-01T00:00:00Z")->timeIntervalSince1970(), 0);
     EXPECT_EQ(parseISODate("2024-02-29T12:30:15Z")->timeIntervalSince1970(), 1709209815);
+    EXPECT_EQ(parseISODate("2000-02-29T00:00:00Z")->timeIntervalSince1970(), 951782400)
+        << "every 400 years a leap year";
     EXPECT_DOUBLE_EQ(parseISODate("2001-01-01T00:00:00.25Z")->timeIntervalSinceReferenceDate(), 0.25);
     for (const char* bad : {"", "2024-02-30T00:00:00Z", "2024-01-01 00:00:00Z", "2024-01-01T00:00:00",
                             "2024-01-01T00:00:00+01:00", "2024-13-01T00:00:00Z", "2024-01-01T00:00:00.Z",
                             "2024-06-01T-1:-5:-9Z", "-001-06-01T00:00:00Z", "2024-06-01T 1:05:09Z",
-                            "2024-+6-01T00:00:00Z"})
+                            "2024-+6-01T00:00:00Z", "2023-02-29T00:00:00Z", "1900-02-29T00:00:00Z",
+                            "2100-02-29T00:00:00Z", "2024-04-31T00:00:00Z"})
         EXPECT_FALSE(parseISODate(bad)) << bad;
     const auto date = *parseISODate("2019-03-14T09:30:00.5Z");
     EXPECT_EQ(parseISODate(formatISODate(date)), date);

@@ -63,6 +63,12 @@ TEST_F(ImportTest, AFaultyDataSourceFailsAndLeavesThePreviousDataWhole)
     hugeNumber[0]["images"][0]["sortOrder"] = 9223372036854775808ULL;
     auto negativeTime = sample.at("offers");
     negativeTime[0]["endDate"] = "2024-06-01T-1:-5:-9Z";
+    auto commonYearLeapDay = sample.at("offers");
+    commonYearLeapDay[0]["startDate"] = "2023-02-29T00:00:00Z";
+    auto longDate = sample.at("offers");
+    longDate[0]["endDate"] = "2030-12-31T23:59:00." + std::string(maximumTextBytes, '0') + "Z";
+    auto placeholderCode = sample.at("languages");
+    placeholderCode[1]["code"] = "de{language}";
     const struct {
         const char* name;
         const char* document;
@@ -72,6 +78,9 @@ TEST_F(ImportTest, AFaultyDataSourceFailsAndLeavesThePreviousDataWhole)
         {"long text", "airports", longName, "airports.json item 2: field \"name\""},
         {"number beyond 64 signed bits", "lounges", hugeNumber, "lounges.json item 1.images item 1: field \"sortOrder\""},
         {"negative time of day", "offers", negativeTime, "offers.json item 1: field \"endDate\""},
+        {"29 February of a common year", "offers", commonYearLeapDay, "offers.json item 1: field \"startDate\""},
+        {"date text beyond the text bound", "offers", longDate, "offers.json item 1: field \"endDate\" is longer"},
+        {"not a language code", "languages", placeholderCode, "languages.json item 2: field \"code\""},
         {"missing document", "terminals", nullptr, "terminals.json"},
         {"wrong type", "lounges", json::array({{{"code", 7}}}), "\"code\""},
         {"bad date", "offers", json::array({{{"offerId", "F"}, {"offerTitle", "t"}, {"offerDescription", "d"},

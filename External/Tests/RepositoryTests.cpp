@@ -1,9 +1,11 @@
+#include "External/Report.h"
 #include "External/Repository/Catalogue.h"
 #include "External/Repository/MemberData.h"
 #include "External/Repository/PassPackage.h"
 #include "External/Repository/Sha1.h"
 #include "External/Source/Import.h"
 #include "External/Store/Store.h"
+#include "Foundation/Testing/LoadedSoname.h"
 
 #include "SampleSource.h"
 
@@ -66,14 +68,15 @@ TEST_F(RepositoryTest, StoringAMemberReplacesEverythingOfThePreviousOne)
 {
     const auto first = memberRecord("first", true);
     store->write([&](Database& db) {
-        memberdata::storeMember(db, JsonObject(first, "first"), now);
+        EXPECT_FALSE(memberdata::storeMember(db, JsonObject(first, "first"), now));
         memberdata::storeOfferCode(db, "CODE", "F1", "O1", 7, now);
         memberdata::topUpTokens(db, {{"tokens", {{{"tokenID", 1}, {"deviceID", nullptr}}}}}, "device", 10);
     });
     auto second = memberRecord("second", false);
     second["allocation"] = nullptr;
     second["visits"] = json::array();
-    store->write([&](Database& db) { memberdata::storeMember(db, JsonObject(second, "second"), now + 5); });
+    store->write(
+        [&](Database& db) { EXPECT_FALSE(memberdata::storeMember(db, JsonObject(second, "second"), now + 5)); });
 
     store->read([&](Database& db) {
         const auto member = memberdata::signedIn(db);
@@ -91,7 +94,7 @@ TEST_F(RepositoryTest, StoringAMemberReplacesEverythingOfThePreviousOne)
 TEST_F(RepositoryTest, MemberRecordsBecomeEntitiesAndMalformedOnesAreRefused)
 {
     const auto record = memberRecord("ada", true);
-    store->write([&](Database& db) { memberdata::storeMember(db, JsonObject(record, "ada"), now); });
+    store->write([&](Database& db) { EXPECT_FALSE(memberdata::storeMember(db, JsonObject(record, "ada"), now)); });
     store->read([&](Database& db) {
         const auto allocation = memberdata::allocation(db);
         ASSERT_TRUE(allocation);
@@ -104,7 +107,7 @@ TEST_F(RepositoryTest, MemberRecordsBecomeEntitiesAndMalformedOnesAreRefused)
 
     auto bad = memberRecord("bad", true);
     bad["profile"]["consumerType"] = "gold";
-    EXPECT_THROW(store->write([&](Database& db) { memberdata::storeMember(db, JsonObject(bad, "bad"), now); }),
+    EXPECT_THROW(store->write([&](Database& db) { (void)memberdata::storeMember(db, JsonObject(bad, "bad"), now); }),
                  DataSourceError);
     EXPECT_EQ(store->read([](Database& db) { return memberdata::signedIn(db)->username; }), "ada");
 
@@ -114,8 +117,8 @@ TEST_F(RepositoryTest, MemberRecordsBecomeEntitiesAndMalformedOnesAreRefused)
     deep["profile"]["extra"] = json::parse(testing::nestedLists(testing::overflowingDepth));
     const JsonObject deepMember(deep, "members.json item 1");
     const std::function<void(Database&)> writes[] = {
-        [&](Database& db) { memberdata::storeMember(db, deepMember, now); },
-        [&](Database& db) { memberdata::refreshMember(db, deepMember); },
+        [&](Database& db) { (void)memberdata::storeMember(db, deepMember, now); },
+        [&](Database& db) { (void)memberdata::refreshMember(db, deepMember); },
         [&](Database& db) { memberdata::storeAllocation(db, deepMember); },
     };
     for (const auto& write : writes) {
@@ -127,6 +130,46 @@ TEST_F(RepositoryTest, MemberRecordsBecomeEntitiesAndMalformedOnesAreRefused)
         }
     }
     EXPECT_EQ(store->read([](Database& db) { return memberdata::signedIn(db)->profile.forename(); }), "Ada");
+}
+
+// One bad field keeps the member from signing in no more than it holds back the rest of a refresh.
+TEST_F(RepositoryTest, AnAllocationOrVisitsThatCannotBeReadAreLeftOutAndTheRestIsStored)
+{
+    const auto storedVisits = [&] { return store->read([](Database& db) { return memberdata::visits(db).size(); }); };
+    const auto hasAllocation = [&] {
+        return store->read([](Database& db) { return memberdata::allocation(db).has_value(); });
+    };
+
+    auto badVisits = memberRecord("ada", true);
+    badVisits["visits"] = "V1";
+    const auto signedIn =
+        store->write([&](Database& db) { return memberdata::storeMember(db, JsonObject(badVisits, "ada"), now); });
+    EXPECT_EQ(describe(signedIn), "ada: field \"visits\" must be a list of objects");
+    EXPECT_EQ(store->read([](Database& db) { return memberdata::signedIn(db)->username; }), "ada");
+    EXPECT_TRUE(hasAllocation());
+    EXPECT_EQ(storedVisits(), 0u);
+
+    store->write([&](Database& db) {
+        EXPECT_FALSE(memberdata::storeMember(db, JsonObject(memberRecord("ada", true), "ada"), now));
+    });
+    auto changed = memberRecord("ada", true);
+    changed["profile"]["forename"] = "Augusta";
+    changed["allocation"]["creationDate"] = "2023-02-30T08:00:00Z";
+    changed["visits"][0].erase("loungeCode");
+    changed["visits"].push_back(changed["visits"][0]);
+    const auto refreshed =
+        store->write([&](Database& db) { return memberdata::refreshMember(db, JsonObject(changed, "ada")); });
+    EXPECT_EQ(describe(refreshed), "ada.allocation: field \"creationDate\" must be a date (ISO 8601, UTC)");
+    EXPECT_EQ(store->read([](Database& db) { return memberdata::signedIn(db)->profile.forename(); }), "Augusta");
+    EXPECT_EQ(store->read([](Database& db) { return memberdata::allocation(db)->creationDate(); }),
+              *parseISODate("2024-06-01T08:00:00Z"))
+        << "the stored allocation is kept";
+    EXPECT_EQ(storedVisits(), 1u) << "the stored visits are kept";
+}
+
+TEST(Sodium, IsOpenedByItsSonameAsTheDynamicLoaderWould)
+{
+    EXPECT_EQ(foundation::testing::loadedSoname(VELTORA_LIBSODIUM_SONAME), VELTORA_LIBSODIUM_SONAME);
 }
 
 TEST_F(RepositoryTest, TokensAreDrawnForTheDeviceOnceAndHandedOutOnce)

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,12 +23,6 @@ std::map<std::string, nlohmann::json> sampleDocuments();
 void writeSource(const std::filesystem::path& root, const std::map<std::string, nlohmann::json>& documents);
 
 void writeText(const std::filesystem::path& file, const std::string& text);
-
-// Writes 16 bytes of garbage at `offset` of `file`.
-void overwrite(const std::filesystem::path& file, std::int64_t offset);
-// Overwrites the first bytes of the root page of `table` in the store `file`, which must be
-// closed (its log folded in).
-void damageTable(const std::filesystem::path& file, const std::string& table);
 
 // Nesting that overflows the stack of anything that recurses into it.
 inline constexpr std::size_t overflowingDepth = 200000;

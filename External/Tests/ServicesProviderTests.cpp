@@ -2,17 +2,21 @@
 #include "External/ServicesProvider.h"
 #include "External/Source/Import.h"
 #include "External/Store/Database.h"
+#include "External/Testing/StoreDamage.h"
+#include "Foundation/Unicode.h"
 
 #include "Rx/Rx.h"
 #include "Rx/Schedulers/ManualMainLoop.h"
 #include "Rx/Testing/TestScheduler.h"
 #include "SampleSource.h"
+#include "StandardError.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace external {
 namespace {
@@ -78,6 +82,12 @@ auto record(const Stream& stream)
         [target](const T& value) { target->values.push_back(value); },
         [target](std::exception_ptr error) { target->error = error; }, [target] { target->completed = true; });
     return recorded;
+}
+
+bool reported(const std::vector<UpdateState>& states, UpdateState::Case stateCase, UpdateTask task)
+{
+    return std::any_of(states.begin(), states.end(),
+                       [&](const UpdateState& s) { return s.stateCase() == stateCase && s.task() == task; });
 }
 
 template <class E>
@@ -260,14 +270,24 @@ TEST_F(ServicesProviderTest, ASecondRequestJoinsTheRunningUpdate)
     EXPECT_TRUE(third->completed);
 }
 
-TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousData)
+// A source that fails to import, for whatever reason, is reported and leaves the last import
+// standing: the update goes on with it, and so does a sign-in, with the offers a sign-out set aside.
+TEST_F(ServicesProviderTest, AFaultyDataSourceIsReportedAndTheLastImportStands)
 {
     auto services = makeProvider();
+    auto auth = services->authenticationService();
     ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
     auto lounges = record(services->airportsService()->lounges(domain::Airport("LHR", "", "", "", false, false)));
     ASSERT_EQ(lounges->values.back().size(), 2u);
+    auto offers = record(services->offersService()->offersDataAtAirport("LHR"));
 
-    // A field of the wrong type shows while storing; a document that is not JSON, or nests too deeply, while reading.
+    // A field of the wrong type or a code given twice shows while storing; a document that is not
+    // JSON, or nests too deeply, while reading.
+    const auto good = latest;
+    const auto damage = [&](const char* document, const std::string& text) {
+        testing::writeText(folder.path() / "latest" / (std::string(document) + ".json"), text);
+    };
+    const auto airports = good.at("airports").dump();
     const struct {
         const char* what;
         std::function<void()> damage;
@@ -275,27 +295,62 @@ TEST_F(ServicesProviderTest, AFaultyDataSourceFailsTheUpdateAndKeepsThePreviousD
     } faults[] = {
         {"nested too deeply",
          [&] {
-             testing::writeText(folder.path() / "latest" / "manifest.json",
-                                R"({"format": 1, "name": "n", "dataVersion": "2", "x": )" +
+             damage("manifest", R"({"format": 1, "name": "n", "dataVersion": "2", "x": )" +
                                     testing::nestedLists(testing::overflowingDepth) + "}");
          },
          UpdateTask::requestLatest},
-        {"wrong type", [&] { latest["lounges"][0]["facilities"] = "WIFI"; writeLatest(); }, UpdateTask::persistIncoming},
-        {"not JSON", [&] { testing::writeText(folder.path() / "latest" / "offers.json", "[{"); }, UpdateTask::requestLatest},
+        {"wrong type",
+         [&] {
+             latest["lounges"][0]["facilities"] = "WIFI";
+             writeLatest();
+         },
+         UpdateTask::persistIncoming},
+        {"not JSON", [&] { damage("offers", "[{"); }, UpdateTask::requestLatest},
+        {"truncated", [&] { damage("airports", airports.substr(0, airports.size() / 2)); }, UpdateTask::requestLatest},
+        {"duplicate code",
+         [&] {
+             latest["airports"].push_back(good.at("airports")[0]);
+             writeLatest();
+         },
+         UpdateTask::persistIncoming},
     };
     for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        // Data retrieved before, kept for the next periodic update, outlasts the fault.
+        const auto pendingName = std::string("London Heathrow, before ") + fault.what;
+        latest = good;
+        latest["airports"][0]["name"] = pendingName;
+        writeLatest();
+        ASSERT_TRUE(update(*services, UpdateMode::persistPendingThenRetrieve)->completed);
         fault.damage();
+        services->offersService()->removeAllOffersData();
+        ASSERT_TRUE(offers->values.back().empty());
+
+        auto login = record(auth->login("ada", password));
+        work->start();
+        ASSERT_EQ(login->values.size(), 1u);
         auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
-        ASSERT_TRUE(failedWith<domain::UpdateError>(states->error)) << fault.what;
-        try {
-            std::rethrow_exception(states->error);
-        } catch (const domain::UpdateError& error) {
-            EXPECT_EQ(error.task(), fault.failedTask) << fault.what;
+        EXPECT_TRUE(states->completed);
+        EXPECT_FALSE(states->error);
+        EXPECT_TRUE(reported(states->values, UpdateState::Case::didFail, fault.failedTask))
+            << "the failure is reported";
+        EXPECT_TRUE(reported(states->values, UpdateState::Case::didComplete, UpdateTask::computeBenefits));
+        EXPECT_EQ(offers->values.back().size(), 2u) << "the offers set aside come back from the last import";
+        EXPECT_TRUE(record(auth->finishTransaction())->completed);
+        EXPECT_EQ(auth->authenticationState().stateCase(), AuthenticationState::Case::authenticated);
+        auth->logout();
+
+        // The pending data is stored; the faulty data, kept as pending in its turn where it reads,
+        // fails as it is stored by the next periodic update.
+        for (int run = 0; run < 2; ++run) {
+            auto periodic = update(*services, UpdateMode::persistPendingThenRetrieve);
+            EXPECT_TRUE(periodic->completed);
+            EXPECT_TRUE(reported(periodic->values, UpdateState::Case::didComplete, UpdateTask::computeBenefits));
+            EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.at(0).name(), pendingName);
         }
-        EXPECT_EQ(states->values.back().stateCase(), UpdateState::Case::didFail) << fault.what;
+        EXPECT_EQ(lounges->values.back().size(), 2u);
+        EXPECT_EQ(record(services->airportsService()->lounge("LHR02"))->values.size(), 1u);
     }
-    EXPECT_EQ(lounges->values.size(), 1u) << "nothing changed, so nothing was delivered again";
-    EXPECT_EQ(record(services->airportsService()->lounge("LHR02"))->values.size(), 1u);
 }
 
 // As a conditional request: an unchanged source is not stored again, across launches too, and a
@@ -453,9 +508,9 @@ TEST_F(ServicesProviderTest, WhileTheSourceCannotBeReadTheLastImportStandsInForI
     EXPECT_TRUE(record(services->authenticationService()->finishTransaction())->completed);
     EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.at(0).name(), "London Heathrow Airport");
 
-    // A source that reads but holds what it should not still fails the update.
+    // So does a source that reads but holds what it should not.
     testing::writeText(folder.path() / "latest" / "lounges.json", "[{");
-    EXPECT_TRUE(failedWith<domain::UpdateError>(update(*services, UpdateMode::retrieveLatestThenPersist)->error));
+    EXPECT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
 }
 
 TEST_F(ServicesProviderTest, ADeepMemberRecordFailsTheRefreshAndKeepsTheMembersData)
@@ -474,10 +529,90 @@ TEST_F(ServicesProviderTest, ADeepMemberRecordFailsTheRefreshAndKeepsTheMembersD
     testing::writeText(folder.path() / "latest" / "members.json", text);
 
     auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
-    ASSERT_TRUE(failedWith<domain::UpdateError>(states->error));
+    EXPECT_TRUE(states->completed);
+    EXPECT_TRUE(reported(states->values, UpdateState::Case::didFail, UpdateTask::requestLatest));
     EXPECT_EQ(visits->values.back().size(), 1u);
     EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
               AuthenticationState::Case::authenticated);
+}
+
+// One bad field in the signed-in member's own record holds back neither the reference data nor the
+// member's next sign-in; the member's stored data is kept.
+TEST_F(ServicesProviderTest, ABadFieldInTheMembersRecordHoldsBackNeitherTheDataNorTheNextSignIn)
+{
+    auto services = makeProvider();
+    auto auth = services->authenticationService();
+    const auto good = latest;
+    const struct {
+        const char* what;
+        std::function<void(json&)> spoil;
+    } faults[] = {
+        {"impossible visit date", [](json& m) { m["visits"][0]["visitDate"] = "2023-02-30T10:00:00Z"; }},
+        {"missing lounge code", [](json& m) { m["visits"][0].erase("loungeCode"); }},
+        {"visits not a list", [](json& m) { m["visits"] = "V1"; }},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        latest = good;
+        writeLatest();
+        ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+        signIn(*services);
+        auto visits = record(services->visitHistoryService()->visits());
+        ASSERT_EQ(visits->values.back().size(), 1u);
+
+        fault.spoil(latest["members"][0]);
+        latest["airports"][0]["name"] = std::string("London Heathrow, ") + fault.what;
+        writeLatest();
+        auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+        EXPECT_TRUE(states->completed);
+        EXPECT_TRUE(reported(states->values, UpdateState::Case::didFail, UpdateTask::requestLatest));
+        EXPECT_EQ(record(services->airportsService()->airport("LHR"))->values.at(0).name(),
+                  std::string("London Heathrow, ") + fault.what)
+            << "the reference data arrived";
+        EXPECT_EQ(visits->values.back().size(), 1u) << "the stored visits are kept";
+        EXPECT_EQ(auth->authenticationState().stateCase(), AuthenticationState::Case::authenticated);
+
+        auth->logout();
+        auto login = record(auth->login("ada", password));
+        work->start();
+        ASSERT_EQ(login->values.size(), 1u);
+        EXPECT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+        EXPECT_TRUE(record(auth->finishTransaction())->completed);
+        EXPECT_EQ(auth->authenticationState().stateCase(), AuthenticationState::Case::authenticated);
+        EXPECT_TRUE(visits->values.back().empty()) << "visits that cannot be read are left out";
+        auth->logout();
+    }
+}
+
+// The error texts quote documents; what is not UTF-8 in them is escaped on standard error.
+TEST_F(ServicesProviderTest, AReportOnStandardErrorShowsADocumentsBadBytesEscaped)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    testing::writeText(folder.path() / "latest" / "offers.json", "[{\"offerId\": \"\xff\xfe\"}]");
+    testing::CapturedStandardError captured;
+    update(*services, UpdateMode::retrieveLatestThenPersist);
+    const auto text = captured.text();
+    EXPECT_NE(text.find("offers.json"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\xFF"), std::string::npos) << text;
+    EXPECT_TRUE(foundation::unicode::isValidUtf8(text)) << text;
+}
+
+// A code holding the placeholder, as a stored preference may, is put in once.
+TEST_F(ServicesProviderTest, ALanguageCodeIsPutIntoAPageAddressOnceWhateverItHolds)
+{
+    auto services = makeProvider();
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    services->localizationService()->setCurrentLanguage(domain::Language("de{language}"));
+    // Put in again and again, the code would grow the address without end: the child process
+    // running the lookup is stopped after a while rather than waited for.
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            const auto url = record(services->localizedURLService()->url(domain::URLType::join));
+            std::_Exit(url->values.empty() && url->error ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ServicesProviderTest, SignInAcceptsOnlyTheRightCredentialsAndFinishesInTwoSteps)
@@ -622,6 +757,36 @@ TEST_F(ServicesProviderTest, TheSessionExpiresAfterItsLifetimeAlsoAcrossRuns)
     }
     auto services = makeProvider();
     EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::sessionExpired());
+}
+
+// The session timer runs on the main loop's monotonic time; the wall clock decides the end.
+TEST_F(ServicesProviderTest, TheSessionEndsByTheWallClockWhateverTheTimerSays)
+{
+    const auto loop = std::static_pointer_cast<rx::ManualMainLoop>(rx::MainScheduler::loop());
+    {
+        SCOPED_TRACE("an hour asleep: the timer has not moved, the state read on waking ends the session");
+        auto services = makeProvider();
+        signIn(*services);
+        auto states = record(services->authenticationService()->authenticationStateUpdates());
+        clock->advance(3600);
+        EXPECT_EQ(services->authenticationService()->authenticationState(), AuthenticationState::sessionExpired());
+        loop->runPending();
+        EXPECT_EQ(states->values.back(), AuthenticationState::sessionExpired());
+    }
+    {
+        SCOPED_TRACE("the wall clock put back half an hour: the timer fires early and the session runs on");
+        auto services = makeProvider();
+        signIn(*services);
+        auto states = record(services->authenticationService()->authenticationStateUpdates());
+        clock->advance(1800);
+        loop->advanceBy(3600);
+        EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+                  AuthenticationState::Case::authenticated);
+        clock->advance(1800);
+        loop->advanceBy(1800);
+        loop->runPending();
+        EXPECT_EQ(states->values.back(), AuthenticationState::sessionExpired()) << "the timer was set again";
+    }
 }
 
 TEST_F(ServicesProviderTest, TokensAreHandedOutOnceAndCodesKeepTheirCreationDate)

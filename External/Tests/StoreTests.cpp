@@ -1,5 +1,6 @@
 #include "External/Store/Schema.h"
 #include "External/Store/Store.h"
+#include "External/Testing/StoreDamage.h"
 
 #include "SampleSource.h"
 

@@ -1,4 +1,5 @@
 #include "Foundation/SharedLibrary.h"
+#include "Foundation/Testing/LoadedSoname.h"
 #include "Foundation/ZipLibrary.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,11 @@ TEST(SharedLibraryTests, AMissingLibraryOrFunctionIsAnErrorThatNamesIt)
         EXPECT_THAT(error.what(), HasSubstr("zip_no_such_function"));
     }
     EXPECT_EQ(function, nullptr);
+}
+
+TEST(SharedLibraryTests, LibzipIsOpenedByItsSoname)
+{
+    EXPECT_EQ(foundation::testing::loadedSoname(VELTORA_LIBZIP_SONAME), VELTORA_LIBZIP_SONAME);
 }
 
 TEST(SharedLibraryTests, TheZipFunctionsComeFromTheLibraryOpenedOnce)

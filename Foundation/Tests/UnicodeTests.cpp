@@ -67,6 +67,27 @@ TEST(UnicodeTests, NormalisesToComposedFormAndLeavesBadBytesAlone)
         EXPECT_FALSE(unicode::isValidUtf8(bad)) << bad;
 }
 
+TEST(UnicodeTests, PrintableTextEscapesBadBytesAndControlCharactersOnly)
+{
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"Zürich ✈ 😀 \\x41 \"quoted\"", "Zürich ✈ 😀 \\x41 \"quoted\""},
+        {"last read: '\"\xff\xfe'", "last read: '\"\\xFF\\xFE'"},
+        {"cut \xc3", "cut \\xC3"},
+        {"overlong \xc0\xaf and surrogate \xed\xa0\x80", "overlong \\xC0\\xAF and surrogate \\xED\\xA0\\x80"},
+        {"two\nlines\r\t\x1b[31m", "two\\x0Alines\\x0D\\x09\\x1B[31m"},
+        {std::string("nul\0del\x7f", 8), "nul\\x00del\\x7F"},
+        {"next line \xc2\x85", "next line \\xC2\\x85"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(unicode::printable(c.text), c.shown) << c.text;
+        EXPECT_EQ(unicode::printable(c.shown), c.shown) << "escaping again changes nothing";
+    }
+}
+
 TEST(UnicodeTests, SplitsIntoUserPerceivedCharacters)
 {
     const struct {

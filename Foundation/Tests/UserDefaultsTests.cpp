@@ -57,6 +57,28 @@ TEST(UserDefaultsTests, TheFolderAndTheFileAreTheUsersOnlyWhateverTheUmask)
               perms::owner_read | perms::owner_write);
 }
 
+// Root reads any file whatever its mode, so the mode bits themselves are checked.
+TEST(UserDefaultsTests, AFolderAndFileLeftOpenByAnEarlierVersionAreTheUsersOnlyFromTheStart)
+{
+    TemporaryDirectory directory;
+    const auto folder = directory.path() / "config" / "app";
+    const auto file = folder / "UserDefaults.plist";
+    UserDefaults(file).set("language", "de");
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    const auto modeOf = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+    };
+    const auto above = modeOf(folder.parent_path());
+
+    const UserDefaults reopened(file);
+    using std::filesystem::perms;
+    EXPECT_EQ(modeOf(folder), perms::owner_all);
+    EXPECT_EQ(modeOf(file), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(modeOf(folder.parent_path()), above) << "folders above are left alone";
+    EXPECT_EQ(reopened.string("language"), "de");
+}
+
 TEST(UserDefaultsTests, AbsentOrOtherKindsGiveDefaults)
 {
     TemporaryDirectory directory;

@@ -5,6 +5,8 @@
 
 #include <QDesktopServices>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -15,10 +17,30 @@ std::shared_ptr<URLOpener>& current()
     return opener;
 }
 
+QString decoded(const QString& encoded)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded.toUtf8()));
+}
+
+// Every character a mail program may take for the end of a line, Unicode's own included.
 bool hasLineBreak(const QString& encoded)
 {
-    const QByteArray decoded = QByteArray::fromPercentEncoding(encoded.toUtf8());
-    return decoded.contains('\r') || decoded.contains('\n');
+    static const QString breaks = QStringLiteral("\r\n\v\f\u0085\u2028\u2029");
+    const QString text = decoded(encoded);
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return breaks.contains(c); });
+}
+
+// A field's name as a mail program reads it: decoded, without the spaces and control characters
+// around it that it would skip.
+QString fieldName(const QString& encoded)
+{
+    QString name = decoded(encoded);
+    const auto skipped = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
+    while (!name.isEmpty() && skipped(name.front()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && skipped(name.back()))
+        name.chop(1);
+    return name.toLower();
 }
 
 // A mail address's recipients and header fields may not start new header lines, and a message
@@ -31,8 +53,7 @@ bool isSafeMailAddress(const QString& rest)
     if (question < 0)
         return true;
     for (const QString& field : rest.mid(question + 1).split(u'&')) {
-        const qsizetype equals = field.indexOf(u'=');
-        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(field.left(equals).toUtf8())).toLower();
+        const QString name = fieldName(field.left(field.indexOf(u'=')));
         if (name == QLatin1String("attach") || name == QLatin1String("attachment"))
             return false;
         if (name != QLatin1String("body") && hasLineBreak(field))

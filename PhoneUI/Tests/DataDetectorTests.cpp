@@ -37,10 +37,25 @@ TEST(DataDetector, FindsOnlyWhatTheOpenerWouldHandOn)
         {"Ring (020) 7946-0000.", DataDetectorType::phoneNumber, {{{6, 14}, "tel:02079460000"}}},
         {"Open 05:00 - 23:00, code 12345", DataDetectorType::phoneNumber, {}},
         {"Ref AB1234567", DataDetectorType::phoneNumber, {}},
-        {"+44 20 7946 0000 in https://example.org/2079460000", both,
+        {"+44 20 7946 0000 in https://example.org/2079460000",
+         both,
          {{{0, 16}, "tel:+442079460000"}, {{20, 30}, "https://example.org/2079460000"}}},
         {"Call +44 20 7946 0000", DataDetectorType::link, {}},
         {"https://example.org", DataDetectorType::none, {}},
+        // Numbers a person would not dial: dates and times, amounts and decimals.
+        {"From 2024-06-01 10:00 to 01.06.2025, or 6/1/2024", DataDetectorType::phoneNumber, {}},
+        {"12.345.678 members, 1.234.567 visits, pi 3.14159265", DataDetectorType::phoneNumber, {}},
+        {"On 2024-06-01 call +44 20 7946 0000", DataDetectorType::phoneNumber, {{{19, 16}, "tel:+442079460000"}}},
+        {"Ring 212.555.0100 or 01.23.45.67.89",
+         DataDetectorType::phoneNumber,
+         {{{5, 12}, "tel:2125550100"}, {{21, 14}, "tel:0123456789"}}},
+        // A user name before the host opens, and is shown, without it.
+        {"Log in at https://www.veltora.example@evil.example/login now",
+         DataDetectorType::link,
+         {{{10, 46}, "https://evil.example/login", "https://evil.example/login"}}},
+        {"https://www.veltora.example:pass@evil.example",
+         DataDetectorType::link,
+         {{{0, 45}, "https://evil.example", "https://evil.example"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::detectData(c.text, c.types), c.found) << c.text;
@@ -139,6 +154,32 @@ TEST_F(DataDetectingTextViewTest, ATapOnALinkOpensItAndATapBesideItDoesNot)
     ASSERT_EQ(opener.opened().size(), 1u);
     EXPECT_EQ(opener.opened().front().toString().toStdString(), "https://example.org/help");
     EXPECT_EQ(view.addressAt(QPointF(5, 5)), "https://example.org/help");
+}
+
+TEST_F(DataDetectingTextViewTest, AnAddressWithAUserNameIsShownAndOpenedWithItsRealHost)
+{
+    ui::test::RecordingURLOpener opener;
+    ui::DataDetectingTextView view;
+    ui::TextAttributes red;
+    red.foregroundColor = ui::Color::red();
+    view.setAttributedText(
+        ui::AttributedString("https://www.veltora.example@evil.example/login and https://example.org", red));
+    view.setDataDetectorTypes(DataDetectorType::link);
+
+    EXPECT_EQ(view.drawnText().string(), "https://evil.example/login and https://example.org");
+    EXPECT_EQ(view.drawnText().attributes(0).foregroundColor, view.tintColor()) << "still a link";
+    EXPECT_EQ(view.drawnText().attributes(27).foregroundColor, ui::Color::red()) << "the text keeps its style";
+    EXPECT_EQ(view.detectedData(), (Found{{{0, 26}, "https://evil.example/login", "https://evil.example/login"},
+                                          {{31, 19}, "https://example.org"}}));
+    view.selectAll();
+    EXPECT_EQ(view.selectedText(), view.drawnText().string());
+
+    view.resize(600, view.heightForWidth(600));
+    view.show();
+    ui::test::processEvents();
+    click(view, QPoint(5, view.height() / 2));
+    ASSERT_EQ(opener.opened().size(), 1u);
+    EXPECT_EQ(opener.opened().front().toString().toStdString(), "https://evil.example/login");
 }
 
 TEST_F(DataDetectingTextViewTest, LinksTakeTheTintUnlessTheLinkAttributesAreEmpty)

@@ -1,5 +1,6 @@
 #include "PhoneUI/Image/QRCode.h"
 
+#include "Foundation/Testing/LoadedSoname.h"
 #include "PhoneUI/Testing/QRDecode.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, QRCodeRoundTrip,
         RoundTrip {std::string(600, 'x'), ui::QRErrorCorrection::M, 400},
         RoundTrip {"12345", ui::QRErrorCorrection::L, 100}),
     [](const testing::TestParamInfo<RoundTrip>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(QRCode, LibqrencodeIsOpenedByItsSonameAsTheDynamicLoaderWould)
+{
+    EXPECT_EQ(foundation::testing::loadedSoname(VELTORA_LIBQRENCODE_SONAME), VELTORA_LIBQRENCODE_SONAME);
+}
 
 TEST(QRCode, ScalingKeepsPureBlackAndWhiteModules)
 {

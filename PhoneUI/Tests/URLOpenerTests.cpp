@@ -23,28 +23,37 @@ TEST_P(URLOpenerSchemes, HandsOnOnlyHttpsTelAndMailto)
     EXPECT_EQ(recorder.opened().size(), GetParam().opens ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, URLOpenerSchemes,
-    testing::Values(Address {"https://example.org/terms", true}, Address {"HTTPS://example.org", true},
-        Address {"tel://+44(0)20-7946;ext=12", true}, Address {"tel:+442079460000", true},
-        Address {"tel://+44 20 7946", false},
-        Address {"tel://+44\xC2\xA0"
-                 "20",
-            false},
-        Address {"mailto:help@example.org", true}, Address {"http://example.org", false},
-        Address {"file:///etc/passwd", false}, Address {"javascript:alert(1)", false},
-        Address {"shoebox://card/1", false}, Address {"https:///nohost", false}, Address {"tel://", false},
-        Address {"", false}, Address {"/usr/bin/xterm", false},
-        // Service codes are run by a dialler, not called.
-        Address {"tel:*100#", false}, Address {"tel://+44*21", false}, Address {"tel:+44%2A21%23", false},
-        // Only the body of a message may break lines, and nothing attaches a file.
-        Address {"mailto:help@example.org?subject=Lounge%20access&body=Line%20one%0D%0ALine%20two", true},
-        Address {"mailto:help@example.org?cc=desk@example.org&BODY=a%0Ab", true},
-        Address {"mailto:help@example.org?subject=Hi%0D%0ABcc:%20spy@evil.org", false},
-        Address {"mailto:help@example.org?cc=desk@example.org%0a", false},
-        Address {"mailto:help@example.org%0D%0ABcc:spy@evil.org", false},
-        Address {"mailto:help@example.org?attach=/etc/passwd", false},
-        Address {"mailto:help@example.org?body=hi&Attachment=%2Fetc%2Fpasswd", false},
-        Address {"mailto:help@example.org?%61ttach=/etc/passwd", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, URLOpenerSchemes,
+    testing::Values(Address{"https://example.org/terms", true}, Address{"HTTPS://example.org", true},
+                    Address{"tel://+44(0)20-7946;ext=12", true}, Address{"tel:+442079460000", true},
+                    Address{"tel://+44 20 7946", false},
+                    Address{"tel://+44\xC2\xA0"
+                            "20",
+                            false},
+                    Address{"mailto:help@example.org", true}, Address{"http://example.org", false},
+                    Address{"file:///etc/passwd", false}, Address{"javascript:alert(1)", false},
+                    Address{"shoebox://card/1", false}, Address{"https:///nohost", false}, Address{"tel://", false},
+                    Address{"", false}, Address{"/usr/bin/xterm", false},
+                    // Service codes are run by a dialler, not called.
+                    Address{"tel:*100#", false}, Address{"tel://+44*21", false}, Address{"tel:+44%2A21%23", false},
+                    // Only the body of a message may break lines, and nothing attaches a file.
+                    Address{"mailto:help@example.org?subject=Lounge%20access&body=Line%20one%0D%0ALine%20two", true},
+                    Address{"mailto:help@example.org?cc=desk@example.org&BODY=a%0Ab", true},
+                    Address{"mailto:help@example.org?subject=Hi%0D%0ABcc:%20spy@evil.org", false},
+                    Address{"mailto:help@example.org?cc=desk@example.org%0a", false},
+                    Address{"mailto:help@example.org%0D%0ABcc:spy@evil.org", false},
+                    Address{"mailto:help@example.org?attach=/etc/passwd", false},
+                    Address{"mailto:help@example.org?body=hi&Attachment=%2Fetc%2Fpasswd", false},
+                    Address{"mailto:help@example.org?%61ttach=/etc/passwd", false},
+                    // A name is read as a mail program reads it, and any kind of line break counts.
+                    Address{"mailto:help@example.org?attach%00=/etc/passwd", false},
+                    Address{"mailto:help@example.org? attach=/etc/passwd", false},
+                    Address{"mailto:help@example.org?%20Attach%09=/etc/passwd", false},
+                    Address{"mailto:help@example.org?subject=Hi%E2%80%A8Bcc:%20spy@evil.org", false},
+                    Address{"mailto:help@example.org?subject=Hi%C2%85Bcc:%20spy@evil.org", false},
+                    Address{"mailto:help@example.org%E2%80%A9@evil.org", false},
+                    Address{"mailto:help@example.org?body=One%E2%80%A8two", true}));
 
 TEST(URLOpener, HandsATelephoneNumberOnAsTheAddressPath)
 {

@@ -6,12 +6,18 @@
 #include "PhoneUI/Views/Label.h"
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/SegmentedControl.h"
+#include "PhoneUI/Views/StackView.h"
 #include "PhoneUI/Views/TextField.h"
 
 #include <gmock/gmock.h>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLineEdit>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 using namespace ui;
 using ::testing::ElementsAre;
@@ -76,14 +82,52 @@ TEST_F(ViewsTest, ContentModesPlaceTheImage)
     }
 }
 
-TEST_F(ViewsTest, TemplateImagesTakeTheTint)
+TEST_F(ViewsTest, TemplateImagesAndASystemButtonsImagesTakeTheTint)
 {
-    ImageView view;
-    view.resize(10, 10);
-    view.setImage(Image::filled(Color::black(), QSizeF(10, 10)).withRenderingMode(Image::RenderingMode::alwaysTemplate));
-    view.setTintColor(Color::fromRGB(0x007DBA));
-    const QImage shown = view.grab().toImage();
-    EXPECT_EQ(shown.pixelColor(5, 5), QColor(0x00, 0x7D, 0xBA));
+    const Color tint = Color::fromRGB(0x007DBA);
+    const QColor tinted(0x00, 0x7D, 0xBA);
+    const QColor own(0, 0, 0);
+    const Image black = Image::filled(Color::black(), QSizeF(10, 10));
+    const auto asTemplate = [](const Image& image) {
+        return image.withRenderingMode(Image::RenderingMode::alwaysTemplate);
+    };
+    const auto original = [](const Image& image) {
+        return image.withRenderingMode(Image::RenderingMode::alwaysOriginal);
+    };
+    struct Case {
+        const char* name;
+        std::function<View*()> make;
+        QColor expected;
+    };
+    const auto imageView = [](Image image) {
+        auto* view = new ImageView;
+        view->setImage(std::move(image));
+        return view;
+    };
+    const auto button = [](Button::Type type, std::optional<Image> image, std::optional<Image> background) {
+        auto* view = new Button(type);
+        view->setImage(std::move(image), ControlState::normal);
+        view->setBackgroundImage(std::move(background), ControlState::normal);
+        return view;
+    };
+    const Case cases[] = {
+        {"template image view", [&] { return imageView(asTemplate(black)); }, tinted},
+        {"image view", [&] { return imageView(black); }, own},
+        {"system button image", [&] { return button(Button::Type::system, black, std::nullopt); }, tinted},
+        {"system button original image", [&] { return button(Button::Type::system, original(black), std::nullopt); },
+         own},
+        {"custom button image", [&] { return button(Button::Type::custom, black, std::nullopt); }, own},
+        {"custom button template image", [&] { return button(Button::Type::custom, asTemplate(black), std::nullopt); },
+         tinted},
+        {"template background", [&] { return button(Button::Type::custom, std::nullopt, asTemplate(black)); }, tinted},
+        {"background", [&] { return button(Button::Type::custom, std::nullopt, black); }, own},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<View> view(c.make());
+        view->resize(10, 10);
+        view->setTintColor(tint);
+        EXPECT_EQ(view->grab().toImage().pixelColor(5, 5), c.expected) << c.name;
+    }
 }
 
 TEST_F(ViewsTest, ALayerBorderLiesAboveWhatTheViewDraws)
@@ -104,6 +148,46 @@ TEST_F(ViewsTest, ALayerBorderLiesAboveWhatTheViewDraws)
         EXPECT_EQ(shown.pixelColor(1, 10), QColor(0xFF, 0, 0)) << view->metaObject()->className();
         EXPECT_EQ(shown.pixelColor(20, 10), QColor(0xFF, 0xFF, 0xFF)) << view->metaObject()->className();
     }
+}
+
+TEST_F(ViewsTest, AStackViewKeepsTheHiddenStateOfTheViewsItArranges)
+{
+    StackView stack(StackView::Axis::vertical);
+    stack.setAttribute(Qt::WA_DontShowOnScreen);
+    stack.show();
+    View elsewhere;
+    const auto make = [](std::optional<bool> hidden, QWidget* parent = nullptr) {
+        auto* view = new View(parent);
+        view->setFixedHeight(40);
+        if (hidden)
+            view->setHidden(*hidden);
+        return view;
+    };
+    auto* fresh = make(std::nullopt);
+    auto* hidden = make(true);
+    auto* shownAgain = make(false);
+    auto* hiddenElsewhere = make(true, &elsewhere);
+    auto* shownElsewhere = make(false, &elsewhere);
+    for (View* view : {fresh, hidden, shownAgain, hiddenElsewhere, shownElsewhere})
+        stack.addArrangedSubview(view);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fresh->isHidden());
+    EXPECT_TRUE(hidden->isHidden());
+    EXPECT_FALSE(shownAgain->isHidden());
+    EXPECT_TRUE(hiddenElsewhere->isHidden());
+    EXPECT_FALSE(shownElsewhere->isHidden());
+    EXPECT_EQ(stack.sizeHint().height(), 3 * 40) << "the hidden views take no room";
+
+    // Moved within the stack, taken out and put back: still as it was.
+    stack.insertArrangedSubview(hidden, 0);
+    stack.removeArrangedSubview(shownAgain);
+    stack.addArrangedSubview(shownAgain);
+    EXPECT_TRUE(hidden->isHidden());
+    EXPECT_FALSE(shownAgain->isHidden());
+    hidden->setHidden(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stack.sizeHint().height(), 4 * 40) << "shown, it takes its room";
+    EXPECT_LT(hidden->y(), fresh->y()) << "at the top, where it was put";
 }
 
 struct FieldEvents : TextFieldDelegate {

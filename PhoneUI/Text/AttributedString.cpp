@@ -106,4 +106,33 @@ void AttributedString::append(const AttributedString& other)
     coalesce();
 }
 
+void AttributedString::replaceCharacters(TextRange range, const std::string& text)
+{
+    const std::size_t begin = std::min(range.location, length_);
+    const std::size_t end = std::min(range.end(), length_);
+    const AttributedString replacement(text, attributes(begin < length_ || begin == 0 ? begin : begin - 1));
+    splitAt(begin);
+    splitAt(end);
+    std::vector<Run> runs;
+    for (const Run& run : runs_) {
+        if (run.range.end() <= begin)
+            runs.push_back(run);
+    }
+    for (Run run : replacement.runs_) {
+        run.range.location += begin;
+        runs.push_back(std::move(run));
+    }
+    for (Run run : runs_) {
+        if (run.range.location >= end) {
+            run.range.location = run.range.location - end + begin + replacement.length_;
+            runs.push_back(std::move(run));
+        }
+    }
+    const QString whole = QString::fromStdString(text_);
+    text_ = (whole.left(qsizetype(begin)) + QString::fromStdString(text) + whole.mid(qsizetype(end))).toStdString();
+    length_ = length_ - (end - begin) + replacement.length_;
+    runs_ = std::move(runs);
+    coalesce();
+}
+
 } // namespace ui

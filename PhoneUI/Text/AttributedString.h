@@ -86,6 +86,8 @@ public:
     // Replaces all attributes over `range` (clipped to the text).
     void setAttributes(const TextAttributes& attributes, TextRange range);
     void append(const AttributedString& other);
+    // Puts `text` in place of `range` (clipped to the text), in the attributes the range began with.
+    void replaceCharacters(TextRange range, const std::string& text);
 
     // Maximal runs of equal attributes, in order, covering the whole text.
     const std::vector<Run>& runs() const { return runs_; }

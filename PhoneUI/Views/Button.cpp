@@ -149,8 +149,9 @@ void Button::paintEvent(QPaintEvent*)
         painter.setClipPath(clip);
     }
     paintBackground(painter);
+    const Color tint = contains(state(), ControlState::disabled) ? Color::gray() : tintColor();
     if (auto background = currentBackgroundImage())
-        background->draw(painter, bounds);
+        background->draw(painter, bounds, tint);
 
     // Content: image then title, centred together.
     const QRectF content = bounds.adjusted(contentInsets_.left, contentInsets_.top, -contentInsets_.right,
@@ -172,11 +173,11 @@ void Button::paintEvent(QPaintEvent*)
         const QRectF target(x + imageInsets_.left,
                             content.center().y() - imageSize.height() / 2 + (imageInsets_.top - imageInsets_.bottom) / 2,
                             imageSize.width(), imageSize.height());
-        std::optional<Color> tint;
-        if (type_ == Type::system || image->isTemplate())
-            tint = contains(state(), ControlState::disabled) ? Color::gray() : tintColor();
+        // A system button draws its image as a template unless the image keeps its own colours.
+        const bool templated = type_ == Type::system && image->renderingMode() == Image::RenderingMode::automatic;
         const bool dim = type_ == Type::custom && pressed && adjustsImageWhenHighlighted_;
-        image->draw(painter, target, image->renderingMode() == Image::RenderingMode::alwaysOriginal ? std::nullopt : tint);
+        (templated ? image->withRenderingMode(Image::RenderingMode::alwaysTemplate) : *image)
+            .draw(painter, target, tint);
         if (dim)
             painter.fillRect(target, QColor(0, 0, 0, 80));
         x += imageWidth;

@@ -12,12 +12,13 @@ namespace ui {
 
 // A button with a title, an image and a background image per state. A state
 // without its own value shows the normal state's. A per-state background
-// colour is a one-pixel background image (Image::filled).
+// colour is a one-pixel background image (Image::filled). Template images,
+// background ones too, are drawn in the tint colour.
 class Button : public Control {
 public:
     enum class Type {
-        custom, // draws exactly what it is given
-        system, // titles and template images in the tint colour, faded while pressed
+        custom,  // draws exactly what it is given
+        system,  // titles and images (unless always original) in the tint colour, faded while pressed
     };
 
     explicit Button(Type type = Type::custom, QWidget* parent = nullptr);

@@ -59,6 +59,18 @@ void DataDetectingTextView::changed()
     anchor_ = position_ = 0;
     extending_ = false;
     detected_ = text_ ? detectData(text_->string(), types_) : std::vector<DetectedData>{};
+    shown_ = text_;
+    // A stretch that would mislead is shown as what it opens; the stretches after it move along.
+    std::ptrdiff_t moved = 0;
+    for (auto& data : detected_) {
+        data.range.location = std::size_t(std::ptrdiff_t(data.range.location) + moved);
+        if (!data.shownAs)
+            continue;
+        shown_->replaceCharacters(data.range, *data.shownAs);
+        const auto length = std::size_t(QString::fromStdString(*data.shownAs).size());
+        moved += std::ptrdiff_t(length) - std::ptrdiff_t(data.range.length);
+        data.range.length = length;
+    }
     layout_.reset();
     updateGeometry();
     update();
@@ -66,7 +78,7 @@ void DataDetectingTextView::changed()
 
 AttributedString DataDetectingTextView::drawnText() const
 {
-    AttributedString text = text_.value_or(AttributedString());
+    AttributedString text = shown_.value_or(AttributedString());
     TextAttributes link;
     if (linkAttributes_) {
         link = *linkAttributes_;
@@ -104,17 +116,17 @@ std::optional<TextRange> DataDetectingTextView::selectedRange() const
 std::string DataDetectingTextView::selectedText() const
 {
     const auto range = selectedRange();
-    if (!range || !text_)
+    if (!range || !shown_)
         return {};
-    return QString::fromStdString(text_->string())
+    return QString::fromStdString(shown_->string())
         .mid(qsizetype(range->location), qsizetype(range->length))
         .toStdString();
 }
 
 void DataDetectingTextView::selectAll()
 {
-    if (selectable_ && text_)
-        select(0, std::size_t(QString::fromStdString(text_->string()).size()));
+    if (selectable_ && shown_)
+        select(0, shown_->length());
 }
 
 void DataDetectingTextView::copy() const
@@ -195,11 +207,11 @@ void DataDetectingTextView::mousePressEvent(QMouseEvent* event)
 
 void DataDetectingTextView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!selectable_ || !text_ || event->button() != Qt::LeftButton || addressAt(event->position())) {
+    if (!selectable_ || !shown_ || event->button() != Qt::LeftButton || addressAt(event->position())) {
         View::mouseDoubleClickEvent(event);
         return;
     }
-    const QString text = QString::fromStdString(text_->string());
+    const QString text = QString::fromStdString(shown_->string());
     // The word around the character under the pointer, or around the nearest place beside the lines.
     const auto character = layout().characterIndexAt(textRect(), event->position());
     const auto at = qsizetype(character ? *character : layout().cursorIndexAt(textRect(), event->position()));

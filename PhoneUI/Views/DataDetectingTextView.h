@@ -27,6 +27,7 @@ public:
     // Laid over every link; by default the tint colour. An empty set leaves links as styled.
     void setLinkTextAttributes(TextAttributes attributes);
 
+    // What was found, its ranges in the text as drawn.
     const std::vector<DetectedData>& detectedData() const { return detected_; }
 
     bool isSelectable() const { return selectable_; }
@@ -37,7 +38,8 @@ public:
     void selectAll();
     // Puts the selected text on the clipboard.
     void copy() const;
-    // The text as drawn: the view's text with the link attributes over every link.
+    // The text as drawn: the view's text, a misleading address shown as what it opens, with the
+    // link attributes over every link.
     AttributedString drawnText() const;
     // The address drawn at `point`, if any.
     std::optional<std::string> addressAt(QPointF point);
@@ -64,6 +66,7 @@ private:
 
     DataDetectorType types_ = DataDetectorType::none;
     std::optional<AttributedString> text_;
+    std::optional<AttributedString> shown_;  // the text with misleading stretches replaced
     std::optional<TextAttributes> linkAttributes_;
     std::vector<DetectedData> detected_;
     std::optional<std::string> pressed_;

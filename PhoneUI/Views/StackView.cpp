@@ -27,12 +27,14 @@ void StackView::insertArrangedSubview(View* view, std::size_t index)
 {
     if (!view)
         return;
+    // A view hidden on purpose stays hidden; Qt hides any view it gives a new parent.
+    const bool hidden = view->isHidden() && view->testAttribute(Qt::WA_WState_ExplicitShowHide);
     std::erase(arranged_, view);
     arranged_.insert(arranged_.begin() + std::ptrdiff_t(std::min(index, arranged_.size())), view);
     if (view->parentWidget() != this)
         view->setParent(this);
     rebuild();
-    view->show();
+    view->setHidden(hidden);
 }
 
 void StackView::removeArrangedSubview(View* view)

@@ -29,6 +29,7 @@ public:
     void setLayoutMargins(EdgeInsets margins);
 
     const std::vector<View*>& arrangedSubviews() const { return arranged_; }
+    // An arranged view keeps its hidden state: one hidden before it is added stays hidden.
     void addArrangedSubview(View* view);
     void insertArrangedSubview(View* view, std::size_t index);
     // Takes the view out of the arrangement; it stays a subview.

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <unistd.h>
+
 namespace ui {
 
 namespace {
@@ -35,6 +37,16 @@ QString engineModulePath()
     return QStringLiteral(PHONEUI_WEB_ENGINE_BUILT);
 }
 
+// The engine refuses to start as root with its sandbox on, and ends the process. As root it runs
+// without the sandbox, through the engine's own switch, and says so; any other user keeps it.
+void allowTheEngineToRunAsRoot()
+{
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    std::cerr << "Running as root: web pages are shown without the web engine's sandbox.\n";
+}
+
 } // namespace
 
 namespace web {
@@ -42,6 +54,7 @@ namespace web {
 CreateEngine engineFactory()
 {
     static const CreateEngine factory = [] {
+        allowTheEngineToRunAsRoot();
         // The engine's libraries look for the shared context as they load.
         ensureSharedGLContext();
         QLibrary module(engineModulePath());

@@ -15,8 +15,11 @@
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
+#include "PhoneUI/Views/ScrollView.h"
 
 #include <gtest/gtest.h>
+
+#include <QScrollBar>
 
 #include <limits>
 
@@ -81,6 +84,14 @@ std::vector<Member> demoMembers()
          {},
          {"accountLoginButton", "member entitlements"},
          {"Dr Rosa Lindqvist", "4410 2201 7781 0003"}},
+        // A full member billed onward: the visit-history row alone, without entitlements.
+        {"account-demo-onward",
+         memberProfile("Mr", "Daniel", "Okafor", "4410 2201 7781 0004", true, domain::ConsumerType::full),
+         memberAllocation(utc(2024, 6, 1, 8), false, "1", {3, 0, 9}, {1, 0, 2}, utc(2031, 8, 31, 23, 59),
+                          {"0.00", "GBP", "NONE"}, {"0.00", "GBP", "NONE"}),
+         {},
+         {"accountLoginButton", "member entitlements", "guest entitlements", "entitlements footer"},
+         {"Mr Daniel Okafor", "4410 2201 7781 0004", "Visit history", "Log out"}},
         // A full member with unlimited visits, to see the infinity sign in place.
         {"account-unlimited",
          memberProfile("Dr", "Rosa", "Lindqvist", "4410 2201 7781 0003", false, domain::ConsumerType::full),
@@ -199,16 +210,28 @@ TEST_F(AccountScreenTests, LoggingOutReturnsToTheSignedOutLookWithNothingOfTheMe
     };
     showAccount();
     ASSERT_TRUE(showsText("Ms Amélie Hartmann"));
+    auto scrolls = all<ui::ScrollView>();
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls.front()->contentView()->width(), window->width()) << "no scroll bar takes width";
+    for (auto* bar : window->findChildren<QScrollBar*>())
+        EXPECT_FALSE(bar->isVisible()) << "no desktop scroll bar";
 
-    // The last row is the log-out row.
+    // The last row is the log-out row, below the first screen: a finger drags it up into sight and
+    // taps it.
     app::AccountListOptionView* logout = nullptr;
     for (auto* row : all<app::AccountListOptionView>()) {
         if (row->isVisible() && !row->isSeparatorVisible())
             logout = row;
     }
     ASSERT_NE(logout, nullptr);
-    ui::test::tap(logout);
-    settle();
+    const int logoutTop = logout->mapTo(window.get(), QPoint(0, 0)).y();
+    ASSERT_GT(logoutTop + logout->height(), window->height()) << "the row starts out of sight";
+    drag({195, 700}, {195, 100});
+    const double offset = scrolls.front()->contentOffset().y();
+    EXPECT_GT(offset, 0);
+    EXPECT_EQ(logout->mapTo(window.get(), QPoint(0, 0)).y(), logoutTop - int(offset)) << "the column moved";
+    screenshot("account-scrolled");
+    tapAt(logout->mapTo(window.get(), logout->rect().center()));
     screenshot("account-after-logout");
 
     EXPECT_TRUE(onScreen("accountLoginButton"));
@@ -234,4 +257,24 @@ TEST_F(AccountScreenTests, EveryAppearanceHidesTheBarAndRefreshesTheAllocationOn
     settle();
     EXPECT_TRUE(stack().isNavigationBarHidden());
     EXPECT_EQ(services->log->count("allocation.updateAllocation"), 2u);
+}
+
+TEST_F(AccountScreenTests, InGermanTheVisitHistoryRowReadsAsTheScreenItOpens)
+{
+    tables.localize().setCurrentLanguage("de");
+    const auto member = demoMembers().front();
+    services->authentication->state.onNext(AuthenticationState::authenticated(member.profile));
+    services->allocation->storedAllocation.onNext(member.allocation);
+    showAccount();
+    screenshot("account-demo-full-german");
+    const std::string title = app::localized("visitHistory.title");
+    EXPECT_EQ(title, "Besuchsverlauf");
+    ASSERT_TRUE(showsText(title));
+    for (auto* row : all<app::AccountListOptionView>()) {
+        auto* label = firstDescendant<ui::Label>(*row);
+        if (row->isVisible() && label && label->text() == title)
+            ui::test::tap(row);
+    }
+    settle();
+    EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{"visitHistory"});
 }

@@ -2,6 +2,7 @@
 // leads, logout's order, the allocation refresh and the version text.
 #include "App/Tests/Account/AccountTestSupport.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
+#include "App/UI/Account/AccountProfileViewModel.h"
 #include "App/UI/Account/AccountViewModel.h"
 
 #include "Domain/Testing/FakeServices.h"
@@ -227,6 +228,51 @@ TEST_F(AccountViewModelTests, EveryRequestForLatestDataStartsARefreshWhileSigned
         viewModel->requestLatestData();
     run();
     EXPECT_EQ(refreshes, 3);
+}
+
+TEST_F(AccountViewModelTests, AFailedRefreshIsIgnoredAndNothingIsReportedAsUnhandled)
+{
+    int refreshes = 0;
+    services->allocation->onUpdateAllocation = [&refreshes] {
+        ++refreshes;
+        return rx::Completable::error(std::make_exception_ptr(std::runtime_error("service unavailable")));
+    };
+    services->authentication->state.onNext(AuthenticationState::authenticated(profile()));
+    auto viewModel = makeViewModel();
+    ::testing::internal::CaptureStderr();
+    viewModel->requestLatestData();
+    run();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST(AccountProfileNameTests, TitleForenameAndSurnameJoinWithOneSpaceAndOnlyBlanksAtTheEndsGo)
+{
+    struct Case {
+        const char* title;
+        const char* forename;
+        const char* surname;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Ms", "Ada", "Lovelace", "Ms Ada Lovelace"},
+        {"", "Ada", "Lovelace", "Ada Lovelace"},
+        {"Ms", "", "Lovelace", "Ms  Lovelace"},
+        {"Dr", "Ada", "", "Dr Ada"},
+        {"", "", "Lovelace", "Lovelace"},  // the profile's initial "A" is never part of it
+        {"", "", "", ""},
+        {" \t", "\t", "  ", ""},
+        {"Ms", "Ada  Maria", "Lovelace", "Ms Ada  Maria Lovelace"},
+        {"Ms", "Ada", "Lovelace\n", "Ms Ada Lovelace\n"},
+        {"\u00A0Ms", "Ada", "Lovelace\u3000", "Ms Ada Lovelace"},
+        {"Ms", "Ada\u2009", "", "Ms Ada"},
+        {"Ms", "Ada", "Lovelace\u2028", "Ms Ada Lovelace\u2028"},
+    };
+    for (const auto& c : cases) {
+        const auto member = profile(domain::ConsumerType::full, false, c.title, c.forename, c.surname);
+        EXPECT_EQ(app::AccountProfileViewModel::memberName(member), c.name)
+            << "'" << c.title << "' '" << c.forename << "' '" << c.surname << "'";
+    }
 }
 
 TEST_F(AccountViewModelTests, VersionTextIsTheLabelABlankAndTheBundlesShortVersion)

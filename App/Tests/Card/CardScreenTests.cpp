@@ -1,7 +1,7 @@
 // The card and profile screens in the app's own tab bar and stack, offscreen, driven as a member
 // would; each writes a PNG of itself. The card's view model runs on fakes of its use cases.
+#include "App/Shared/UI/Styles/Colors.h"
 #include "App/Tests/Card/CardFakes.h"
-#include "PhoneUI/Testing/QRDecode.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/Tests/Support/ScreenFixture.h"
@@ -11,6 +11,7 @@
 #include "App/UI/Card/DMCDetailView.h"
 #include "App/UI/ProfileDetails/ProfileDetailViewController.h"
 #include "App/UI/ProfileDetails/ProfileDetailViewModel.h"
+#include "PhoneUI/Testing/QRDecode.h"
 
 #include "Foundation/Clock.h"
 #include "Foundation/Region.h"
@@ -80,6 +81,7 @@ TEST_F(CardScreenTests, AValidCardShowsItsFrontThenItsScannableBack)
     EXPECT_TRUE(front->isVisible());
     EXPECT_TRUE(find<ui::Button>("addToWalletBasicDMC")->isVisible());
     EXPECT_TRUE(find<ui::Button>("flipBasicDMC")->isVisible());
+    EXPECT_EQ(inkColor(*find<ui::Button>("flipBasicDMC")), app::UIColor::VT::primary().toQColor()) << "its tint";
     EXPECT_FALSE(find<ui::View>("dmcExpiredView")->isVisible());
     EXPECT_EQ(find<ui::Label>("Member Name-Value")->attributedText()->string(), "Ms Amélie Hartmann");
     EXPECT_EQ(analytics.events(), std::vector<std::string>{"screenView:screen_name=DIGITAL MEMBERSHIP CARD"});
@@ -97,6 +99,7 @@ TEST_F(CardScreenTests, AValidCardShowsItsFrontThenItsScannableBack)
     ASSERT_TRUE(qr->image().has_value());
     EXPECT_EQ(qr->geometry().size(), QSize(140, 140));
     EXPECT_EQ(ui::test::decodeQR(qr->image()->toQImage(QSizeF(140, 140), 1, false)), "LP4410220177810001");
+    EXPECT_EQ(inkColor(*find<ui::Button>("flipDetailDMC")), app::UIColor::VT::primary().toQColor()) << "its tint";
     screenshot("card_back");
 
     tap("flipDetailDMC");
@@ -116,6 +119,8 @@ TEST_F(CardScreenTests, AnExpiredCardShowsTheExpiryLineAndTheStripLeadsToTheRene
     EXPECT_TRUE(find<ui::View>("dmcExpiredView")->isVisible());
     EXPECT_EQ(find<ui::Label>("Expiry Date-Value")->attributedText()->string(), "EXPIRED");
     EXPECT_EQ(analytics.events(), std::vector<std::string>{"screenView:screen_name=EXPIRED DMC"});
+    EXPECT_EQ(inkColor(*find<ui::Button>("dmcViewClosebutton")), app::UIColor::VT::secondaryText().toQColor())
+        << "the X's tint";
     screenshot("card_expired");
 
     tap("dmcExpiredLink");

@@ -137,8 +137,8 @@ TEST_F(CardViewTests, TheBannerUnderlinesOnlyItsSecondLineAndGrowsForALongText)
     EXPECT_EQ(text->attributes(first.size() + 1).underlineStyle, ui::UnderlineStyle::single);
 
     app::ProfileDetailCardExpiredView banner(viewModel);
-    // Two 22-point lines fit the least height: 24 + 44 + 24 (the label rounds its height up).
-    EXPECT_NEAR(banner.heightForWidth(358), 92, 1);
+    // Two 22-point lines fit the least height exactly: 24 + 44 + 24.
+    EXPECT_EQ(banner.heightForWidth(358), 92);
     EXPECT_GT(banner.heightForWidth(120), 92) << "a narrow banner wraps its text and grows";
 }
 

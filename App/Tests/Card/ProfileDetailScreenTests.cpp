@@ -115,7 +115,7 @@ TEST_F(ProfileDetailScreenTests, AnExpiredCardPutsTheBannerFirstAndItsTapOpensTh
     EXPECT_EQ(analytics.events(), std::vector<std::string>{"screenView:screen_name=EXPIRED CREDIT CARD"});
     auto* banner = find<ui::View>("cardExpiredView.updateDetails.button");
     ASSERT_NE(banner, nullptr);
-    EXPECT_GE(banner->height(), 92);
+    EXPECT_EQ(banner->height(), 92);
     screenshot("profile_details_expired_card");
 
     tap("cardExpiredView.updateDetails.button");

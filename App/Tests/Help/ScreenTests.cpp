@@ -1,5 +1,6 @@
 // The help tab, the question category screen and the diagnostics screen as a member sees them:
 // offscreen in the app's tab bar over fake services, each writing a picture.
+#include "App/Shared/UI/Views/ErrorView.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/Diagnostics/DiagnosticsNavigator.h"
 #include "App/UI/Diagnostics/DiagnosticsViewController.h"
@@ -137,6 +138,34 @@ TEST_F(HelpScreenTests, TheContactSegmentHandsNumbersAndAddressesToTheDesktop)
     EXPECT_EQ(analytics.events(), (Texts{"screenView:screen_name=FAQs", "screenView:screen_name=CONTACT US"}));
 }
 
+// After a change of language removed the questions, a refresh that cannot read the new ones
+// says so in place of an empty list; the next refresh that reads them brings the list back.
+TEST_F(HelpScreenTests, AFailedRefreshWithNoQuestionsStoredShowsTheErrorState)
+{
+    services->faq->categories.onNext({});
+    auto navigator = makeNavigator();
+    show(navigator->start(), app::Tab::help);
+    EXPECT_EQ(find("FAQErrorView"), nullptr) << "nothing is said before a refresh has failed";
+    appNavigator->selected.onNext(app::Tab::help);
+    update.onError(std::make_exception_ptr(domain::FAQServiceError(domain::FAQServiceErrorCase::serviceFailed)));
+    settle();
+    auto* error = find<app::ErrorView>("FAQErrorView");
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(presenter->calls, (Texts{"show", "hide"}));
+    screenshot("help_questions_error");
+
+    update = rx::PublishSubject<rx::Never>();
+    appNavigator->selected.onNext(app::Tab::help);
+    services->faq->categories.onNext({{"GENERAL", "General", 1}});
+    update.onCompleted();
+    settle();
+    EXPECT_EQ(find("FAQErrorView"), nullptr);
+    auto* table = find<ui::TableView>("FAQCategoriesListTableView");
+    EXPECT_EQ(rows<app::FAQCategoryCell>(*table, [](auto& cell) { return text(cell.categoryTitleLabel()); }),
+              (Texts{"General"}));
+}
+
 TEST_F(HelpScreenTests, ACategoryShowsItsQuestionsWithLiveLinksInPlainAnswers)
 {
     services->faq->onFaqItems = [](const std::string& code) {
@@ -147,8 +176,9 @@ TEST_F(HelpScreenTests, ACategoryShowsItsQuestionsWithLiveLinksInPlainAnswers)
              {"Is <b>this</b> bold?", "No: <a href=\"javascript:alert(1)\">answers</a> are plain text.", code, 2}});
     };
     show(std::make_shared<ui::ViewController>(), app::Tab::help);
-    app::FAQCategoryItemsNavigator navigator(services, {"CARD", "Digital membership card", 2});
-    push(navigator);
+    auto navigator = std::make_shared<app::FAQCategoryItemsNavigator>(
+        services, domain::FAQCategory("CARD", "Digital membership card", 2));
+    push(*navigator);
     ASSERT_EQ(stack().viewControllers().size(), 2u);
     auto* title = find<ui::Label>("Title");
     ASSERT_NE(title, nullptr);

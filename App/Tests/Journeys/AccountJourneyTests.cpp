@@ -129,6 +129,25 @@ TEST_F(AccountJourney, EachMembersOwnLookTheExpiredPaymentCardsBannerAndTheExpir
     ASSERT_TRUE(app.goBack());
     signOut();
 
+    // The full member billed onward: the visit-history row without entitlements, and visits
+    // without their cost.
+    signInFromAccount("demo.onward", member("demo.onward").at("profile").at("membershipNumber"));
+    ASSERT_TRUE(app.waitForText(localized("visithistory.button"))) << screen();
+    EXPECT_TRUE(app.waitUntil([&] { return app.visibleView("member entitlements") == nullptr; })) << screen();
+    EXPECT_EQ(app.visibleView("guest entitlements"), nullptr) << screen();
+    EXPECT_EQ(app.visibleView("entitlements footer"), nullptr) << screen();
+    shot("account-billed-onward");
+    ASSERT_TRUE(app.tapText(localized("visithistory.button"))) << screen();
+    ASSERT_TRUE(app.waitForView("visitHistoryCell")) << screen();
+    ASSERT_TRUE(app.tap(app.visibleViews("visitHistoryCell").front()));
+    ASSERT_TRUE(app.waitForView("referenceNumberView")) << screen();
+    EXPECT_TRUE(app.waitUntil([&] { return !app.shows(localized("visitHistory.totalCost")); })) << screen();
+    shot("visit-details-billed-onward");
+    ASSERT_TRUE(app.goBack());
+    ASSERT_TRUE(app.waitForView("visitHistoryCell"));
+    ASSERT_TRUE(app.goBack());
+    signOut();
+
     // The member whose membership card expired: the expired card.
     signInFromAccount("demo.expired", member("demo.expired").at("profile").at("membershipNumber"));
     ASSERT_TRUE(app.selectTab(tab("TabBarCard"))) << "the card tab of a member with a card";

@@ -40,16 +40,6 @@ std::vector<std::shared_ptr<ui::ViewController>> topControllers(LaunchedApp& app
     return tops;
 }
 
-// Back to the tabs' roots with nothing presented.
-void reset(LaunchedApp& app)
-{
-    auto root = app.window().rootViewController();
-    if (root->presentedViewController())
-        root->dismiss(false);
-    app.navigator().popTabsToRoot(std::vector<Tab>(allTabs.begin(), allTabs.end()));
-    LaunchedApp::waitUntil([&] { return !root->presentedViewController(); });
-}
-
 class EverySceneTest : public JourneyTest {
 protected:
     EverySceneTest() : JourneyTest(7) {}
@@ -113,7 +103,7 @@ TEST_F(EverySceneTest, EachSceneOpensARealScreen)
             EXPECT_FALSE(alert->message().value_or("").empty());
         else
             EXPECT_TRUE(app.waitUntil([&] { return !app.visibleTexts().empty(); })) << type.name();
-        reset(app);
+        app.backToTabRoots();
     }
     EXPECT_EQ(cases.size(), std::variant_size_v<Scene::Value>) << "every scene";
     package.dispose();

@@ -2,6 +2,7 @@
 
 #include "App/Delegate/NewRelicInitializer.h"
 #include "App/Tests/Support/RunUntil.h"
+#include "App/UI/Navigator/Tab.h"
 
 #include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
@@ -12,6 +13,7 @@
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Controllers/TabBarController.h"
 #include "PhoneUI/Lists/ListView.h"
+#include "PhoneUI/Testing/Drag.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/DataDetectingTextView.h"
 #include "PhoneUI/Views/Label.h"
@@ -26,6 +28,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace app::testing {
 
@@ -165,6 +168,15 @@ ui::TabBarController& LaunchedApp::tabs() const
     return dynamic_cast<ui::TabBarController&>(*window().rootViewController()->children().front());
 }
 
+void LaunchedApp::backToTabRoots()
+{
+    auto root = window().rootViewController();
+    if (root->presentedViewController())
+        root->dismiss(false);
+    navigator().popTabsToRoot(std::vector<Tab>(allTabs.begin(), allTabs.end()));
+    waitUntil([&] { return !root->presentedViewController(); });
+}
+
 std::shared_ptr<ui::ViewController> LaunchedApp::topController() const
 {
     auto top = window().rootViewController();
@@ -251,18 +263,34 @@ bool LaunchedApp::waitForView(const std::string& identifier, int limitMillisecon
     return waitUntil([&] { return visibleView(identifier) != nullptr; }, limitMilliseconds);
 }
 
+// A finger drags each scroll view until the view's middle lies in its middle half, or the content
+// can go no further: a press near the scroll view's middle, a move, a pause (so nothing glides)
+// and a release, then the content comes to rest. Towards an end the finger moves a little past it:
+// the content stretches and springs back to the end.
 void LaunchedApp::scrollIntoSight(QWidget* view) const
 {
+    constexpr double pastTheEnd = 24;
     for (auto* outer = view->parentWidget(); outer && outer != &window(); outer = outer->parentWidget()) {
         auto* scroll = dynamic_cast<ui::ScrollView*>(outer);
         if (!scroll || scroll->scrollsHorizontally())
             continue;
-        const QRect target(view->mapTo(scroll->contentView(), QPoint(0, 0)), view->size());
-        // The middle of the scroll view: clear of bars that lie over its ends.
-        const double wanted = target.center().y() - scroll->height() / 2.0;
-        const double most = std::max(0.0, scroll->contentSize().height() - scroll->height());
-        scroll->setContentOffset(QPointF(scroll->contentOffset().x(), std::clamp(wanted, 0.0, most)));
-        processEvents();
+        const double reach = 0.6 * scroll->height();
+        for (int stroke = 0; stroke < 20; ++stroke) {
+            const double away = view->mapTo(scroll, view->rect().center()).y() - scroll->height() / 2.0;
+            const double offset = scroll->contentOffset().y();
+            const double most = std::max(0.0, scroll->contentSize().height() - scroll->height());
+            const double room = away > 0 ? most - offset : -offset;
+            if (std::abs(away) <= scroll->height() / 4.0 || std::abs(room) < 1)
+                break;
+            double distance = std::clamp(away, -reach, reach);
+            if (std::abs(distance) >= std::abs(room))
+                distance = room + std::copysign(pastTheEnd, room);
+            const QPoint middle = scroll->mapTo(&window(), scroll->rect().center());
+            const QPoint half(0, int(distance / 2));
+            ui::test::drag(&window(), middle + half, middle - half);
+            ui::test::comeToRest(&window());
+            processEvents();
+        }
     }
 }
 

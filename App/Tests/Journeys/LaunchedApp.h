@@ -43,6 +43,9 @@ public:
     const AppCoordinator::ServicesPtr& services() const;
     std::string console() const { return console_.str(); }
 
+    // Back to the tabs' roots with nothing presented.
+    void backToTabRoots();
+
     // The controller on top: the presented one, else the selected tab's visible one.
     std::shared_ptr<ui::ViewController> topController() const;
 
@@ -74,7 +77,7 @@ public:
     bool tapText(const std::string& text);
     // The view showing `text` (a label, a button's title, a text view), on screen if one is, else null.
     QWidget* viewShowing(const std::string& text) const;
-    // Scrolls every vertical scroll view holding `view` so that it sits in the middle, as a tap does first.
+    // Drags every vertical scroll view holding `view` until it sits near the middle, as a tap does first.
     void scrollIntoSight(QWidget* view) const;
     // Types into the field named `identifier` after tapping it, in place of what it held.
     bool type(const std::string& identifier, const std::string& text);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,19 @@ TEST(GermanTextsTests, TheGermanTableHasATextForEveryEnglishKeyAndNoOther)
     }
     for (const auto& [key, text] : german)
         EXPECT_TRUE(english.count(key)) << key << " is not an English key";
+}
+
+// The account row that opens a screen reads as that screen's title, in every language.
+TEST(GermanTextsTests, ARowReadsAsTheTitleOfTheScreenItOpens)
+{
+    const auto tables = localize::Localize::loadTables(std::filesystem::path(VELTORA_APP_RESOURCES) / "Localization");
+    const std::pair<const char*, const char*> rows[] = {{"visithistory.button", "visitHistory.title"},
+                                                        {"account.option.language", "languages.title"}};
+    for (const char* language : {"en", "de"}) {
+        const auto& table = tables.at(language);
+        for (const auto& [row, screen] : rows)
+            EXPECT_EQ(table.at(row), table.at(screen)) << language << " " << row;
+    }
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ protected:
 TEST_F(LoginLaunchTests, EachDemoMemberSignsInAndAWrongPasswordShowsItsText)
 {
     const auto members = testing::demoMembers(VELTORA_EXTERNAL_README);
-    ASSERT_EQ(members.size(), 3u) << "the README's demo members";
+    ASSERT_EQ(members.size(), 4u) << "the README's demo members";
     delegate = std::make_shared<AppDelegate>(
         std::vector<std::shared_ptr<AppDelegatePlugin>>{},
         [this] {

@@ -1,8 +1,9 @@
 // The sign-in screen presented over a tab's stack in a window on Qt's offscreen platform, over the
 // fake data services, driven as a member would. Each state writes a PNG of itself.
-#include "App/Tests/Login/LoginTesting.h"
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Tests/Login/LoginTesting.h"
 #include "App/Tests/Navigator/Entities.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
@@ -112,6 +113,7 @@ TEST_F(LoginScreenTests, AnEmptyScreenLaysOutItsFormUnderTheCloseButton)
     ASSERT_NE(controller.navigationController(), nullptr);
     EXPECT_TRUE(controller.navigationController()->isNavigationBarHidden());
     EXPECT_EQ(inWindow(controller.closeButton()), QRect(8, 4, 40, 40));
+    EXPECT_EQ(inkColor(controller.closeButton()), app::UIColor::VT::secondaryText().toQColor()) << "the X's tint";
     EXPECT_EQ(inWindow(controller.scrollView()).top(), 48);
     EXPECT_EQ(form.width(), window->width()) << "as wide as the screen";
     EXPECT_EQ(form.shownNote(), nullptr);

@@ -64,12 +64,16 @@ TEST_F(LoungeDetailsScreenTests, ALoungeShowsItsPictureTextsAndCollapsedFaciliti
     auto& controller = *stack().topViewController();
     auto& barTitle = app::navigationBarContent(controller)->titleLabel();
     EXPECT_EQ(barTitle.alpha(), 0) << "the name fades in only once the picture is gone";
-    scroll.setContentOffset(QPointF(0, 260));
-    settle();
+    // A finger drags the page up, past its end; it springs back to the end.
+    const auto* conditions = find<QWidget>("loungeConditionsTitle");
+    ASSERT_NE(conditions, nullptr);
+    const int conditionsTop = conditions->mapTo(window.get(), QPoint(0, 0)).y();
+    drag({195, 700}, {195, 300});
     EXPECT_EQ(barTitle.attributedText()->string(), lounge.name());
     EXPECT_GT(barTitle.width(), 100) << "the name came after the bar was laid out, and has its room";
     // This lounge's page scrolls 210 points: the picture has gone, the name is half faded in.
     EXPECT_EQ(scroll.contentOffset().y(), 210.0);
+    EXPECT_EQ(conditions->mapTo(window.get(), QPoint(0, 0)).y(), conditionsTop - 210) << "the content moved";
     EXPECT_EQ(barTitle.alpha(), 0.5);
     screenshot("lounge-details-facilities");
 

@@ -4,6 +4,7 @@
 #include "App/Tests/Support/BundledLounges.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/LoungesAndOffers/LoungesAndOffersNavigator.h"
+#include "App/UI/LoungesAndOffers/LoungesAndOffersViewController.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/Label.h"
@@ -49,6 +50,34 @@ TEST_F(LoungesAndOffersScreenTests, ATerminalShowsItsTitleBlockLoungesAndOneCaro
     tap("cellImage");
     EXPECT_EQ(appNavigator->scenes.size(), 1U);
     EXPECT_EQ(appNavigator->scenes.front().rfind("loungeDetails AKL", 0), 0U) << appNavigator->scenes.front();
+}
+
+TEST_F(LoungesAndOffersScreenTests, AColumnShorterThanTheScreenStillStretchesUnderAFingerAndSpringsBack)
+{
+    const BundledLounges bundled;
+    bundled.install(*services);
+    services->authentication->state.onNext(domain::AuthenticationState::authenticated(memberProfile(true)));
+    services->offers->onOffersDataInTerminal = [](const std::string&) {
+        return rx::Observable<std::vector<domain::OfferData>>::just({});
+    };
+    show(std::make_shared<ui::ViewController>());
+    stack().setNavigationBarHidden(false);
+    auto navigator = std::make_shared<app::LoungesAndOffersNavigator>(
+        services, appNavigator, domain::EitherAirportOrTerminal::terminal(bundled.terminal("AKL-T2")));
+    push(*navigator);
+    auto& scroll = dynamic_cast<app::LoungesAndOffersViewController&>(*stack().topViewController()).scrollView();
+    ASSERT_LT(scroll.contentView()->sizeHint().height(), scroll.height()) << "a short column";
+    auto* airport = find<ui::Label>("airportLabel");
+    ASSERT_NE(airport, nullptr);
+    const int airportTop = airport->mapTo(window.get(), QPoint(0, 0)).y();
+
+    ui::test::drag(window.get(), {195, 200}, {195, 400}, {}, false);
+    EXPECT_LT(scroll.contentOffset().y(), -20) << "pulled down past the top";
+    EXPECT_GT(airport->mapTo(window.get(), QPoint(0, 0)).y(), airportTop + 20);
+    ui::test::lift(window.get(), {195, 400});
+    ASSERT_TRUE(ui::test::comeToRest(window.get()));
+    EXPECT_EQ(scroll.contentOffset().y(), 0) << "back at the top";
+    EXPECT_EQ(airport->mapTo(window.get(), QPoint(0, 0)).y(), airportTop);
 }
 
 }  // namespace

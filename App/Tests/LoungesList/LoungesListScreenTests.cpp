@@ -5,29 +5,41 @@
 #include "App/UI/LoungesList/LoungesListCell.h"
 #include "App/UI/LoungesList/LoungesListNavigator.h"
 
+#include "App/Shared/UI/Styles/TextType.h"
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/Label.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 namespace {
 
 using namespace app::testing;
 
-using LoungesListScreenTests = ScreenFixture;
+class LoungesListScreenTests : public ScreenFixture {
+protected:
+    // The lounges of Auckland's terminal 2, pushed on the home tab's stack; the list's table.
+    ui::TableView* showTerminal()
+    {
+        show(std::make_shared<ui::ViewController>());
+        navigator = std::make_shared<app::LoungesListNavigator>(
+            services, appNavigator, domain::EitherAirportOrTerminal::terminal(bundled.terminal("AKL-T2")));
+        push(*navigator);
+        return find<ui::TableView>("LoungesListTableView");
+    }
+
+    const BundledLounges bundled;
+    std::shared_ptr<app::LoungesListNavigator> navigator;
+};
 
 TEST_F(LoungesListScreenTests, ATerminalsLoungesShowUnderTheCountedHeaderWithPicturesAndOpenOnATap)
 {
-    const BundledLounges bundled;
     bundled.install(*services);
     const auto lounges = bundled.lounges("AKL", "AKL-T2");
     ASSERT_EQ(lounges.size(), 3U);
 
-    show(std::make_shared<ui::ViewController>());
-    auto navigator = std::make_shared<app::LoungesListNavigator>(
-        services, appNavigator, domain::EitherAirportOrTerminal::terminal(bundled.terminal("AKL-T2")));
-    push(*navigator);
-    auto* table = find<ui::TableView>("LoungesListTableView");
+    auto* table = showTerminal();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(find<ui::Label>("airportLabel")->text(), "Auckland International Airport");
     EXPECT_EQ(find<ui::Label>("terminalLabel")->text(), "Terminal 2");
@@ -49,6 +61,41 @@ TEST_F(LoungesListScreenTests, ATerminalsLoungesShowUnderTheCountedHeaderWithPic
     settle();
     EXPECT_FALSE(table->indexPathForSelectedRow().has_value());
     EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{"loungeDetails " + lounges[1].code()});
+}
+
+TEST_F(LoungesListScreenTests, ANameLongerThanTheRoomBesideThePictureEndsWithItsLastWholeLine)
+{
+    bundled.install(*services);
+    auto lounges = bundled.lounges("AKL", "AKL-T2");
+    ASSERT_FALSE(lounges.empty());
+    const auto& first = lounges.front();
+    lounges.front() = domain::Lounge(
+        first.code(), "The Grand International Business and First Class Lounge of the Southern Pier, with Spa",
+        first.airportCode(), first.terminalCode(), first.location(), first.conditions(), first.additionalInformation(),
+        first.openingHours(), first.facilities());
+    services->airports->onLoungesInTerminal = [lounges](const domain::Terminal&) {
+        return rx::Observable<std::vector<domain::Lounge>>::just(lounges);
+    };
+
+    auto* table = showTerminal();
+    ASSERT_NE(table, nullptr);
+    auto* cell = dynamic_cast<app::LoungesListCell*>(table->cellForRow(ui::IndexPath{0, 0}));
+    ASSERT_NE(cell, nullptr);
+    auto& title = cell->loungeTitleLabel();
+    EXPECT_TRUE(title.isTruncated());
+    EXPECT_EQ(cell->height(), 97);
+
+    // Nothing of a fourth line shows under the third.
+    const QImage drawn = title.grab().toImage();
+    int lowest = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(drawn.pixel(x, y)) > 0)
+                lowest = y;
+    const double lineHeight = app::TextType(app::TextType::bodyRegular).style().lineHeight;
+    EXPECT_GT(lowest, 2 * lineHeight) << "three lines";
+    EXPECT_LT(lowest, 3 * lineHeight);
+    screenshot("lounges-list-long-name");
 }
 
 }  // namespace

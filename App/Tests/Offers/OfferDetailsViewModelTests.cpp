@@ -76,6 +76,14 @@ struct RecordingNavigator final : app::OfferDetailsNavigatorType {
     {
         log->add("alert " + with + " | " + message);
     }
+    void showError(const std::exception_ptr& error) override
+    {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            log->add(std::string("error ") + failure.what());
+        }
+    }
     void showActivityIndicator() override { log->add("show"); }
     void hideActivityIndicator() override { log->add("hide"); }
     std::shared_ptr<CallLog> log;
@@ -386,6 +394,17 @@ TEST_F(OfferDetailsViewModelTests, AFlowStillRunningWhenTheScreenGoesEndsWithout
     scheduler->advanceTo(1000);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"300 code F1 OUT1 F1", "300 " + event}));
     EXPECT_EQ(codes.subscriptions(), (std::vector<rx::Subscription>{{300, 320}}));
+}
+
+TEST_F(OfferDetailsViewModelTests, ATopUpStillRunningWhenTheScreenGoesTakesItsActivityViewAway)
+{
+    loadOfferAndOutlet();
+    tokenUseCase->tokens = rx::Observable<bool>::just(false);
+    auto viewModel = makeViewModel();
+    tapAt(300, *viewModel);
+    at(320, [&] { viewModel.reset(); });
+    scheduler->advanceTo(1000);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"300 topup device-1", "300 show", "300 " + event, "320 hide"}));
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ struct FakeOffersUseCase final : domain::FetchOffersForAirportOrTerminalUseCaseT
 
 struct RecordingOffersNavigator final : app::OffersListNavigatorType {
     void navigateToOffer(const domain::OutletOffer& outletOffer) override { offers.push_back(outletOffer.offerId()); }
+    void showError(const std::exception_ptr&) override { ++errors; }
     std::vector<std::string> offers;
+    int errors = 0;
 };
 
 domain::OfferData spaOffer(const std::string& id, const std::string& outlet)
@@ -105,6 +107,7 @@ TEST_F(OffersListViewModelTests, TitleWaitsForBothAndKeepsItsLastValueWhenThePla
     viewModel->navigationTitle().asObservable().subscribe([&](const std::string& t) { titles.push_back(t); }).disposed(bag);
     scheduler->advanceTo(300);
     EXPECT_EQ(titles, (std::vector<std::string>{"", "ABC North", "ABC South"}));
+    EXPECT_EQ(navigator->errors, 1) << "the member is told";
 }
 
 TEST_F(OffersListViewModelTests, RowsAndHeadingCountTheCategorysOffersInTheUseCasesOrder)

@@ -1,8 +1,9 @@
 // The offers list, the offer details and the offer code in the app's navigation controller on
 // Qt's offscreen platform, driven as a member would. Each writes a PNG.
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Tests/Navigator/Entities.h"
 #include "App/Tests/Offers/OfferEntities.h"
 #include "App/Tests/Support/ScreenFixture.h"
-#include "App/Tests/Navigator/Entities.h"
 
 #include "App/UI/OfferCode/OfferCodeNavigator.h"
 #include "App/UI/OfferCode/OfferCodeView.h"
@@ -16,12 +17,13 @@
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Testing/QRDecode.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/TabBar.h"
-#include "PhoneUI/Testing/QRDecode.h"
+#include "Rx/Subjects/PublishSubject.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +255,30 @@ TEST_F(OfferDetailsScreenTests, OfferDetailsShowsTheSectionsInOrderFadesTheTitle
               analytics.events().end());
 }
 
+TEST_F(OfferDetailsScreenTests, BeforeTheOfferArrivesTheColumnIsEmptyUnderThePictureAndAboveTheFooter)
+{
+    rx::PublishSubject<domain::OfferData> late;
+    services->offers->onOfferData = [&late](const domain::OutletOffer&) { return late.asObservable(); };
+    showDetails();
+    auto* screen = stack().topViewController()->view();
+    const auto shown = [&](const char* identifier) {
+        auto* view = onScreen(identifier);
+        return view && view->isVisibleTo(screen);
+    };
+    const char* column[] = {"offerOutletName",       "offerOpenHoursTitle", "offerDescriptionTitle",
+                            "offerClosestGateTitle", "offerLocationTitle",  "offerPolicyTitle"};
+    for (const char* id : column)
+        EXPECT_FALSE(shown(id)) << id << " before the offer";
+    EXPECT_TRUE(shown("offerImage"));
+    EXPECT_TRUE(shown("redeemButton"));
+    screenshot("offer-details-late");
+
+    late.onNext(offer);
+    settle();
+    for (const char* id : column)
+        EXPECT_TRUE(shown(id)) << id << " once the offer came";
+}
+
 TEST_F(OfferDetailsScreenTests, AFailedRedemptionShowsOneAlertAndLeavesTheScreenAsItWas)
 {
     services->offerCode->onNextOfferToken = [] {
@@ -291,6 +317,9 @@ TEST_F(OffersScreenTests, OfferCodeShowsTheCodeAsTextAndAScannableQRAndCloses)
     EXPECT_EQ(qr->size(), QSize(231, 231));
     EXPECT_EQ(scan(*qr), code);
     EXPECT_EQ(std::count(analytics.events().begin(), analytics.events().end(), "screenView:screen_name=OFFER CODE"), 1);
+    auto* close = onScreen("OfferRedemptionCloseButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(inkColor(*close), app::UIColor::VT::secondaryText().toQColor()) << "the X's tint";
     screenshot("offer-code");
 
     tapOnScreen("OfferRedemptionCloseButton");

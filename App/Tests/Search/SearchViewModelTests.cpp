@@ -176,7 +176,7 @@ TEST_F(SearchViewModelTests, KeyboardFollowsTheSplashClosingWithoutRepeats)
 }
 
 // The navigator over fake services: an airport with two terminals that have lounges leads to its
-// terminals list; a failed look-up leads nowhere.
+// terminals list; a failed look-up leads to the error alert with the service's error.
 class SearchNavigatorTests : public ::testing::Test {
 protected:
     void SetUp() override
@@ -209,13 +209,14 @@ protected:
     std::shared_ptr<SceneRecorder> appNavigator = std::make_shared<SceneRecorder>();
 };
 
-TEST_F(SearchNavigatorTests, EachRequestThatFindsASceneNavigatesAndAFailedOneDoesNothing)
+TEST_F(SearchNavigatorTests, EachRequestThatFindsASceneNavigatesAndAFailedOneShowsItsError)
 {
     auto navigator = std::make_shared<app::SearchNavigator>(services, appNavigator, std::nullopt);
     navigator->navigateToAirport("LHR");
     navigator->navigateToAirport("XXX");
     navigator->navigateToAirport("LHR");
-    EXPECT_EQ(appNavigator->scenes, (std::vector<std::string>{"terminalsList LHR", "terminalsList LHR"}));
+    EXPECT_EQ(appNavigator->scenes,
+              (std::vector<std::string>{"terminalsList LHR", "error unknown", "terminalsList LHR"}));
 }
 
 TEST_F(SearchNavigatorTests, ARequestStillRunningWhenTheNavigatorGoesNavigatesNowhere)

@@ -120,6 +120,23 @@ TEST_F(CoordinatorTests, AFailingMonitorEndsOnlyItself)
     EXPECT_EQ(fakes.steps, (Steps{"login(expired)", "pop(0,1,2,3)"}));
 }
 
+TEST_F(CoordinatorTests, ASessionThatRanOutWhileAsleepEndsOnTheReturnToTheForeground)
+{
+    auto& authentication = *fakes.services->authentication;
+    authentication.state.onNext(AuthenticationState::authenticated(domain::test::memberProfile()));
+    launch();
+    coordinator->suspend();
+    // Asleep past the session's end: the service's timer has not fired, its wall clock says it is over.
+    authentication.onReadState = [&authentication] {
+        if (authentication.state.value() != AuthenticationState::sessionExpired())
+            authentication.state.onNext(AuthenticationState::sessionExpired());
+    };
+    fakes.steps.clear();
+    coordinator->resume();
+    ui::test::processEvents();
+    EXPECT_EQ(count("login(expired)"), 1);
+}
+
 TEST_F(CoordinatorTests, ASignedOutStateAtLaunchPopsNothing)
 {
     launch();

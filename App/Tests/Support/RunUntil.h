@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "PhoneUI/Testing/RunUntil.h"
 
 #include <functional>
 
@@ -11,14 +10,7 @@ namespace app::testing {
 // tests of the real app, whose data work takes its own time.
 inline bool runUntil(const std::function<bool()>& done, qint64 limitMilliseconds = 180'000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMilliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
+    return ui::test::runUntil(done, limitMilliseconds);
 }
 
 }  // namespace app::testing

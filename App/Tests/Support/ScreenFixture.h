@@ -18,11 +18,13 @@
 #include "PhoneUI/Animation/Animation.h"
 #include "PhoneUI/App/Window.h"
 #include "PhoneUI/Lists/TableView.h"
+#include "PhoneUI/Testing/Drag.h"
 #include "PhoneUI/Testing/UITest.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -109,6 +111,20 @@ protected:
         auto* view = find(identifier);
         ASSERT_NE(view, nullptr) << identifier;
         ui::test::tap(view);
+        settle();
+    }
+    // A member's finger pressed on the window at `from` (window points), dragged to `to` and
+    // lifted; the scroll views come to rest before the test goes on.
+    void drag(QPoint from, QPoint to)
+    {
+        ui::test::drag(window.get(), from, to);
+        EXPECT_TRUE(ui::test::comeToRest(window.get())) << "still scrolling";
+        settle();
+    }
+    // A member's tap on the window at `point`: whatever is topmost there takes it.
+    void tapAt(QPoint point)
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
         settle();
     }
     void type(const std::string& identifier, const std::string& text)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace app::testing {
 
@@ -34,6 +38,29 @@ T* firstDescendant(QWidget& view)
             return found;
     }
     return nullptr;
+}
+
+// The colour of what `view` draws, as its window shows it: the pixel that differs most from the
+// one at the view's top-left corner (its background). An icon's ink, where its strokes are whole.
+inline QColor inkColor(QWidget& view)
+{
+    const QImage image = view.window()->grab(QRect(view.mapTo(view.window(), QPoint(0, 0)), view.size())).toImage();
+    const QColor background = image.pixelColor(0, 0);
+    QColor ink = background;
+    int farthest = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - background.red()) +
+                                 std::abs(pixel.green() - background.green()) +
+                                 std::abs(pixel.blue() - background.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                ink = pixel;
+            }
+        }
+    }
+    return ink;
 }
 
 }  // namespace app::testing

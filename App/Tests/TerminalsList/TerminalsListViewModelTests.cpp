@@ -44,8 +44,10 @@ struct FakeBenefits final : domain::FetchAirportBenefitsUseCaseType {
 struct RecordingTerminalsNavigator final : app::TerminalsListNavigatorType {
     std::shared_ptr<ui::ViewController> start() override { return nullptr; }
     void presentDismissableAlert(const std::string&, const std::string&) override {}
+    void showError(const std::exception_ptr& error) override { errors.push_back(error); }
     void navigateToTerminal(const std::string& terminalCode) override { codes.push_back(terminalCode); }
     std::vector<std::string> codes;
+    std::vector<std::exception_ptr> errors;
 };
 
 TerminalBenefits benefits(const domain::Terminal& terminal, int lounges, int offers)
@@ -130,18 +132,22 @@ TEST_F(TerminalsListViewModelTests, NoTerminalOrNoneWithBenefitsShowsNoRows)
     EXPECT_EQ(record(*makeViewModel()), (std::vector<std::vector<std::string>>{{}}));
 }
 
-TEST_F(TerminalsListViewModelTests, AFailingTerminalEndsTheRowsWithItsError)
+// The member is told, and the screen's binding is left with an end, not an error.
+TEST_F(TerminalsListViewModelTests, AFailingTerminalShowsItsErrorAndEndsTheRows)
 {
     terminalsList->terminalLists = rx::Observable<std::vector<domain::Terminal>>::just({a, b});
     auto viewModel = makeViewModel();
-    bool failed = false;
+    bool ended = false;
     viewModel->terminalsListCellViewModels()
         .subscribe([&](const app::TerminalsListCellViewModels&) { ADD_FAILURE() << "no list without B"; },
-                   [&](std::exception_ptr) { failed = true; })
+                   [&](std::exception_ptr) { ADD_FAILURE() << "the failure is shown, not passed on"; },
+                   [&] { ended = true; })
         .disposed(bag);
     benefitsUseCase->subjects["A1"].onNext(benefits(a, 1, 0));
-    benefitsUseCase->subjects["B1"].onError(std::make_exception_ptr(std::runtime_error("offline")));
-    EXPECT_TRUE(failed);
+    const auto failure = std::make_exception_ptr(std::runtime_error("offline"));
+    benefitsUseCase->subjects["B1"].onError(failure);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(navigator->errors, std::vector<std::exception_ptr>{failure});
 }
 
 TEST_F(TerminalsListViewModelTests, ARowActionAsksForItsTerminalAndNothingOnceTheViewModelIsGone)
@@ -161,8 +167,8 @@ TEST_F(TerminalsListViewModelTests, ARowActionAsksForItsTerminalAndNothingOnceTh
 }
 
 // The navigator over fake services: a terminal with one lounge leads to that lounge; a failed
-// look-up leads nowhere; only the first scene counts.
-TEST(TerminalsListNavigatorTests, EachTapThatFindsASceneNavigatesOnceAndAFailedOneDoesNothing)
+// look-up leads to the error alert with the service's error; only the first scene counts.
+TEST(TerminalsListNavigatorTests, EachTapThatFindsASceneNavigatesOnceAndAFailedOneShowsItsError)
 {
     auto services = std::make_shared<domain::testing::FakeServicesProvider>();
     auto appNavigator = std::make_shared<SceneRecorder>();
@@ -182,7 +188,7 @@ TEST(TerminalsListNavigatorTests, EachTapThatFindsASceneNavigatesOnceAndAFailedO
     navigator->navigateToTerminal("LHR5");
     navigator->navigateToTerminal("NOPE");
     terminalValues.onNext(terminal());
-    EXPECT_EQ(appNavigator->scenes, (std::vector<std::string>{"loungeDetails L1"}));
+    EXPECT_EQ(appNavigator->scenes, (std::vector<std::string>{"loungeDetails L1", "error unknown"}));
     navigator->presentDismissableAlert("Title", "no screen: nothing shown");
 }
 

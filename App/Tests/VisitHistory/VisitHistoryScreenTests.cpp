@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -187,6 +188,40 @@ TEST_F(VisitHistoryScreenTests, RowsOfOnePictureShareItsDecodingAndOtherPictures
     EXPECT_EQ(one.bodyImageView().image(), sameLounge.bodyImageView().image()) << "decoded once";
     EXPECT_NE(one.bodyImageView().image(), otherLounge.bodyImageView().image());
     EXPECT_NE(one.bodyImageView().image()->size(), QSizeF()) << "a picture, not an empty image";
+}
+
+TEST_F(VisitHistoryScreenTests, WithoutVisitsOnlyTheTitleAndTheNoteShowAndALastVisitGoneTakesItsRowAway)
+{
+    const auto visits = services->visitHistory->storedVisits.value();
+    ASSERT_FALSE(visits.empty());
+    services->visitHistory->storedVisits.onNext({});
+    auto& table = showHistory().tableView();
+    EXPECT_TRUE(table.indexPathsForVisibleItems().empty());
+    EXPECT_NE(find("visitHistoryTitleLabel"), nullptr);
+    EXPECT_TRUE(find("noteLabel")->isVisible());
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide"}));
+    screenshot("visit_history_empty");
+
+    services->visitHistory->storedVisits.onNext({visits.front()});
+    settle();
+    EXPECT_EQ(table.indexPathsForVisibleItems().size(), 1u);
+    services->visitHistory->storedVisits.onNext({});
+    settle();
+    EXPECT_TRUE(table.indexPathsForVisibleItems().empty()) << "the last visit removed";
+}
+
+TEST_F(VisitHistoryScreenTests, AFailedRefreshTakesTheActivityViewAwayAndKeepsTheVisitsShown)
+{
+    services->visitHistory->onUpdate = [] {
+        return rx::Completable::error(std::make_exception_ptr(std::runtime_error("service unavailable")));
+    };
+    ::testing::internal::CaptureStderr();
+    auto& table = showHistory().tableView();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide"}));
+    EXPECT_FALSE(table.indexPathsForVisibleItems().empty()) << "the stored visits";
+    EXPECT_EQ(said.find("rx:"), std::string::npos) << said;
+    EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{}) << "no alert, no other screen";
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 #include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Services/Device.h"
 
-#include <QBoxLayout>
-
 namespace app {
 
 std::shared_ptr<AccountViewController> AccountViewController::make(std::shared_ptr<AccountViewModelType> viewModel)
@@ -51,24 +49,16 @@ ui::View& AccountViewController::statusBarBackground()
     return *statusBarBackground_;
 }
 
-ui::ScrollView& AccountViewController::scrollView()
+ScrollColumnView& AccountViewController::scrollView()
 {
-    if (!scrollView_) {
-        scrollView_ = new ui::ScrollView;
-        scrollView_->setBackgroundColor(UIColor::VT::appBackground());
-    }
+    if (!scrollView_)
+        scrollView_ = new ScrollColumnView;
     return *scrollView_;
 }
 
 ui::StackView& AccountViewController::stackView()
 {
-    if (!stackView_) {
-        stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
-        stackView_->setAlignment(ui::StackView::Alignment::fill);
-        stackView_->setDistribution(ui::StackView::Distribution::fill);
-        stackView_->setSpacing(0);
-    }
-    return *stackView_;
+    return scrollView().stackView();
 }
 
 AccountLoginView& AccountViewController::loginView()
@@ -119,17 +109,9 @@ void AccountViewController::setupScrollView() { view()->addSubview(&scrollView()
 // inside its edges, and closes the scrollable content 24 points further down.
 void AccountViewController::setupStackView()
 {
-    auto* column = new QVBoxLayout(scrollView().contentView());
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(&stackView());
-    const int margin = int(Metrics::versionLeftRightMargin);
-    const int gap = int(Metrics::versionTopBottomMargin);
-    auto* version = new QVBoxLayout;
-    version->setContentsMargins(margin, gap, margin, gap);
-    version->addWidget(&versionLabel());
-    column->addLayout(version);
-    column->addStretch(1);
+    const double margin = Metrics::versionLeftRightMargin;
+    const double gap = Metrics::versionTopBottomMargin;
+    scrollView().setFooterView(&versionLabel(), {.top = gap, .left = margin, .bottom = gap, .right = margin});
 }
 
 // Above the scroll view, so that content scrolled up passes under it; as tall as the status bar

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/Account/AccountViewModel.h"
 
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/ScrollView.h"
-#include "PhoneUI/Views/StackView.h"
 
 #include <memory>
 #include <vector>
@@ -37,7 +36,7 @@ private:
     explicit AccountViewController(std::shared_ptr<AccountViewModelType> viewModel);
 
     ui::View& statusBarBackground();
-    ui::ScrollView& scrollView();
+    ScrollColumnView& scrollView();
     ui::StackView& stackView();
     AccountLoginView& loginView();
     AccountVisitHistoryView& visitHistoryView();
@@ -56,8 +55,7 @@ private:
 
     std::shared_ptr<AccountViewModelType> viewModel_;
     ui::View* statusBarBackground_ = nullptr;
-    ui::ScrollView* scrollView_ = nullptr;
-    ui::StackView* stackView_ = nullptr;
+    ScrollColumnView* scrollView_ = nullptr;
     AccountLoginView* loginView_ = nullptr;
     AccountVisitHistoryView* visitHistoryView_ = nullptr;
     AccountProfileView* profileView_ = nullptr;

@@ -61,7 +61,8 @@ std::string AccountViewModel::versionText(const foundation::Bundle& bundle)
 
 void AccountViewModel::requestLatestData()
 {
-    updateAllocationUseCase_->updateImmediately().subscribe([] {}).disposed(disposeBag_);
+    // A refresh that fails changes nothing on screen: the allocation shown stays.
+    updateAllocationUseCase_->updateImmediately().subscribe([] {}, [](std::exception_ptr) {}).disposed(disposeBag_);
 }
 
 AccountOptionList AccountViewModel::createOptionListBasedOnUserState(const RowServices& services, bool isUserLoggedIn)

@@ -34,7 +34,7 @@ std::shared_ptr<HelpViewModel> HelpViewModel::make(std::shared_ptr<domain::Updat
 HelpViewModel::HelpViewModel(std::shared_ptr<domain::UpdateFAQUseCaseType> updateFAQUseCase,
                              std::shared_ptr<domain::FetchFAQUseCaseType> fetchFAQUseCase,
                              std::shared_ptr<HelpNavigatorType> navigator, rx::SchedulerPtr scheduler)
-    : faqViewModel_(FAQCategoriesViewModel::make(fetchFAQUseCase, navigator)),
+    : faqViewModel_(FAQCategoriesViewModel::make(fetchFAQUseCase, navigator, refreshFailed_.asObservable())),
       updateFAQUseCase_(std::move(updateFAQUseCase)),
       fetchFAQUseCase_(std::move(fetchFAQUseCase)),
       navigator_(std::move(navigator)),
@@ -64,13 +64,20 @@ void HelpViewModel::startQuestionRefresh()
 }
 
 // A failed update is dropped: the indicator goes in every case, and the next selection tries
-// again. The hooks keep the navigator, not the view model, whose own bag holds the runs.
+// again; the question list says so while it has nothing to show. The hooks keep the navigator
+// and the relay, not the view model, whose own bag holds the runs.
 rx::Completable HelpViewModel::requestLatestFAQs()
 {
-    auto ended = showingActivityIndicator(updateFAQUseCase_->update().asObservable().observeOn(scheduler_), navigator_)
-                     .materialize()
-                     .filter([](const rx::Event<rx::Never>& event) { return !event.isNext(); })
-                     .map([](const rx::Event<rx::Never>&) { return rx::Unit(); });
+    const auto refreshFailed = refreshFailed_;
+    rx::DoCallbacks<rx::Never> outcome;
+    outcome.onError = [refreshFailed](std::exception_ptr) { refreshFailed.accept(true); };
+    outcome.onCompleted = [refreshFailed] { refreshFailed.accept(false); };
+    auto ended =
+        showingActivityIndicator(
+            updateFAQUseCase_->update().asObservable().observeOn(scheduler_).do_(std::move(outcome)), navigator_)
+            .materialize()
+            .filter([](const rx::Event<rx::Never>& event) { return !event.isNext(); })
+            .map([](const rx::Event<rx::Never>&) { return rx::Unit(); });
     return domain::convertToCompletable(ended);
 }
 

@@ -11,6 +11,7 @@
 
 #include "Rx/Action.h"
 #include "Rx/Disposables/DisposeBag.h"
+#include "Rx/Relays/BehaviorRelay.h"
 #include "Rx/Schedulers/Scheduler.h"
 #include "Rx/Subjects/Variable.h"
 #include "Rx/Traits/Completable.h"
@@ -31,7 +32,8 @@ public:
     virtual std::shared_ptr<FAQCategoriesViewModelType> faqViewModel() const = 0;
     // Back to the questions each time the screen is about to appear.
     virtual rx::Action<rx::Unit, rx::Unit> willAppearAction() = 0;
-    // One update of the questions behind the activity indicator; completes however it ended.
+    // One update of the questions behind the activity indicator; completes however it ended,
+    // and a failure shows in the question list only while it has nothing to show.
     virtual rx::Completable requestLatestFAQs() = 0;
     // Shows the segment at the control's index; any index that is no segment is ignored.
     virtual void showSegmentContent(int index) = 0;
@@ -64,6 +66,8 @@ private:
     // Hands its text to the navigator's hand-off while the view model lives.
     ContactAction handOffAction(void (HelpNavigatorType::*handOff)(const std::string&));
 
+    // Whether the latest refresh failed; the question list shows its error state while empty.
+    rx::BehaviorRelay<bool> refreshFailed_{false};
     std::optional<rx::Observable<HelpSegment>> selectSegmentObservable_;
     std::shared_ptr<ContactUsViewModelType> contactUsViewModel_;
     std::shared_ptr<FAQCategoriesViewModelType> faqViewModel_;

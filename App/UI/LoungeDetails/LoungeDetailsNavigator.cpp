@@ -25,4 +25,9 @@ void LoungeDetailsNavigator::navigateToLogin() { appNavigator_->navigate(Scene::
 
 void LoungeDetailsNavigator::navigateToDMC() { appNavigator_->navigate(Scene::dmc(true)); }
 
+void LoungeDetailsNavigator::showError(const std::exception_ptr& error)
+{
+    appNavigator_->navigate(Scene::error(error, false));
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ErrorPresenterType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/Entity/Lounge.h"
@@ -10,7 +11,7 @@
 
 namespace app {
 
-class LoungeDetailsNavigatorType : public ScreenNavigatorType {
+class LoungeDetailsNavigatorType : public ErrorPresenterType, public ScreenNavigatorType {
 public:
     virtual void navigateToLogin() = 0;
     virtual void navigateToDMC() = 0;
@@ -28,6 +29,7 @@ public:
     std::shared_ptr<ui::ViewController> start() override;
     void navigateToLogin() override;
     void navigateToDMC() override;
+    void showError(const std::exception_ptr& error) override;
 
     std::shared_ptr<ui::ViewController> viewController() const { return viewController_.lock(); }
 

@@ -18,8 +18,6 @@
 
 #include "Rx/Operators/Zip.h"
 
-#include <QVBoxLayout>
-
 namespace app {
 
 std::shared_ptr<LoungeDetailsViewController> LoungeDetailsViewController::make(
@@ -44,23 +42,16 @@ void LoungeDetailsViewController::viewDidLoad()
 
 ui::StackView& LoungeDetailsViewController::stackView()
 {
-    if (!stackView_) {
-        stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
-        stackView_->setAlignment(ui::StackView::Alignment::fill);
-        stackView_->setDistribution(ui::StackView::Distribution::fill);
-        stackView_->setSpacing(0);
-    }
-    return *stackView_;
+    return scrollView().stackView();
 }
 
-ui::ScrollView& LoungeDetailsViewController::scrollView()
+// The picture spans the screen; the sections sit 24 points in, with 32 points after the last.
+ScrollColumnView& LoungeDetailsViewController::scrollView()
 {
-    if (!scrollView_) {
-        scrollView_ = new ui::ScrollView;
-        scrollView_->setBackgroundColor(UIColor::VT::appBackground());
-        // As on the offer details: the picture spans the screen, no desktop scroll bar beside it.
-        scrollView_->setShowsScrollIndicators(false);
-    }
+    if (!scrollView_)
+        scrollView_ = new ScrollColumnView({.left = Metric::horizontalInset,
+                                            .bottom = Metric::scrollViewBottomOffset,
+                                            .right = Metric::horizontalInset});
     return *scrollView_;
 }
 
@@ -135,20 +126,11 @@ void LoungeDetailsViewController::setupNavigationBar()
                          NavigationBarAnimation::range);
 }
 
-// The picture spans the screen; the sections sit 24 points in, with 32 points after the last.
 void LoungeDetailsViewController::setupSubviews()
 {
     view()->addSubview(&scrollView());
     view()->addSubview(&accessButtonView());
-    auto* content = new QVBoxLayout(scrollView().contentView());
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-    content->addWidget(&imageView());
-    auto* sections = new QVBoxLayout;
-    sections->setContentsMargins(int(Metric::horizontalInset), 0, int(Metric::horizontalInset),
-                                 int(Metric::scrollViewBottomOffset));
-    sections->addWidget(&stackView());
-    content->addLayout(sections);
+    scrollView().setHeaderView(&imageView());
     setupStackView();
     updateSubviewsWithUserAuthentication(false, false);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/LoungeDetails/LoungeDetailsViewModelType.h"
-
-#include "PhoneUI/Views/ScrollView.h"
-#include "PhoneUI/Views/StackView.h"
 
 #include <memory>
 
@@ -34,7 +32,7 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    ui::ScrollView& scrollView();
+    ScrollColumnView& scrollView();
     LoungeAccessButtonView& accessButtonView();
 
 private:
@@ -56,8 +54,7 @@ private:
     LoungeAdditionalView& additionalView();
 
     std::shared_ptr<LoungeDetailsViewModelType> viewModel_;
-    ui::StackView* stackView_ = nullptr;
-    ui::ScrollView* scrollView_ = nullptr;
+    ScrollColumnView* scrollView_ = nullptr;
     LoungeAccessButtonView* accessButtonView_ = nullptr;
     LoungeImageBrowserView* imageView_ = nullptr;
     LoungeTitleView* titleView_ = nullptr;

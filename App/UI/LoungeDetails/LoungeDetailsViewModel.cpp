@@ -30,16 +30,18 @@ LoungeDetailsViewModel::LoungeDetailsViewModel(std::shared_ptr<domain::FetchLoun
 {
 }
 
+// A read that fails is shown through the navigator; the screen keeps what it shows.
 void LoungeDetailsViewModel::bindUseCase()
 {
-    rx::combineLatest(useCase_->lounge(), useCase_->airport())
+    const auto airport = showingFailure(useCase_->airport(), navigator_);
+    rx::combineLatest(showingFailure(useCase_->lounge(), navigator_), airport)
         .subscribe(
             rx::weakly(this,
                        [](LoungeDetailsViewModel& self, const std::tuple<domain::Lounge, domain::Airport>& pair) {
                            self.show(std::get<0>(pair), std::get<1>(pair));
                        }))
         .disposed(disposeBag_);
-    rx::combineLatest(useCase_->terminal(), useCase_->airport())
+    rx::combineLatest(showingFailure(useCase_->terminal(), navigator_), airport)
         .subscribe(rx::weakly(
             this,
             [](LoungeDetailsViewModel& self, const std::tuple<std::optional<domain::Terminal>, domain::Airport>& pair) {

@@ -49,4 +49,9 @@ void LoungesAndOffersNavigator::navigateToOffersList(const domain::EitherAirport
     appNavigator_->navigate(Scene::offersList(for_, with));
 }
 
+void LoungesAndOffersNavigator::showError(const std::exception_ptr& error)
+{
+    appNavigator_->navigate(Scene::error(error, false));
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ErrorPresenterType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/Entity/EitherAirportOrTerminal.h"
@@ -13,7 +14,7 @@
 
 namespace app {
 
-class LoungesAndOffersNavigatorType : public ScreenNavigatorType {
+class LoungesAndOffersNavigatorType : public ErrorPresenterType, public ScreenNavigatorType {
 public:
     virtual void navigateToLounge(const domain::Lounge& lounge) = 0;
     virtual void navigateToLoungeList(const domain::EitherAirportOrTerminal& for_) = 0;
@@ -37,6 +38,7 @@ public:
     void navigateToLoungeList(const domain::EitherAirportOrTerminal& for_) override;
     void navigateToOffer(const domain::OutletOffer& outletOffer) override;
     void navigateToOffersList(const domain::EitherAirportOrTerminal& for_, domain::OfferCategory with) override;
+    void showError(const std::exception_ptr& error) override;
 
     std::shared_ptr<ui::ViewController> viewController() const { return viewController_.lock(); }
 

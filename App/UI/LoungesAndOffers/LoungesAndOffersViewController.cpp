@@ -16,8 +16,6 @@
 #include "Rx/Operators/Take.h"
 #include "Rx/Traits/SharedSequence.h"
 
-#include <QVBoxLayout>
-
 namespace app {
 
 std::shared_ptr<LoungesAndOffersViewController> LoungesAndOffersViewController::make(
@@ -52,22 +50,16 @@ void LoungesAndOffersViewController::viewDidLoad()
 
 ui::StackView& LoungesAndOffersViewController::stackView()
 {
-    if (!stackView_) {
-        stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
-        stackView_->setAlignment(ui::StackView::Alignment::fill);
-        stackView_->setDistribution(ui::StackView::Distribution::fill);
-        stackView_->setSpacing(0);
-    }
-    return *stackView_;
+    return scrollView().stackView();
 }
 
-ui::ScrollView& LoungesAndOffersViewController::scrollView()
+// The column is as wide as the screen; a short one still bounces.
+ScrollColumnView& LoungesAndOffersViewController::scrollView()
 {
     if (!scrollView_) {
-        scrollView_ = new ui::ScrollView;
-        scrollView_->setBackgroundColor(UIColor::VT::appBackground());
-        // As on the offer details: the picture spans the screen, no desktop scroll bar beside it.
-        scrollView_->setShowsScrollIndicators(false);
+        scrollView_ = new ScrollColumnView;
+        scrollView_->setBounces(true);
+        scrollView_->setAlwaysBounceVertical(true);
     }
     return *scrollView_;
 }
@@ -136,9 +128,6 @@ void LoungesAndOffersViewController::showSections(std::size_t loungesCount)
 void LoungesAndOffersViewController::setupSubviews(std::size_t loungesCount)
 {
     view()->addSubview(&scrollView());
-    auto* content = new QVBoxLayout(scrollView().contentView());
-    content->setContentsMargins(0, 0, 0, 0);
-    content->addWidget(&stackView());
     stackView().addArrangedSubview(&terminalTitleView());
     if (loungesCount > 0) {
         stackView().addArrangedSubview(&loungesListView());

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/LoungesAndOffers/LoungesAndOffersViewModelType.h"
-
-#include "PhoneUI/Views/ScrollView.h"
-#include "PhoneUI/Views/StackView.h"
 
 #include <cstddef>
 #include <memory>
@@ -31,7 +29,7 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    ui::ScrollView& scrollView();
+    ScrollColumnView& scrollView();
 
 private:
     explicit LoungesAndOffersViewController(std::shared_ptr<LoungesAndOffersViewModelType> viewModel);
@@ -48,8 +46,7 @@ private:
     ui::View& spacerView();
 
     std::shared_ptr<LoungesAndOffersViewModelType> viewModel_;
-    ui::StackView* stackView_ = nullptr;
-    ui::ScrollView* scrollView_ = nullptr;
+    ScrollColumnView* scrollView_ = nullptr;
     LoungesAndOffersTitleView* terminalTitleView_ = nullptr;
     HorizontalLoungeListView* loungesListView_ = nullptr;
     OffersCategoriesView* offersCategoryView_ = nullptr;

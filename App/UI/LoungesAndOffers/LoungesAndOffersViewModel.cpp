@@ -80,14 +80,19 @@ std::shared_ptr<LoungesAndOffersViewModel> LoungesAndOffersViewModel::make(
     return viewModel;
 }
 
-// The use-case streams are read once, here; the offer use case's own airport is not needed.
+// The use-case streams are read once, here; the offer use case's own airport is not needed. A
+// read that fails is shown through the navigator, and the screen keeps what it shows.
 LoungesAndOffersViewModel::LoungesAndOffersViewModel(
     std::shared_ptr<domain::FetchLoungesForAirportOrTerminalUseCaseType> loungeUseCase,
     std::shared_ptr<domain::FetchOffersForAirportOrTerminalUseCaseType> offersUseCase,
     std::shared_ptr<LoungesAndOffersNavigatorType> navigator)
-    : loungesUseCase_(std::move(loungeUseCase)), offersUseCase_(std::move(offersUseCase)),
-      terminal_(loungesUseCase_->terminal()), airport_(loungesUseCase_->airport()),
-      lounges_(loungesUseCase_->lounges()), offersData_(offersUseCase_->offersData()), navigator_(std::move(navigator))
+    : loungesUseCase_(std::move(loungeUseCase)),
+      offersUseCase_(std::move(offersUseCase)),
+      terminal_(showingFailure(loungesUseCase_->terminal(), navigator)),
+      airport_(showingFailure(loungesUseCase_->airport(), navigator)),
+      lounges_(showingFailure(loungesUseCase_->lounges(), navigator)),
+      offersData_(showingFailure(offersUseCase_->offersData(), navigator)),
+      navigator_(std::move(navigator))
 {
 }
 

@@ -35,7 +35,10 @@ ui::Label& LoungesListCell::loungeTitleLabel()
 {
     if (!loungeTitleLabel_) {
         loungeTitleLabel_ = new ui::Label;
-        loungeTitleLabel_->setNumberOfLines(0);
+        // A longer name ends with the last whole line beside the picture, cut with an ellipsis,
+        // never with a sliver of the next.
+        loungeTitleLabel_->setNumberOfLines(
+            int(Metrics::titleMaximumHeight / TextType(TextType::bodyRegular).style().lineHeight));
         loungeTitleLabel_->setAccessibilityIdentifier("LoungeTitleLabel");
     }
     return *loungeTitleLabel_;
@@ -52,7 +55,7 @@ void LoungesListCell::setupSubviews()
     row->addWidget(&loungeImageView(), 0, Qt::AlignTop);
     auto* title = new QVBoxLayout;
     title->setContentsMargins(0, int(Metrics::imageLabelVerticalInset), 0, 0);
-    loungeTitleLabel().setMaximumHeight(int(Metrics::imageHeight - 2 * Metrics::imageLabelVerticalInset));
+    loungeTitleLabel().setMaximumHeight(int(Metrics::titleMaximumHeight));
     title->addWidget(&loungeTitleLabel());
     title->addStretch();
     row->addLayout(title, 1);

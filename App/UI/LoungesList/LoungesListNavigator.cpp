@@ -27,4 +27,9 @@ void LoungesListNavigator::navigateToLounge(const domain::Lounge& lounge)
     appNavigator_->navigate(Scene::loungeDetails(lounge));
 }
 
+void LoungesListNavigator::showError(const std::exception_ptr& error)
+{
+    appNavigator_->navigate(Scene::error(error, false));
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ErrorPresenterType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/Entity/EitherAirportOrTerminal.h"
@@ -11,7 +12,7 @@
 
 namespace app {
 
-class LoungesListNavigatorType {
+class LoungesListNavigatorType : public ErrorPresenterType {
 public:
     virtual ~LoungesListNavigatorType() = default;
     virtual void navigateToLounge(const domain::Lounge& lounge) = 0;
@@ -30,6 +31,7 @@ public:
     // A new use case, view model and controller on every call.
     std::shared_ptr<ui::ViewController> start() override;
     void navigateToLounge(const domain::Lounge& lounge) override;
+    void showError(const std::exception_ptr& error) override;
 
     std::shared_ptr<ui::ViewController> viewController() const { return viewController_.lock(); }
 

@@ -25,7 +25,9 @@ std::shared_ptr<LoungesListViewModel> LoungesListViewModel::make(
 
 LoungesListViewModel::LoungesListViewModel(std::shared_ptr<domain::FetchLoungesForAirportOrTerminalUseCaseType> useCase,
                                            std::shared_ptr<LoungesListNavigatorType> navigator)
-    : useCase_(std::move(useCase)), terminal_(useCase_->terminal()), navigator_(std::move(navigator))
+    : useCase_(std::move(useCase)),
+      terminal_(showingFailure(useCase_->terminal(), navigator)),
+      navigator_(std::move(navigator))
 {
 }
 
@@ -37,11 +39,13 @@ void LoungesListViewModel::bindNames()
                                   self.terminalName_.setValue(terminal ? terminal->name() : std::string());
                               }))
         .disposed(disposeBag_);
-    useCase_->airport()
+    // A read that fails is shown through the navigator; the screen keeps what it shows.
+    const auto airportOfPlace = showingFailure(useCase_->airport(), navigator_);
+    airportOfPlace
         .subscribe(rx::weakly(this, [](LoungesListViewModel& self,
                                        const domain::Airport& airport) { self.airportName_.setValue(airport.name()); }))
         .disposed(disposeBag_);
-    rx::combineLatest(useCase_->airport(), terminal_)
+    rx::combineLatest(airportOfPlace, terminal_)
         .subscribe(rx::weakly(
             this,
             [](LoungesListViewModel& self, const std::tuple<domain::Airport, std::optional<domain::Terminal>>& pair) {
@@ -53,17 +57,18 @@ void LoungesListViewModel::bindNames()
 rx::Observable<LoungeListCellViewModels> LoungesListViewModel::loungeListCellViewModels()
 {
     if (!loungeListCellViewModels_) {
-        loungeListCellViewModels_ = useCase_->lounges().map(
-            rx::weakly(this, [](LoungesListViewModel& self, const std::vector<domain::Lounge>& lounges) {
-                LoungeListCellViewModels rows;
-                rows.reserve(lounges.size());
-                for (const auto& lounge : lounges) {
-                    rows.push_back(std::make_shared<LoungeListCellViewModel>(
-                        lounge.name(), self.useCase_->dataForPrimaryImage(lounge.code()),
-                        self.navigateToLoungeAction(lounge)));
-                }
-                return rows;
-            }));
+        loungeListCellViewModels_ =
+            showingFailure(useCase_->lounges(), navigator_)
+                .map(rx::weakly(this, [](LoungesListViewModel& self, const std::vector<domain::Lounge>& lounges) {
+                    LoungeListCellViewModels rows;
+                    rows.reserve(lounges.size());
+                    for (const auto& lounge : lounges) {
+                        rows.push_back(std::make_shared<LoungeListCellViewModel>(
+                            lounge.name(), self.useCase_->dataForPrimaryImage(lounge.code()),
+                            self.navigateToLoungeAction(lounge)));
+                    }
+                    return rows;
+                }));
     }
     return *loungeListCellViewModels_;
 }

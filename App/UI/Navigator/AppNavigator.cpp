@@ -304,8 +304,7 @@ void AppNavigator::route(const Scene::LanguageSettings&)
 
 void AppNavigator::route(const Scene::FAQCategories& scene)
 {
-    FAQCategoryItemsNavigator navigator(services_, scene.category);
-    show(navigator, Presentation::pushOnSelectedTab);
+    show(*std::make_shared<FAQCategoryItemsNavigator>(services_, scene.category), Presentation::pushOnSelectedTab);
 }
 
 void AppNavigator::route(const Scene::Diagnostics&)

@@ -3,6 +3,7 @@
 
 #include "App/UI/Navigator/SceneError.h"
 
+#include "Rx/Operators/CatchError.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/Take.h"
 
@@ -181,7 +182,9 @@ rx::Observable<Scene> TerminalSceneSelectorType::destinationScene(
 void navigateToFirstScene(rx::Observable<Scene> scenes, std::weak_ptr<const void> owner,
                           std::weak_ptr<AppNavigatorType> appNavigator, rx::DisposeBag& bag)
 {
+    // A place whose benefits cannot be read leads to the error alert, as one that has none does.
     scenes.take(1)
+        .catchError([](std::exception_ptr error) { return rx::Observable<Scene>::just(Scene::error(error, false)); })
         .subscribe([owner = std::move(owner), appNavigator = std::move(appNavigator)](const Scene& scene) {
             auto navigator = appNavigator.lock();
             if (!owner.expired() && navigator)

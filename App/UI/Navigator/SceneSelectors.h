@@ -43,8 +43,8 @@ protected:
 };
 
 // Hands the first scene a selector gives to the application navigator, while `owner` (the screen
-// navigator that asked, which keeps `appNavigator`) still lives. The request is kept in `bag` and
-// ends with it; its end and its error are left unhandled.
+// navigator that asked, which keeps `appNavigator`) still lives; a failed request hands on the
+// error scene with its error. The request is kept in `bag` and ends with it.
 void navigateToFirstScene(rx::Observable<Scene> scenes, std::weak_ptr<const void> owner,
                           std::weak_ptr<AppNavigatorType> appNavigator, rx::DisposeBag& bag);
 

@@ -37,7 +37,6 @@ ui::ScrollView& OfferCodeViewController::scrollView()
     if (!scrollView_) {
         scrollView_ = new ui::ScrollView;
         scrollView_->setBackgroundColor(UIColor::VT::appBackground());
-        scrollView_->setShowsScrollIndicators(false);
     }
     return *scrollView_;
 }

@@ -34,6 +34,7 @@ std::shared_ptr<ui::ViewController> OfferDetailsNavigator::start()
     auto viewModel = OfferDetailsViewModel::make(offerDetailsUseCase, offerCodeUseCase, offerTokenUseCase,
                                                  outletOffer_, shared_from_this());
     auto controller = OfferDetailsViewController::make(viewModel);
+    controller->setHidesBottomBarWhenPushed(true);
     viewController_ = controller;
     return controller;
 }
@@ -48,6 +49,11 @@ void OfferDetailsNavigator::showErrorAlert(const std::string& with, const std::s
 {
     if (auto controller = viewController_.lock())
         presentDismissableAlert(*controller, with, message, localized("go.back"));
+}
+
+void OfferDetailsNavigator::showError(const std::exception_ptr& error)
+{
+    appNavigator_->navigate(Scene::error(error, false));
 }
 
 void OfferDetailsNavigator::showActivityIndicator()

@@ -3,6 +3,7 @@
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AlertPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ErrorPresenterType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/Entity/Offer.h"
@@ -16,7 +17,7 @@
 namespace app {
 
 // What the offer details screen asks of its navigator while redeeming.
-class OfferDetailsNavigatorType : public AlertPresenterType, public ScreenNavigatorType {
+class OfferDetailsNavigatorType : public AlertPresenterType, public ErrorPresenterType, public ScreenNavigatorType {
 public:
     virtual void navigateTo(const domain::OfferCode& offerCode, const domain::Offer& with,
                             const std::string& merchantName) = 0;
@@ -41,6 +42,7 @@ public:
                     const std::string& merchantName) override;
     // Shown on the screen while it lives; nothing otherwise.
     void showErrorAlert(const std::string& with, const std::string& message) override;
+    void showError(const std::exception_ptr& error) override;
     void showActivityIndicator() override;
     void hideActivityIndicator() override;
 

@@ -13,11 +13,6 @@
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/Map.h"
 
-#include "PhoneUI/Controllers/TabBarController.h"
-#include "PhoneUI/Views/TabBar.h"
-
-#include <QVBoxLayout>
-
 #include <algorithm>
 #include <tuple>
 
@@ -41,22 +36,16 @@ double OfferDetailsViewController::navigationBarFadeStart()
 
 ui::StackView& OfferDetailsViewController::stackView()
 {
-    if (!stackView_) {
-        stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
-        stackView_->setAlignment(ui::StackView::Alignment::fill);
-        stackView_->setDistribution(ui::StackView::Distribution::fill);
-        stackView_->setSpacing(0);
-    }
-    return *stackView_;
+    return scrollView().stackView();
 }
 
-ui::ScrollView& OfferDetailsViewController::scrollView()
+// The picture spans the screen; the sections sit 24 points in, with 32 points after the last.
+ScrollColumnView& OfferDetailsViewController::scrollView()
 {
-    if (!scrollView_) {
-        scrollView_ = new ui::ScrollView;
-        scrollView_->setBackgroundColor(UIColor::VT::appBackground());
-        scrollView_->setShowsScrollIndicators(false);
-    }
+    if (!scrollView_)
+        scrollView_ = new ScrollColumnView({.left = LayoutMetrics::contentMarginOffset,
+                                            .bottom = LayoutMetrics::scrollViewBottomOffset,
+                                            .right = LayoutMetrics::contentMarginOffset});
     return *scrollView_;
 }
 
@@ -128,16 +117,7 @@ void OfferDetailsViewController::setupSubviews()
 {
     view()->addSubview(&scrollView());
     view()->addSubview(&redeemButton());
-    auto* page = new QVBoxLayout(scrollView().contentView());
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(&imageView());
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(int(LayoutMetrics::contentMarginOffset), 0, int(LayoutMetrics::contentMarginOffset),
-                               int(LayoutMetrics::scrollViewBottomOffset));
-    column->addWidget(&stackView());
-    page->addLayout(column);
-    page->addStretch();
+    scrollView().setHeaderView(&imageView());
     // Every section lives in the column from the start; those without content stay hidden.
     for (auto section : {OfferDetailsSection::header, OfferDetailsSection::openHours, OfferDetailsSection::description,
                          OfferDetailsSection::closestGate, OfferDetailsSection::location,
@@ -146,28 +126,6 @@ void OfferDetailsViewController::setupSubviews()
         view.setHidden(true);
         stackView().addArrangedSubview(&view);
     }
-}
-
-void OfferDetailsViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    setTabBarHidden(true);
-}
-
-void OfferDetailsViewController::viewWillDisappear(bool animated)
-{
-    BaseViewController::viewWillDisappear(animated);
-    setTabBarHidden(false);
-}
-
-void OfferDetailsViewController::setTabBarHidden(bool hidden)
-{
-    auto* tabs = tabBarController();
-    if (!tabs)
-        return;
-    tabs->tabBar()->setHidden(hidden);
-    // The tab bar controller gives its content the height the bar leaves.
-    tabs->view()->layoutSubviews();
 }
 
 // The footer keeps its own height at the bottom of the screen; the page ends where it begins.

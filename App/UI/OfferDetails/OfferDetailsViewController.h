@@ -1,11 +1,9 @@
 #pragma once
 
 #include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/OfferDetails/OfferDetailsSections.h"
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
-
-#include "PhoneUI/Views/ScrollView.h"
-#include "PhoneUI/Views/StackView.h"
 
 #include <memory>
 #include <vector>
@@ -35,15 +33,12 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    // The tab bar is hidden while the screen is shown, as for a screen pushed to hide it.
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     // The scroll offset from which the title fades in: half the fade before the bottom of the
     // picture.
     static double navigationBarFadeStart();
 
-    ui::ScrollView& scrollView();
+    ScrollColumnView& scrollView();
     ui::StackView& stackView();
     OfferImageBrowserView& imageView();
     OfferHeaderView& headerView();
@@ -57,7 +52,6 @@ public:
 private:
     explicit OfferDetailsViewController(std::shared_ptr<OfferDetailsViewModelType> viewModel);
 
-    void setTabBarHidden(bool hidden);
     void setupNavigationBar();
     void setupSubviews();
     // Puts the views in the column, in the list's order, in place of those shown before.
@@ -66,8 +60,7 @@ private:
     ui::View& sectionView(OfferDetailsSection section);
 
     std::shared_ptr<OfferDetailsViewModelType> viewModel_;
-    ui::StackView* stackView_ = nullptr;
-    ui::ScrollView* scrollView_ = nullptr;
+    ScrollColumnView* scrollView_ = nullptr;
     OfferImageBrowserView* imageView_ = nullptr;
     OfferHeaderView* headerView_ = nullptr;
     OfferOpenHoursView* openHoursView_ = nullptr;

@@ -40,10 +40,10 @@ public:
     // The offer's picture; its category's placeholder when the picture cannot be had.
     rx::Observable<std::optional<foundation::Data>> brandImageData() override { return outputs_.brandImageData; }
 
-    // Made on the first read and kept. An execution ends once one redemption has started; the
-    // redemption then runs on its own until the code is shown or the alert is.
-    rx::Action<rx::Unit, rx::Unit> redeemOfferAction() override;
-    rx::Observable<rx::Unit> redeemOfferActionObservable();
+    // An execution ends once one redemption has started; the redemption then runs on its own until
+    // the code is shown or the alert is.
+    rx::Action<rx::Unit, rx::Unit> redeemOfferAction() override { return *redeemOfferAction_; }
+    rx::Observable<rx::Unit> redeemOfferActionObservable() { return *redeemOfferActionObservable_; }
 
 private:
     OfferDetailsViewModel(std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
@@ -51,6 +51,8 @@ private:
                           std::shared_ptr<domain::OfferTokenUseCaseType> offerTokenUseCase,
                           domain::OutletOffer outletOffer, std::shared_ptr<OfferDetailsNavigatorType> navigator,
                           DeviceIdentifier deviceIdentifier);
+    // The redemption and its command.
+    void start();
 
     // One code flow: tokens checked (and topped up under the activity view when there are none),
     // the code asked for, then the code screen or the alert.
@@ -78,7 +80,9 @@ private:
         rx::Observable<std::vector<std::string>> policyDescription;
         rx::Observable<std::optional<foundation::Data>> brandImageData;
     };
-    static Outputs makeOutputs(const std::shared_ptr<domain::FetchOfferDetailsUseCaseType>& useCase);
+    // A read that fails is shown through the navigator; the screen keeps what it shows.
+    static Outputs makeOutputs(const std::shared_ptr<domain::FetchOfferDetailsUseCaseType>& useCase,
+                               const std::shared_ptr<OfferDetailsNavigatorType>& navigator);
     const Outputs outputs_;
     rx::DisposeBag disposeBag_;
 };

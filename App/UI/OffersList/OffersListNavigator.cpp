@@ -30,4 +30,9 @@ void OffersListNavigator::navigateToOffer(const domain::OutletOffer& outletOffer
     appNavigator_->navigate(Scene::offerDetails(outletOffer));
 }
 
+void OffersListNavigator::showError(const std::exception_ptr& error)
+{
+    appNavigator_->navigate(Scene::error(error, false));
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ErrorPresenterType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/Entity/EitherAirportOrTerminal.h"
@@ -12,7 +13,7 @@
 
 namespace app {
 
-class OffersListNavigatorType {
+class OffersListNavigatorType : public ErrorPresenterType {
 public:
     virtual ~OffersListNavigatorType() = default;
     virtual void navigateToOffer(const domain::OutletOffer& outletOffer) = 0;
@@ -32,6 +33,7 @@ public:
     // A new use case, view model and controller on every call.
     std::shared_ptr<ui::ViewController> start() override;
     void navigateToOffer(const domain::OutletOffer& outletOffer) override;
+    void showError(const std::exception_ptr& error) override;
 
     std::shared_ptr<ui::ViewController> viewController() const { return viewController_.lock(); }
 

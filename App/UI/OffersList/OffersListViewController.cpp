@@ -10,7 +10,6 @@
 #include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Reactive/ListBindings.h"
 
-#include "Rx/Operators/CatchError.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/ObserveOn.h"
 #include "Rx/Schedulers/MainScheduler.h"
@@ -95,14 +94,11 @@ void OffersListViewController::bindToViewModel()
         }
     }
 
-    // A failed list leaves the rows shown.
+    // A failed list leaves the rows shown; the view model has the member told.
     ui::reactive::items<std::shared_ptr<OffersListCellViewModelType>>(
-        tableView_,
-        viewModel_->offersListCellViewModels()
-            .observeOn(rx::MainScheduler::instance())
-            .catchError([](std::exception_ptr) { return rx::Observable<OffersListCellViewModels>::empty(); }),
-        [](ui::TableView& table, int row, const std::shared_ptr<OffersListCellViewModelType>& viewModel)
-            -> ui::TableViewCell* {
+        tableView_, viewModel_->offersListCellViewModels().observeOn(rx::MainScheduler::instance()),
+        [](ui::TableView& table, int row,
+           const std::shared_ptr<OffersListCellViewModelType>& viewModel) -> ui::TableViewCell* {
             auto& cell = dequeue<OffersListCell>(table, ui::IndexPath{row, 0});
             cell.setViewModel(viewModel);
             return &cell;

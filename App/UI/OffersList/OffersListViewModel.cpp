@@ -35,7 +35,8 @@ OffersListViewModel::OffersListViewModel(std::shared_ptr<domain::FetchOffersForA
 
 void OffersListViewModel::bindNavigationTitle()
 {
-    rx::combineLatest(useCase_->airport(), useCase_->terminal())
+    // A read that fails is shown through the navigator; the screen keeps what it shows.
+    rx::combineLatest(showingFailure(useCase_->airport(), navigator_), showingFailure(useCase_->terminal(), navigator_))
         .subscribe(rx::weakly(
             this,
             [](OffersListViewModel& self, const std::tuple<domain::Airport, std::optional<domain::Terminal>>& place) {
@@ -76,17 +77,19 @@ rx::Observable<std::string> OffersListViewModel::offersHeading()
 rx::Observable<OffersListCellViewModels> OffersListViewModel::offersListCellViewModels()
 {
     if (!offersListCellViewModels_) {
-        offersListCellViewModels_ = useCase_->offersTupleData(category_).map(
-            rx::weakly(this, [](OffersListViewModel& self, const std::vector<domain::OfferData>& offers) {
-                OffersListCellViewModels rows;
-                rows.reserve(offers.size());
-                for (const auto& data : offers) {
-                    rows.push_back(std::make_shared<OffersListCellViewModel>(
-                        data.outlet().name(), data.offer().offerTitle(), data.offer().category(),
-                        self.useCase_->dataForImage(data.offer().offerId()), self.selectAction(data.outletOffer())));
-                }
-                return rows;
-            }));
+        offersListCellViewModels_ =
+            showingFailure(useCase_->offersTupleData(category_), navigator_)
+                .map(rx::weakly(this, [](OffersListViewModel& self, const std::vector<domain::OfferData>& offers) {
+                    OffersListCellViewModels rows;
+                    rows.reserve(offers.size());
+                    for (const auto& data : offers) {
+                        rows.push_back(std::make_shared<OffersListCellViewModel>(
+                            data.outlet().name(), data.offer().offerTitle(), data.offer().category(),
+                            self.useCase_->dataForImage(data.offer().offerId()),
+                            self.selectAction(data.outletOffer())));
+                    }
+                    return rows;
+                }));
     }
     return *offersListCellViewModels_;
 }

@@ -41,6 +41,10 @@ ui::Label& ProfileDetailCardExpiredView::cardExpiredLabel()
         cardExpiredLabel_ = new ui::Label;
         cardExpiredLabel_->setBackgroundColor(ui::Color::clear());
         cardExpiredLabel_->setNumberOfLines(0);
+        // The line break between the two parts carries no attributes: in the label's own font, the
+        // text's, it leaves the first line as high as the second.
+        const auto body = TextType(TextType::bodyRegular).style();
+        cardExpiredLabel_->setFont(UIFont::vtFont(body.font, body.fontSize));
         cardExpiredLabel_->setUserInteractionEnabled(false);
         cardExpiredLabel_->setAttributedText(errorLabelText());
         cardExpiredLabel_->setAccessibilityIdentifier("cardExpiredView.label");

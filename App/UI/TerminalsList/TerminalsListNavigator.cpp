@@ -1,5 +1,6 @@
 #include "App/UI/TerminalsList/TerminalsListNavigator.h"
 
+#include "App/UI/Navigator/Scene.h"
 #include "App/UI/TerminalsList/TerminalsListViewController.h"
 #include "App/UI/TerminalsList/TerminalsListViewModel.h"
 
@@ -17,6 +18,11 @@ void TerminalsListNavigator::presentDismissableAlert(const std::string& title, c
 {
     if (auto controller = viewController_.lock())
         AlertPresenterType::presentDismissableAlert(*controller, title, message);
+}
+
+void TerminalsListNavigator::showError(const std::exception_ptr& error)
+{
+    appNavigator_->navigate(Scene::error(error, false));
 }
 
 std::shared_ptr<ui::ViewController> TerminalsListNavigator::start()

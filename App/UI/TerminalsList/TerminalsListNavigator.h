@@ -2,6 +2,7 @@
 
 #include "App/UI/Navigator/AlertPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ErrorPresenterType.h"
 #include "App/UI/Navigator/SceneSelectors.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
 
@@ -15,7 +16,7 @@
 
 namespace app {
 
-class TerminalsListNavigatorType : public AlertPresenterType, public ScreenNavigatorType {
+class TerminalsListNavigatorType : public AlertPresenterType, public ErrorPresenterType, public ScreenNavigatorType {
 public:
     virtual void presentDismissableAlert(const std::string& title, const std::string& message) = 0;
     // Shows the screen that the terminal's benefits call for.
@@ -36,6 +37,7 @@ public:
 
     // Shown on the screen while it lives; nothing otherwise.
     void presentDismissableAlert(const std::string& title, const std::string& message) override;
+    void showError(const std::exception_ptr& error) override;
     std::shared_ptr<ui::ViewController> start() override;
     void navigateToTerminal(const std::string& terminalCode) override;
 

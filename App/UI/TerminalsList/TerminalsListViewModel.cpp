@@ -30,7 +30,7 @@ TerminalsListViewModel::TerminalsListViewModel(
 
 void TerminalsListViewModel::bindAirport()
 {
-    terminalsListUseCase_->airport()
+    showingFailure(terminalsListUseCase_->airport(), navigator_)
         .subscribe(rx::weakly(this,
                               [](TerminalsListViewModel& self, const domain::Airport& airport) {
                                   self.title_.setValue(airport.name());
@@ -46,10 +46,11 @@ rx::Observable<TerminalsListCellViewModels> TerminalsListViewModel::terminalsLis
         auto benefitsUseCase = terminalBenefitsUseCase_;
         // A further list of terminals starts a further combination; the earlier ones go on.
         terminalsListCellViewModels_ =
-            terminalsListUseCase_->terminals()
-                .flatMap([benefitsUseCase](const std::vector<domain::Terminal>& terminals) {
-                    return terminalsWithBenefits(benefitsUseCase, terminals);
-                })
+            showingFailure(terminalsListUseCase_->terminals().flatMap(
+                               [benefitsUseCase](const std::vector<domain::Terminal>& terminals) {
+                                   return terminalsWithBenefits(benefitsUseCase, terminals);
+                               }),
+                           navigator_)
                 .map(rx::weakly(
                     this, [](TerminalsListViewModel& self, const std::vector<domain::TerminalBenefits>& benefits) {
                         TerminalsListCellViewModels rows;

@@ -27,7 +27,8 @@ public:
     virtual const rx::Variable<std::string>& airportName() const = 0;
     virtual const rx::Variable<std::string>& cityAndCountryName() const = 0;
     // The terminals that have a lounge or an offer, in the airports service's order; each
-    // subscription fetches them anew.
+    // subscription fetches them anew. A failed fetch is shown through the navigator and ends
+    // the rows.
     virtual rx::Observable<TerminalsListCellViewModels> terminalsListCellViewModels() = 0;
 };
 

@@ -14,17 +14,19 @@ using test::record;
 using test::serviceFailure;
 using Strings = std::vector<std::string>;
 
-TEST(RemoveFAQUseCaseTests, RemovesForTheCurrentLanguageAndEveryDifferentOneAfter) {
+// The questions stored at launch stay until new ones are read; a change of language removes them.
+TEST(RemoveFAQUseCaseTests, KeepsTheQuestionsOfTheLanguageAtSubscriptionAndRemovesThemOnEveryChange)
+{
     struct Case {
         std::vector<std::string> languages;  // the first is current at subscription
         std::size_t removals;
     };
     for (const auto& [languages, removals] : {
-             Case{{"en"}, 1},
-             Case{{"en", "fr"}, 2},
-             Case{{"en", "fr", "fr"}, 2},
-             Case{{"en", "en", "fr"}, 2},
-             Case{{"en", "fr", "en"}, 3},
+             Case{{"en"}, 0},
+             Case{{"en", "fr"}, 1},
+             Case{{"en", "fr", "fr"}, 1},
+             Case{{"en", "en", "fr"}, 1},
+             Case{{"en", "fr", "en"}, 2},
          }) {
         test::ServicesRig rig;
         auto& language = rig.services->localization->language;

@@ -20,8 +20,6 @@ ContactView& ContactUsView::contact(int number) const { return *contacts_[number
 void ContactUsView::setupSubviews()
 {
     scrollView_ = new ui::ScrollView;
-    // Indicators lie over the content, as on the phone, and take none of its width.
-    scrollView_->setShowsScrollIndicators(false);
     addSubview(scrollView_);
     scrollView_->pinEdgesToSuperview();
 

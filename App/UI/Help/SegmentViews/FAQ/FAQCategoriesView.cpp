@@ -7,6 +7,10 @@
 #include "PhoneUI/Reactive/ListBindings.h"
 #include "PhoneUI/Reactive/Weakly.h"
 
+#include "Rx/Traits/SharedSequence.h"
+
+#include <algorithm>
+
 namespace app {
 
 FAQCategoriesView::FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType> viewModel, QWidget* parent)
@@ -44,6 +48,12 @@ void FAQCategoriesView::bindToViewModel()
             .disposed(disposeBag_);
     }
 
+    viewModel_->errorMessage()
+        .asDriverOnErrorJustReturn(std::nullopt)
+        .drive(ui::weakly(
+            this, [](FAQCategoriesView& self, const std::optional<std::string>& message) { self.showError(message); }))
+        .disposed(disposeBag_);
+
     auto open = viewModel_->categoryItems().inputs();
     ui::reactive::itemSelected(tableView_)
         .subscribe(ui::weakly(tableView_,
@@ -54,6 +64,32 @@ void FAQCategoriesView::bindToViewModel()
                                       open.onNext(cell->viewModel());
                               }))
         .disposed(disposeBag_);
+}
+
+// The message is fixed in its view, so another message takes another view.
+void FAQCategoriesView::showError(const std::optional<std::string>& message)
+{
+    if (errorView_) {
+        errorView_->removeFromSuperview();
+        errorView_ = nullptr;
+    }
+    if (!message)
+        return;
+    errorView_ = new ErrorView(std::make_shared<ErrorViewModel>(errorImageName, *message));
+    errorView_->setAccessibilityIdentifier("FAQErrorView");
+    addSubview(errorView_);
+    errorView_->show();
+    layoutSubviews();
+}
+
+void FAQCategoriesView::layoutSubviews()
+{
+    if (!errorView_)
+        return;
+    const int errorWidth = std::max(0, width() - 2 * int(Metrics::errorSideMargin));
+    const int errorHeight = errorView_->heightForWidth(errorWidth);
+    errorView_->setGeometry(int(Metrics::errorSideMargin), std::max(0, (height() - errorHeight) / 2), errorWidth,
+                            errorHeight);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsNavigator.h"
 
+#include "App/Shared/UI/Extensions/Alerts.h"
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewController.h"
 #include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewModel.h"
 
@@ -11,13 +12,21 @@ FAQCategoryItemsNavigator::FAQCategoryItemsNavigator(std::shared_ptr<domain::FAQ
 {
 }
 
+// The items keep the navigator while the screen keeps them.
 std::shared_ptr<ui::ViewController> FAQCategoryItemsNavigator::start()
 {
-    auto items = services_->faqService()->faqItems(category_.code());
+    auto items = showingFailure(services_->faqService()->faqItems(category_.code()), shared_from_this());
     auto viewModel = std::make_shared<FAQCategoryItemsViewModel>(category_, items);
     auto controller = FAQCategoryItemsViewController::make(viewModel);
     controller->setHidesBottomBarWhenPushed(true);
+    viewController_ = controller;
     return controller;
+}
+
+void FAQCategoryItemsNavigator::showError(const std::exception_ptr& error)
+{
+    if (auto controller = viewController_.lock())
+        presentError(*controller, error);
 }
 
 }  // namespace app
