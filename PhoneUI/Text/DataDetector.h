@@ -22,7 +22,7 @@ constexpr bool contains(DataDetectorType set, DataDetectorType type) { return (u
 struct DetectedData {
     TextRange range;
     std::string address;
-    std::optional<std::string> shownAs;
+    std::optional<std::string> shownAs = std::nullopt;
     friend bool operator==(const DetectedData&, const DetectedData&) = default;
 };
 
