@@ -4,6 +4,7 @@
 
 #include "Rx/Action.h"
 #include "Rx/Binder.h"
+#include "Rx/Command.h"
 #include "Rx/Disposables/CompositeDisposable.h"
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Disposables/SerialDisposable.h"
@@ -49,3 +50,4 @@
 #include "Rx/Traits/Maybe.h"
 #include "Rx/Traits/SharedSequence.h"
 #include "Rx/Traits/Single.h"
+#include "Rx/Weakly.h"

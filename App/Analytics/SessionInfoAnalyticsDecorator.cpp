@@ -4,6 +4,7 @@
 
 #include "Rx/Operators/Take.h"
 #include "Rx/Operators/Zip.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -56,22 +57,20 @@ void SessionInfoAnalyticsDecorator::track(const AnalyticsEvent& event)
     // Events are immutable values, so a snapshot stands for the event while the pair is awaited.
     auto name = event.name();
     auto params = event.params();
-    std::weak_ptr<SessionInfoAnalyticsDecorator> weakSelf = weak_from_this();
     // Nothing holds or cancels the wait: it ends by itself after the first pair or when a stream ends.
     [[maybe_unused]] const auto wait =
         rx::zip(isLoggedIn_, language_)
             .take(1)
-            .subscribe([weakSelf, name = std::move(name), params = std::move(params)](const auto& pair) {
-                const auto self = weakSelf.lock();
-                if (!self) {
-                    return;
-                }
-                const EventDecorator decorated(name, params, std::get<1>(pair), std::get<0>(pair));
-                for (const auto& tracker : self->decoratedTrackers_) {
-                    tracker->track(decorated);
-                }
-            },
-            [](std::exception_ptr) {});
+            .subscribe(
+                rx::weakly(this,
+                           [name = std::move(name), params = std::move(params)](
+                               SessionInfoAnalyticsDecorator& self, const std::tuple<bool, domain::Language>& pair) {
+                               const EventDecorator decorated(name, params, std::get<1>(pair), std::get<0>(pair));
+                               for (const auto& tracker : self.decoratedTrackers_) {
+                                   tracker->track(decorated);
+                               }
+                           }),
+                [](std::exception_ptr) {});
 }
 
 } // namespace app

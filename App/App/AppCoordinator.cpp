@@ -21,6 +21,7 @@
 #include "Rx/Schedulers/MainScheduler.h"
 #include "Rx/Traits/Completable.h"
 #include "Rx/Traits/Single.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -52,11 +53,6 @@ AppCoordinator::AppCoordinator(ui::Window& window, AppOptions appOptions, Enviro
     removeFAQUseCase_ = std::make_shared<domain::RemoveFAQUseCase>(services_);
     removeOfferCodesUseCase_ = std::make_shared<domain::RemoveOfferCodesUseCase>(services_);
     removeOffersDataUseCase_ = std::make_shared<domain::RemoveOffersDataUseCase>(services_);
-}
-
-AppCoordinator::~AppCoordinator()
-{
-    disposeBag_ = rx::DisposeBag();
 }
 
 void AppCoordinator::begin()
@@ -91,22 +87,13 @@ void AppCoordinator::suspend()
 void AppCoordinator::monitorAuthenticationState()
 {
     const auto states = services_->authenticationService()->authenticationStateUpdates();
-    std::weak_ptr<AppCoordinator> weakSelf = weak_from_this();
     states.filter([](const AuthenticationState& state) { return state == AuthenticationState::sessionExpired(); })
-        .subscribe([weakSelf](const AuthenticationState&) {
-            if (const auto self = weakSelf.lock()) {
-                self->sessionExpired();
-            }
-        })
+        .subscribe(rx::weakly(this, [](AppCoordinator& self, const AuthenticationState&) { self.sessionExpired(); }))
         .disposed(disposeBag_);
     // The first state is the one at launch, not a sign-out.
     states.skip(1)
         .filter([](const AuthenticationState& state) { return state == AuthenticationState::inauthenticated(); })
-        .subscribe([weakSelf](const AuthenticationState&) {
-            if (const auto self = weakSelf.lock()) {
-                self->sessionEnded();
-            }
-        })
+        .subscribe(rx::weakly(this, [](AppCoordinator& self, const AuthenticationState&) { self.sessionEnded(); }))
         .disposed(disposeBag_);
 }
 
@@ -117,15 +104,10 @@ void AppCoordinator::monitorAuthenticationStateAndRemoveOfferCodes()
 
 void AppCoordinator::monitorLanguageChange()
 {
-    std::weak_ptr<AppCoordinator> weakSelf = weak_from_this();
     services_->localizationService()
         ->currentLanguage()
         .observeOn(rx::MainScheduler::instance())
-        .subscribe([weakSelf](const domain::Language&) {
-            if (const auto self = weakSelf.lock()) {
-                self->languageUpdated();
-            }
-        })
+        .subscribe(rx::weakly(this, [](AppCoordinator& self, const domain::Language&) { self.languageUpdated(); }))
         .disposed(disposeBag_);
 }
 
@@ -150,29 +132,21 @@ void AppCoordinator::monitorCurrentLanguageAndRemoveFAQs()
 void AppCoordinator::performPeriodicUpdate()
 {
     loadingState_.setValue(LoadingState::loading);
-    std::weak_ptr<AppCoordinator> weakSelf = weak_from_this();
     periodicUpdateUseCase_->update()
-        .subscribe(
-            [weakSelf](bool storedNewData) {
-                const auto self = weakSelf.lock();
-                if (!self) {
-                    return;
-                }
-                self->loadingState_.setValue(LoadingState::completed);
-                if (storedNewData) {
-                    self->appNavigator_->popTabsToRoot({allTabs.begin(), allTabs.end()});
-                }
-            },
-            [weakSelf](std::exception_ptr) {
-                // Only the first import of the bundled data fails here; the next return to the
-                // foreground tries again.
-                const auto self = weakSelf.lock();
-                if (!self) {
-                    return;
-                }
-                self->loadingState_.setValue(LoadingState::pending);
-                self->appNavigator_->navigate(Scene::initialDataSyncError());
-            })
+        .subscribe(rx::weakly(this,
+                              [](AppCoordinator& self, bool storedNewData) {
+                                  self.loadingState_.setValue(LoadingState::completed);
+                                  if (storedNewData) {
+                                      self.appNavigator_->popTabsToRoot({allTabs.begin(), allTabs.end()});
+                                  }
+                              }),
+                   rx::weakly(this,
+                              [](AppCoordinator& self, std::exception_ptr) {
+                                  // Only the first import of the bundled data fails here; the next
+                                  // return to the foreground tries again.
+                                  self.loadingState_.setValue(LoadingState::pending);
+                                  self.appNavigator_->navigate(Scene::initialDataSyncError());
+                              }))
         .disposed(disposeBag_);
 }
 

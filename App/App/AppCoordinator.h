@@ -60,7 +60,6 @@ public:
     // Throws what building the data services throws; nothing else is built then.
     static std::shared_ptr<AppCoordinator> make(ui::Window& window, AppOptions appOptions,
                                                 Environment environment = Environment::live());
-    ~AppCoordinator();
 
     // Once, after launch: first-run preparation, the allocation update, the monitors, the update.
     void begin();
@@ -95,10 +94,10 @@ private:
     std::shared_ptr<domain::RemoveOfferCodesUseCaseType> removeOfferCodesUseCase_;
     std::shared_ptr<domain::RemoveOffersDataUseCaseType> removeOffersDataUseCase_;
     std::shared_ptr<domain::RemoveFAQUseCaseType> removeFAQUseCase_;
-    rx::DisposeBag disposeBag_;
     rx::Variable<LoadingState> loadingState_{LoadingState::pending};
     std::optional<std::string> deviceID_;
     std::shared_ptr<foundation::UserDefaults> userDefaults_;
+    rx::DisposeBag disposeBag_;
 };
 
 } // namespace app

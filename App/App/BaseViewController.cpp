@@ -21,6 +21,11 @@ BaseViewController::BaseViewController(std::shared_ptr<ScreenTrakingStrategy> sc
 {
 }
 
+BaseViewController::~BaseViewController()
+{
+    disposeBag_ = rx::DisposeBag();
+}
+
 void BaseViewController::viewDidAppear(bool animated)
 {
     ui::ViewController::viewDidAppear(animated);

@@ -5,6 +5,9 @@
 #include "PhoneUI/Controllers/ViewController.h"
 #include "PhoneUI/Views/View.h"
 
+#include "Rx/Disposables/DisposeBag.h"
+#include "Rx/Weakly.h"
+
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -32,27 +35,29 @@ public:
     void trackScreenDidAppear() override {}
 };
 
-// The base of every screen controller: screen tracking, fixed when the controller is built.
+// The base of every screen controller: screen tracking, fixed when the controller is built, and
+// the screen's subscriptions, which end first when it goes, before the views they touch.
 class BaseViewController : public ui::ViewController {
 public:
     BaseViewController();
     explicit BaseViewController(ScreenEvent::Screen screenEvent);
     explicit BaseViewController(std::shared_ptr<ScreenTrakingStrategy> screenTrackingStrategy);
+    ~BaseViewController() override;
 
     void viewDidAppear(bool animated) override;
 
-    // `body` run with the screen while it lives; once it is gone the call returns quietly. For
-    // callbacks of streams and views that may outlive the screen.
+    // rx::weakly for screens: `body` run with the screen while it lives; once it is gone the call
+    // returns quietly. For callbacks of streams and views that may outlive the screen.
     template <class Self, class Body>
     static auto weakly(Self* self, Body body)
     {
         static_assert(std::is_base_of_v<BaseViewController, Self>);
-        std::weak_ptr<ui::ViewController> weakSelf = self->weak_from_this();
-        return [weakSelf, body = std::move(body)](auto&&... args) {
-            if (auto locked = weakSelf.lock())
-                body(static_cast<Self&>(*locked), std::forward<decltype(args)>(args)...);
-        };
+        return rx::weakly(self, std::move(body));
     }
+
+protected:
+    // Every subscription of the screen.
+    rx::DisposeBag disposeBag_;
 
 private:
     const std::shared_ptr<ScreenTrakingStrategy> screenTrackingStrategy_;

@@ -1,5 +1,6 @@
 #include "PhoneUI/Animation/ViewAnimations.h"
 
+#include "PhoneUI/Reactive/Weakly.h"
 #include "PhoneUI/Views/View.h"
 
 #include <QPainter>
@@ -74,13 +75,9 @@ private:
 void animateAlpha(View& view, double alpha, double duration, Animation::Completion completion)
 {
     const double start = view.alpha();
-    QPointer<View> target(&view);
     Animation::run(
         &view, "alpha", duration,
-        [target, start, alpha](double t) {
-            if (target)
-                target->setAlpha(start + (alpha - start) * t);
-        },
+        weakly(&view, [start, alpha](View& target, double t) { target.setAlpha(start + (alpha - start) * t); }),
         std::move(completion));
 }
 
@@ -108,17 +105,13 @@ void transition(View& from, View& to, double duration, ViewTransition style, Ani
     to.hide();
 
     QPointer<TransitionOverlay> guardedOverlay(overlay);
-    QPointer<View> arriving(&to);
+    auto showArriving = weakly(&to, [](View& arriving) { arriving.show(); });
     Animation::run(
         container, "transition", duration,
-        [guardedOverlay](double t) {
-            if (guardedOverlay)
-                guardedOverlay->setProgress(t);
-        },
-        [guardedOverlay, arriving, completion = std::move(completion)](bool finished) {
+        weakly(overlay, [](TransitionOverlay& overlay, double t) { overlay.setProgress(t); }),
+        [guardedOverlay, showArriving, completion = std::move(completion)](bool finished) {
             delete guardedOverlay.data();
-            if (arriving)
-                arriving->show();
+            showArriving();
             if (completion)
                 completion(finished);
         },

@@ -3,6 +3,8 @@
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
 
+#include "Rx/Weakly.h"
+
 #include <QBoxLayout>
 #include <QPainter>
 
@@ -139,11 +141,8 @@ void AlertController::rebuildButtons()
         if (action.style() == AlertAction::Style::destructive)
             button->setTitleColor(Color(1, 0.23, 0.19), ControlState::normal);
         button->setFixedHeight(44);
-        std::weak_ptr<ViewController> weak = weak_from_this();
-        button->addAction(ControlEvent::touchUpInside, [weak, i] {
-            if (auto self = std::dynamic_pointer_cast<AlertController>(weak.lock()))
-                self->tapAction(i);
-        });
+        button->addAction(ControlEvent::touchUpInside,
+                          rx::weakly(this, [i](AlertController& self) { self.tapAction(i); }));
         layout->addWidget(button);
     }
     if (View* backdrop = isViewLoaded() ? view() : nullptr)

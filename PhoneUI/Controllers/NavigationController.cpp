@@ -164,6 +164,8 @@ void NavigationController::refreshBar()
 void NavigationController::show(const std::shared_ptr<ViewController>& outgoing,
                                 const std::shared_ptr<ViewController>& incoming, bool animated)
 {
+    if (incoming)
+        willShow(*incoming, animated);
     auto delegate = delegate_.lock();
     if (incoming && delegate)
         delegate->willShow(*this, *incoming, animated);

@@ -61,6 +61,8 @@ public:
 
 protected:
     std::vector<ViewController*> childrenOnScreen() const override;
+    // Called as `incoming` is about to become the shown top, before its appearance calls.
+    virtual void willShow(ViewController& incoming, bool animated) { (void)incoming, (void)animated; }
 
 private:
     class Container;

@@ -68,6 +68,10 @@ public:
     // Whether the tab bar hides while this controller, or one pushed above it, is on its tab's stack.
     bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
     void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
+    // Whether the controller wants its navigation controller's bar hidden while it is shown; a
+    // navigation controller that honours it applies it as the controller comes on top.
+    bool prefersNavigationBarHidden() const { return prefersNavigationBarHidden_; }
+    void setPrefersNavigationBarHidden(bool hidden) { prefersNavigationBarHidden_ = hidden; }
     const std::vector<std::shared_ptr<ViewController>>& children() const { return children_; }
     NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
@@ -119,6 +123,7 @@ private:
     Appearance appearance_ = Appearance::disappeared;
     bool transitionAnimated_ = false;
     bool hidesBottomBarWhenPushed_ = false;
+    bool prefersNavigationBarHidden_ = false;
 };
 
 } // namespace ui

@@ -24,15 +24,9 @@ std::string detail::unqualifiedTypeName(const std::type_info& type)
     return name;
 }
 
-ListCell::ListCell(QWidget* parent) : View(parent), contentView_(new View(this))
+ListCell::ListCell(QWidget* parent) : BoundView(parent), contentView_(new View(this))
 {
     contentView_->pinEdgesToSuperview();
-}
-
-ListCell::~ListCell()
-{
-    // Subscriptions end before the subviews they feed are destroyed.
-    disposeBag_ = rx::DisposeBag();
 }
 
 void ListCell::setSelectionStyle(SelectionStyle style)

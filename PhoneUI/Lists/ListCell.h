@@ -1,8 +1,6 @@
 #pragma once
 
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
+#include "PhoneUI/Views/BoundView.h"
 
 #include <string>
 
@@ -12,10 +10,9 @@ namespace ui {
 // own subviews, the identifier it is reused under, and the highlighted and
 // selected states. A cell about to be reused is cleared by
 // prepareForReuse().
-class ListCell : public View {
+class ListCell : public BoundView {
 public:
     explicit ListCell(QWidget* parent = nullptr);
-    ~ListCell() override;
 
     View* contentView() const { return contentView_; }
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
@@ -45,7 +42,6 @@ protected:
 
 private:
     friend class ListView;
-    rx::DisposeBag disposeBag_;
     View* contentView_;
     std::string reuseIdentifier_;
     bool highlighted_ = false;

@@ -11,8 +11,6 @@
 
 #include "Rx/Schedulers/MainScheduler.h"
 
-#include <QPointer>
-
 namespace ui::reactive {
 
 namespace detail {
@@ -145,11 +143,7 @@ rx::Observable<rx::Unit> controlEvent(Control* control, ControlEvent event)
 {
     return source<rx::Unit>(control, [event](Control& c, rx::AnyObserver<rx::Unit> observer) {
         const int token = c.addAction(event, [observer] { observer.onNext(rx::Unit{}); });
-        QPointer<Control> guarded(&c);
-        return std::function<void()>([guarded, token] {
-            if (guarded)
-                guarded->removeAction(token);
-        });
+        return std::function<void()>(weakly(&c, [token](Control& c) { c.removeAction(token); }));
     });
 }
 
@@ -162,15 +156,9 @@ rx::Observable<std::string> currentText(TextField* field)
 {
     return source<std::string>(field, [](TextField& f, rx::AnyObserver<std::string> observer) {
         observer.onNext(f.text());
-        QPointer<TextField> guarded(&f);
-        const int token = f.addAction(ControlEvent::editingChanged, [guarded, observer] {
-            if (guarded)
-                observer.onNext(guarded->text());
-        });
-        return std::function<void()>([guarded, token] {
-            if (guarded)
-                guarded->removeAction(token);
-        });
+        const int token = f.addAction(ControlEvent::editingChanged,
+                                      weakly(&f, [observer](TextField& f) { observer.onNext(f.text()); }));
+        return std::function<void()>(weakly(&f, [token](TextField& f) { f.removeAction(token); }));
     });
 }
 
@@ -179,11 +167,7 @@ rx::Observable<QPointF> currentContentOffset(ScrollView* scroll)
     return source<QPointF>(scroll, [](ScrollView& s, rx::AnyObserver<QPointF> observer) {
         observer.onNext(s.contentOffset());
         const int token = s.addOffsetObserver([observer](QPointF offset) { observer.onNext(offset); });
-        QPointer<ScrollView> guarded(&s);
-        return std::function<void()>([guarded, token] {
-            if (guarded)
-                guarded->removeOffsetObserver(token);
-        });
+        return std::function<void()>(weakly(&s, [token](ScrollView& s) { s.removeOffsetObserver(token); }));
     });
 }
 
@@ -191,15 +175,10 @@ rx::Observable<int> currentSelectedSegmentIndex(SegmentedControl* control)
 {
     return source<int>(control, [](SegmentedControl& c, rx::AnyObserver<int> observer) {
         observer.onNext(c.selectedSegmentIndex());
-        QPointer<SegmentedControl> guarded(&c);
-        const int token = c.addAction(ControlEvent::valueChanged, [guarded, observer] {
-            if (guarded)
-                observer.onNext(guarded->selectedSegmentIndex());
-        });
-        return std::function<void()>([guarded, token] {
-            if (guarded)
-                guarded->removeAction(token);
-        });
+        const int token =
+            c.addAction(ControlEvent::valueChanged,
+                        weakly(&c, [observer](SegmentedControl& c) { observer.onNext(c.selectedSegmentIndex()); }));
+        return std::function<void()>(weakly(&c, [token](SegmentedControl& c) { c.removeAction(token); }));
     });
 }
 

@@ -11,11 +11,7 @@ rx::Observable<IndexPath> itemSelected(ListView* list)
 {
     return source<IndexPath>(list, [](ListView& l, rx::AnyObserver<IndexPath> observer) {
         const int token = l.addSelectionObserver([observer](const IndexPath& p) { observer.onNext(p); });
-        QPointer<ListView> guarded(&l);
-        return std::function<void()>([guarded, token] {
-            if (guarded)
-                guarded->removeSelectionObserver(token);
-        });
+        return std::function<void()>(weakly(&l, [token](ListView& l) { l.removeSelectionObserver(token); }));
     });
 }
 
@@ -24,11 +20,7 @@ rx::Observable<QPointF> currentContentOffset(ListView* list)
     return source<QPointF>(list, [](ListView& l, rx::AnyObserver<QPointF> observer) {
         observer.onNext(l.contentOffset());
         const int token = l.addContentOffsetObserver([observer](QPointF offset) { observer.onNext(offset); });
-        QPointer<ListView> guarded(&l);
-        return std::function<void()>([guarded, token] {
-            if (guarded)
-                guarded->removeContentOffsetObserver(token);
-        });
+        return std::function<void()>(weakly(&l, [token](ListView& l) { l.removeContentOffsetObserver(token); }));
     });
 }
 

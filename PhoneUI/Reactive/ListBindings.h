@@ -2,12 +2,12 @@
 
 #include "PhoneUI/Lists/CollectionView.h"
 #include "PhoneUI/Lists/TableView.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Disposables/Disposable.h"
 #include "Rx/Observable.h"
 #include "Rx/Unit.h"
 
-#include <QPointer>
 #include <QPointF>
 
 #include <functional>
@@ -57,11 +57,10 @@ template <class Data, class List, class Item, class CellFor>
     auto data = std::make_shared<Data>();
     data->cellFor = std::move(cellFor);
     list->setDataSource(data);
-    QPointer<List> guarded(list);
-    auto subscription = source.subscribe([data, guarded](const std::vector<Item>& items) {
+    auto reload = weakly(list, [](List& list) { list.reloadData(); });
+    auto subscription = source.subscribe([data, reload](const std::vector<Item>& items) {
         data->items = items;
-        if (guarded)
-            guarded->reloadData();
+        reload();
     });
     return keepWhileSubscribed(data, subscription);
 }
@@ -170,13 +169,13 @@ template <class Item>
     auto data = std::make_shared<Sections>();
     data->cellFor = std::move(cellFor);
     table->setDataSource(data);
-    QPointer<TableView> guarded(table);
-    auto subscription = source.subscribe(
-        [data, guarded, identity, isEqual](const std::vector<AnimatableSection<Item>>& sections) {
+    auto reload = weakly(table, [](TableView& table, const std::vector<IndexPath>& arriving,
+                                   const std::map<IndexPath, IndexPath>& kept) { table.reloadData(arriving, kept); });
+    auto subscription =
+        source.subscribe([data, reload, identity, isEqual](const std::vector<AnimatableSection<Item>>& sections) {
             auto changes = detail::sectionChanges(data->sections, sections, identity, isEqual);
             data->sections = sections;
-            if (guarded)
-                guarded->reloadData(changes.arriving, changes.kept);
+            reload(changes.arriving, changes.kept);
         });
     return detail::keepWhileSubscribed(data, subscription);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhoneUI/Reactive/Weakly.h"
+
 #include "Rx/Binder.h"
 #include "Rx/Disposables/Disposable.h"
 #include "Rx/Observable.h"
@@ -22,13 +24,7 @@ rx::SchedulerPtr viewScheduler();
 template <class T, class ViewType, class Apply>
 rx::Binder<T> sink(ViewType* view, Apply apply)
 {
-    QPointer<ViewType> guarded(view);
-    return rx::Binder<T>(
-        [guarded, apply](const T& value) {
-            if (guarded)
-                apply(*guarded, value);
-        },
-        viewScheduler());
+    return rx::Binder<T>(weakly(view, std::move(apply)), viewScheduler());
 }
 
 // A source fed by `attach`, which registers a callback on the view and

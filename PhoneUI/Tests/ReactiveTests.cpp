@@ -1,6 +1,8 @@
 #include "PhoneUI/App/QtMainLoop.h"
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 #include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/TextField.h"
@@ -154,6 +156,50 @@ TEST_F(ReactiveTest, SinksIgnoreValuesAfterTheirViewIsGone)
     delete label;
     texts.onNext("after");
     SUCCEED();
+}
+
+TEST_F(ReactiveTest, AGuardedCallReachesItsViewUntilQtDestroysItAndGivesTheEmptyResultAfter)
+{
+    auto* label = new Label;
+    auto setText = weakly(label, [](Label& view, const std::string& text) { view.setText(text); });
+    auto width = weakly(label, [](Label& view) { return std::optional<int>(view.width()); });
+    label->resize(120, 20);
+    setText("Gate 12");
+    EXPECT_EQ(label->text(), "Gate 12");
+    EXPECT_EQ(width(), 120);
+    delete label;
+    setText("after");
+    EXPECT_EQ(width(), std::nullopt);
+}
+
+// A bound view's subscriptions end while its subviews are still there; a guarded call on the view
+// itself, made as they end, finds the view no longer whole and does nothing.
+TEST_F(ReactiveTest, ABoundViewEndsItsSubscriptionsBeforeItsSubviewsGo)
+{
+    struct Seen {
+        bool childAlive = false;
+        bool panelReached = false;
+    };
+    class Panel final : public BoundView {
+    public:
+        explicit Panel(Seen* seen) : label_(new Label), seen_(seen)
+        {
+            addSubview(label_);
+            QPointer<Label> child(label_);
+            rx::Disposable::create([child, seen] { seen->childAlive = !child.isNull(); }).disposed(disposeBag_);
+            rx::Disposable::create(weakly(this, [](Panel& self) {
+                self.seen_->panelReached = true;
+            })).disposed(disposeBag_);
+        }
+
+    private:
+        Label* label_;
+        Seen* seen_;
+    };
+    Seen seen;
+    delete new Panel(&seen);
+    EXPECT_TRUE(seen.childAlive);
+    EXPECT_FALSE(seen.panelReached);
 }
 
 TEST_F(ReactiveTest, ContentOffsetStreamStartsWithTheCurrentOffsetAndEndsWithItsView)

@@ -4,6 +4,8 @@
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
 
+#include "Rx/Weakly.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -97,11 +99,7 @@ Button* NavigationBar::makeItemButton(const std::shared_ptr<BarButtonItem>& item
         button->setTintColor(item->tintColor());
     button->setEnabled(item->isEnabled());
     button->setAccessibilityIdentifier(item->accessibilityIdentifier());
-    std::weak_ptr<BarButtonItem> weak = item;
-    button->addAction(ControlEvent::touchUpInside, [weak] {
-        if (auto strong = weak.lock())
-            strong->trigger();
-    });
+    button->addAction(ControlEvent::touchUpInside, rx::weakly(item, [](BarButtonItem& item) { item.trigger(); }));
     return button;
 }
 

@@ -8,6 +8,8 @@
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 
+#include "Rx/Weakly.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,11 +54,8 @@ Button* makeBarButton(const char* title, const char* identifier, bool bold)
 // A tap on `button` closes `screen`, while it lives.
 void closeOnTap(Button& button, ViewController& screen)
 {
-    std::weak_ptr<ViewController> weak = screen.weak_from_this();
-    button.addAction(ControlEvent::touchUpInside, [weak] {
-        if (const auto self = weak.lock())
-            self->dismiss(true);
-    });
+    button.addAction(ControlEvent::touchUpInside,
+                     rx::weakly(&screen, [](ViewController& screen) { screen.dismiss(true); }));
 }
 
 // A pass screen: a bar with the pass's description between its buttons,
@@ -148,11 +147,8 @@ void AddPassesViewController::loadView()
     layOutPassScreen(*view(), pass_, cancel, addButton);
 
     closeOnTap(*cancel, *this);
-    std::weak_ptr<ViewController> weak = weak_from_this();
-    addButton->addAction(ControlEvent::touchUpInside, [weak] {
-        if (const auto self = std::static_pointer_cast<AddPassesViewController>(weak.lock()))
-            self->add();
-    });
+    addButton->addAction(ControlEvent::touchUpInside,
+                         rx::weakly(this, [](AddPassesViewController& self) { self.add(); }));
 }
 
 void AddPassesViewController::add()

@@ -78,12 +78,18 @@ TEST_F(AccountViewModelTests, RowsAndBlocksFollowSignInStateAndConsumerType)
         std::vector<bool> showVisitHistory;
     };
     const std::vector<Case> cases{
-        {"signed out", AuthenticationState::inauthenticated(), signedOutRows, false, {}},
-        {"session expired", AuthenticationState::sessionExpired(), signedOutRows, false, {}},
-        {"full member", AuthenticationState::authenticated(profile(domain::ConsumerType::full)), signedInRows, true,
+        {"signed out", AuthenticationState::inauthenticated(), signedOutRows, false, {false}},
+        {"session expired", AuthenticationState::sessionExpired(), signedOutRows, false, {false}},
+        {"full member",
+         AuthenticationState::authenticated(profile(domain::ConsumerType::full)),
+         signedInRows,
+         true,
          {true}},
-        {"other member", AuthenticationState::authenticated(profile(domain::ConsumerType::unknown)), signedInRows,
-         true, {false}},
+        {"other member",
+         AuthenticationState::authenticated(profile(domain::ConsumerType::unknown)),
+         signedInRows,
+         true,
+         {false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

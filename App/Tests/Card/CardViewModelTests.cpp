@@ -166,8 +166,9 @@ TEST_F(CardViewModelTests, AValidCardTurnsToItsBackOneSecondAfterBindingOnce)
     auto viewModel = makeViewModel();
     std::vector<DMCMode> initial;
     viewModel->initialMode().subscribe([&initial](DMCMode mode) { initial.push_back(mode); }).disposed(bag);
-    auto switches = recordSwitches(*viewModel);
-    (void)scheduler->scheduleAt(100, [&] { viewModel->bind(); });
+    // The card screen watches the sides from 100 on.
+    std::shared_ptr<std::vector<std::pair<rx::TestTime, DMCMode>>> switches;
+    (void)scheduler->scheduleAt(100, [&] { switches = recordSwitches(*viewModel); });
     (void)scheduler->scheduleAt(300, [&] { appear(*viewModel); });
     scheduler->advanceTo(1099);
     EXPECT_TRUE(switches->empty());
@@ -188,13 +189,11 @@ TEST_F(CardViewModelTests, NoTurnOverForAnExpiredCardOrAFirstAppearanceAfterTheS
     setProfile(expired);
     auto expiredCard = makeViewModel();
     auto expiredSwitches = recordSwitches(*expiredCard);
-    (void)scheduler->scheduleAt(0, [&] { expiredCard->bind(); });
     (void)scheduler->scheduleAt(200, [&] { appear(*expiredCard); });
 
     profileUseCase = std::make_shared<FakeProfileUseCase>();
     auto lateCard = makeViewModel();
     auto lateSwitches = recordSwitches(*lateCard);
-    (void)scheduler->scheduleAt(0, [&] { lateCard->bind(); });
     (void)scheduler->scheduleAt(1500, [&] { appear(*lateCard); });
     scheduler->advanceTo(4000);
 

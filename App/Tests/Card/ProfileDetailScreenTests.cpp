@@ -144,12 +144,14 @@ TEST_F(ProfileDetailScreenTests, EachAppearanceReportsOneEventAndLaterProfilesRe
 {
     auto controller = showProfile(ProfileFields());
     auto& stack = *controller->navigationController();
-    stack.pushViewController(std::make_shared<ui::ViewController>(), false);
+    auto above = std::make_shared<ui::ViewController>();
+    above->setPrefersNavigationBarHidden(true);
+    stack.pushViewController(above, false);
     settle();
-    EXPECT_TRUE(stack.isNavigationBarHidden()) << "leaving the screen hides the bar";
+    EXPECT_TRUE(stack.isNavigationBarHidden()) << "a screen above without the bar hides it";
     stack.popViewController(false);
     settle();
-    EXPECT_FALSE(stack.isNavigationBarHidden());
+    EXPECT_FALSE(stack.isNavigationBarHidden()) << "back on the profile, the bar shows again";
     profileUseCase->profiles.onNext(ProfileFields().profile());
     settle();
     EXPECT_EQ(analytics.events(), (std::vector<std::string>{"screenView:screen_name=PROFILE DETAILS",

@@ -59,7 +59,7 @@ TEST_F(ContactModelTests, EveryKeyIsItsPrefixAndTheBlockNumber)
                                    "contact.mail.2"}},
                           Case{10, {"contact.subtitle.10", "contact.description.10", "contact.phone.10",
                                     "contact.email.10", "contact.mail.10"}}}) {
-        EXPECT_EQ(keys(app::ContactViewModel(c.number)), c.expected) << c.number;
+        EXPECT_EQ(keys(*app::ContactViewModel::make(c.number)), c.expected) << c.number;
     }
 }
 
@@ -76,10 +76,10 @@ TEST_F(ContactModelTests, DescriptionKeysArePresentOnlyWhenTranslated)
     for (const auto& c : {Case{1, false, std::nullopt, "contact.phone.alt.description.1"},
                           Case{2, true, "contact.phone.description.2", "contact.phone.alt.description.2"},
                           Case{3, true, std::nullopt, std::nullopt}}) {
-        app::ContactViewModel model(c.number, c.alternative);
-        EXPECT_EQ(model.hasAlternativePhone(), c.alternative) << c.number;
-        EXPECT_EQ(model.phoneDescriptionKey(), c.phoneDescription) << c.number;
-        EXPECT_EQ(model.alternativePhoneDescriptionKey(), c.alternativeDescription) << c.number;
+        const auto model = app::ContactViewModel::make(c.number, c.alternative);
+        EXPECT_EQ(model->hasAlternativePhone(), c.alternative) << c.number;
+        EXPECT_EQ(model->phoneDescriptionKey(), c.phoneDescription) << c.number;
+        EXPECT_EQ(model->alternativePhoneDescriptionKey(), c.alternativeDescription) << c.number;
     }
 }
 
@@ -114,12 +114,12 @@ TEST_F(ContactModelTests, TheAlternativeNumberFollowsTheLanguageAndABlockWithout
 {
     std::vector<std::string> texts;
     bool completed = false;
-    app::ContactViewModel(2, true)
-        .alternativeAttributedPhone()
+    app::ContactViewModel::make(2, true)
+        ->alternativeAttributedPhone()
         .drive([&](const ui::AttributedString& text) { texts.push_back(text.string()); })
         .disposed(bag);
-    app::ContactViewModel(1)
-        .alternativeAttributedPhone()
+    app::ContactViewModel::make(1)
+        ->alternativeAttributedPhone()
         .drive([](const ui::AttributedString&) { ADD_FAILURE() << "block 1 has no alternative number"; },
                [&] { completed = true; })
         .disposed(bag);
@@ -130,12 +130,10 @@ TEST_F(ContactModelTests, TheAlternativeNumberFollowsTheLanguageAndABlockWithout
     EXPECT_TRUE(completed);
 }
 
-// A tap does nothing until the section's command is set, also when the tap's action was made
-// first, and then hands on the text shown in the language current at the tap.
-TEST_F(ContactModelTests, TapsHandTheShownNumberAndAddressToTheCommandsOnceTheyAreSet)
+// A tap does nothing without the section's command, and otherwise hands on the text shown in the
+// language current at the tap.
+TEST_F(ContactModelTests, TapsHandTheShownNumberAndAddressToTheCommandsTheBlockWasGiven)
 {
-    auto model = std::make_shared<app::ContactViewModel>(1);
-    auto phoneTap = model->phoneClickedAction();
     Keys handed;
     auto recorder = [&handed](const char* kind) {
         return app::ContactAction([&handed, kind](const std::string& text) {
@@ -143,11 +141,11 @@ TEST_F(ContactModelTests, TapsHandTheShownNumberAndAddressToTheCommandsOnceTheyA
             return rx::Observable<rx::Unit>::empty();
         });
     };
-    (void)phoneTap.execute(rx::Unit());
+    (void)app::ContactViewModel::make(1)->phoneClickedAction().execute(rx::Unit());
     EXPECT_TRUE(handed.empty());
 
-    model->setCallAction(recorder("call"));
-    model->setEmailAction(recorder("email"));
+    auto model = app::ContactViewModel::make(1, false, recorder("call"), recorder("email"));
+    auto phoneTap = model->phoneClickedAction();
     (void)phoneTap.execute(rx::Unit());
     (void)model->emailClickedAction().execute(rx::Unit());
     tables->setCurrentLanguage("de");
@@ -159,35 +157,31 @@ TEST_F(ContactModelTests, TapsHandTheShownNumberAndAddressToTheCommandsOnceTheyA
     EXPECT_EQ(handed.size(), 3u) << "a tap on a block that is gone does nothing";
 }
 
-TEST_F(ContactModelTests, TheSectionBuildsThreeBlocksAndForwardsEachCommandAloneToAllOfThem)
+TEST_F(ContactModelTests, TheSectionBuildsThreeBlocksAndHandsEachOfItsCommandsToAllOfThem)
 {
-    app::ContactUsViewModel section;
-    const auto blocks = {section.contact1ViewModel(), section.contact2ViewModel(), section.contact3ViewModel()};
-    EXPECT_EQ((std::vector<bool>{section.contact1ViewModel()->hasAlternativePhone(),
-                                 section.contact2ViewModel()->hasAlternativePhone(),
-                                 section.contact3ViewModel()->hasAlternativePhone()}),
-              (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(section.contact3ViewModel()->titleKey(), "contact.subtitle.3");
-
     const app::ContactAction call([](const std::string&) { return rx::Observable<rx::Unit>::empty(); });
     const app::ContactAction email([](const std::string&) { return rx::Observable<rx::Unit>::empty(); });
-    auto inBlocks = [&](auto read) {
+    app::ContactUsViewModel callOnly(call, std::nullopt);
+    EXPECT_EQ((std::vector<bool>{callOnly.contact1ViewModel()->hasAlternativePhone(),
+                                 callOnly.contact2ViewModel()->hasAlternativePhone(),
+                                 callOnly.contact3ViewModel()->hasAlternativePhone()}),
+              (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(callOnly.contact3ViewModel()->titleKey(), "contact.subtitle.3");
+
+    auto inBlocks = [](const app::ContactUsViewModel& section, auto read) {
         std::vector<bool> held;
-        for (const auto& block : blocks)
+        for (const auto& block :
+             {section.contact1ViewModel(), section.contact2ViewModel(), section.contact3ViewModel()})
             held.push_back(read(dynamic_cast<app::ContactType&>(*block)));
         return held;
     };
-    auto holdsCall = [&](const app::ContactType& block) { return block.callAction().has_value(); };
-    auto holdsEmail = [&](const app::ContactType& block) { return block.emailAction().has_value(); };
-    EXPECT_EQ(inBlocks(holdsCall), (std::vector<bool>{false, false, false}));
-
-    section.setCallAction(call);
-    EXPECT_EQ(inBlocks(holdsCall), (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(inBlocks(holdsEmail), (std::vector<bool>{false, false, false}));
-    section.setEmailAction(email);
-    section.setCallAction(std::nullopt);
-    EXPECT_EQ(inBlocks(holdsCall), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(inBlocks(holdsEmail), (std::vector<bool>{true, true, true}));
+    auto holdsCall = [](const app::ContactType& block) { return block.callAction().has_value(); };
+    auto holdsEmail = [](const app::ContactType& block) { return block.emailAction().has_value(); };
+    EXPECT_EQ(inBlocks(callOnly, holdsCall), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(inBlocks(callOnly, holdsEmail), (std::vector<bool>{false, false, false}));
+    app::ContactUsViewModel emailOnly(std::nullopt, email);
+    EXPECT_EQ(inBlocks(emailOnly, holdsCall), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(inBlocks(emailOnly, holdsEmail), (std::vector<bool>{true, true, true}));
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ struct OtherRow final : app::FAQCategoryCellViewModelType {
 TEST(FAQCategoriesViewModel, RowsFollowEachDeliveredArrayAsItIs)
 {
     auto fetch = std::make_shared<FakeFetchFAQ>();
-    app::FAQCategoriesViewModel viewModel(fetch, std::make_shared<RecordingHelpNavigator>(),
-                                          rx::Observable<bool>::just(false));
+    auto viewModel = app::FAQCategoriesViewModel::make(fetch, std::make_shared<RecordingHelpNavigator>(),
+                                                       rx::Observable<bool>::just(false));
     Titles titles;
     rx::DisposeBag bag;
-    (*viewModel.faqCategories())
+    (*viewModel->faqCategories())
         .subscribe([&](const app::FAQCategoryCellViewModels& rows) {
             titles.emplace_back();
             for (const auto& row : rows)
@@ -46,7 +46,7 @@ TEST(FAQCategoriesViewModel, ARowOpensItsVeryCategoryEachTimeAndNothingElseDoes)
 {
     auto fetch = std::make_shared<FakeFetchFAQ>();
     auto navigator = std::make_shared<RecordingHelpNavigator>();
-    auto viewModel = std::make_shared<app::FAQCategoriesViewModel>(fetch, navigator, rx::Observable<bool>::just(false));
+    auto viewModel = app::FAQCategoriesViewModel::make(fetch, navigator, rx::Observable<bool>::just(false));
     const domain::FAQCategory card("CARD", "Card", 7);
     fetch->categories.onNext({card});
     app::FAQCategoryCellViewModels rows;
@@ -75,11 +75,11 @@ TEST(FAQCategoriesViewModel, TheErrorStandsInForAnEmptyListWhileTheRefreshHasFai
     const std::string message = app::localized(app::FAQCategoriesViewModel::errorMessageKey);
     auto fetch = std::make_shared<FakeFetchFAQ>();
     rx::BehaviorSubject<bool> refreshFailed(false);
-    app::FAQCategoriesViewModel viewModel(fetch, std::make_shared<RecordingHelpNavigator>(),
-                                          refreshFailed.asObservable());
+    auto viewModel = app::FAQCategoriesViewModel::make(fetch, std::make_shared<RecordingHelpNavigator>(),
+                                                       refreshFailed.asObservable());
     Shown shown;
     rx::DisposeBag bag;
-    viewModel.errorMessage()
+    viewModel->errorMessage()
         .subscribe([&](const std::optional<std::string>& text) { shown.push_back(text); })
         .disposed(bag);
 

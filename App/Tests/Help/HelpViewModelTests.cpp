@@ -135,15 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpSegment::contactUs}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HelpViewModelTests, BindHandsTheContactCommandsToEveryBlockAndTheyReachTheNavigator)
+TEST_F(HelpViewModelTests, EveryBlockHoldsTheContactCommandsFromTheStartAndTheyReachTheNavigator)
 {
     auto viewModel = makeViewModel();
-    auto* contactUs = dynamic_cast<app::ContactType*>(viewModel->contactUsViewModel().get());
-    ASSERT_NE(contactUs, nullptr);
-    EXPECT_FALSE(contactUs->callAction().has_value());
-    EXPECT_FALSE(contactUs->emailAction().has_value());
-
-    viewModel->bind();
     auto* block3 = dynamic_cast<app::ContactType*>(viewModel->contactUsViewModel()->contact3ViewModel().get());
     ASSERT_TRUE(block3 && block3->callAction() && block3->emailAction());
     (void)block3->callAction()->execute("+44 20 7946 0000");

@@ -1,6 +1,7 @@
 // The sign-in screen presented over a tab's stack in a window on Qt's offscreen platform, over the
 // fake data services, driven as a member would. Each state writes a PNG of itself.
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Tests/Login/LoginTesting.h"
 #include "App/Tests/Navigator/Entities.h"
@@ -69,7 +70,7 @@ protected:
             std::make_shared<app::LoginNavigator>(services, appNavigator, presenter, isSessionExpired, std::nullopt);
         auto controller = navigator->start();
         screen = std::dynamic_pointer_cast<app::LoginViewController>(controller);
-        tab->present(std::make_shared<ui::NavigationController>(controller), true);
+        tab->present(std::make_shared<app::AppNavigationController>(controller), true);
         settle();
         return *screen.lock();
     }

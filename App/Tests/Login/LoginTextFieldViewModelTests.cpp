@@ -35,26 +35,27 @@ std::string colorName(const ui::Color& color)
     return "other";
 }
 
-// One field model with the streams its row would install, on virtual time.
+// One field model, a password one when `sensitive`, with the reports its row would feed it, on
+// virtual time.
 class Field {
 public:
-    explicit Field(bool withRow = true, std::optional<OptionalText> initialText = std::nullopt)
+    explicit Field(bool withRow = true, std::optional<OptionalText> initialText = std::nullopt, bool sensitive = false)
+        : model(app::LoginTextFieldViewModel::make(
+              "", sensitive,
+              initialText ? std::optional(rx::Observable<OptionalText>::just(*initialText)) : std::nullopt))
     {
-        if (initialText)
-            model->setInitialText(rx::Observable<OptionalText>::just(*initialText));
         if (withRow) {
-            model->setEditingDidBeginObservable(begin.asObservable());
-            model->setEditingDidEndObservable(end.asObservable());
-            model->setTextObservable(text.asObservable());
+            begin.asObservable().bind(model->editingDidBeginInput()).disposed(bag);
+            end.asObservable().bind(model->editingDidEndInput()).disposed(bag);
+            text.asObservable().bind(model->textInput()).disposed(bag);
         }
         model->underlineColor()
             .subscribe([this](const ui::Color& color) { underline = colorName(color); })
             .disposed(bag);
-        model->bind();
         settle();
     }
 
-    // Steps: "begin", "end", "type:<text>", "sensitive", "tap", "state:<error|disabled>".
+    // Steps: "begin", "end", "type:<text>", "tap", "state:<error|disabled>".
     void run(const std::vector<std::string>& steps)
     {
         for (const auto& step : steps) {
@@ -64,14 +65,12 @@ public:
                 end.onNext(rx::Unit());
             else if (step.rfind("type:", 0) == 0)
                 text.onNext(step.substr(5));
-            else if (step == "sensitive")
-                model->isSensitive().setValue(true);
             else if (step == "tap")
                 model->showHideAction().execute(rx::Unit()).subscribe().disposed(bag);
             else if (step == "state:error")
-                model->state().setValue(LoginTextFieldState::error);
+                model->setState(LoginTextFieldState::error);
             else if (step == "state:disabled")
-                model->state().setValue(LoginTextFieldState::disabled);
+                model->setState(LoginTextFieldState::disabled);
             else
                 ADD_FAILURE() << "unknown step " << step;
             settle();
@@ -98,7 +97,7 @@ public:
 
     std::shared_ptr<rx::TestScheduler> scheduler = std::make_shared<rx::TestScheduler>();
     rx::SharingScheduler::Mock mock{scheduler};
-    std::shared_ptr<app::LoginTextFieldViewModel> model = std::make_shared<app::LoginTextFieldViewModel>();
+    std::shared_ptr<app::LoginTextFieldViewModel> model;
     rx::PublishSubject<rx::Unit> begin;
     rx::PublishSubject<rx::Unit> end;
     // The row gives the field's text at once, then after every edit.
@@ -107,9 +106,12 @@ public:
     rx::DisposeBag bag;
 };
 
-TEST(LoginTextFieldViewModelTests, ANewModelIsAtRestWithoutTitleButtonOrImage)
+// Its button's image comes with the first sensitivity delivered, on the main scheduler.
+TEST(LoginTextFieldViewModelTests, ANewModelIsAtRestWithoutTitleOrButtonAndItsImageComesWithItsSensitivity)
 {
-    auto model = std::make_shared<app::LoginTextFieldViewModel>();
+    auto scheduler = std::make_shared<rx::TestScheduler>();
+    rx::SharingScheduler::Mock mock{scheduler};
+    auto model = app::LoginTextFieldViewModel::make("");
     std::string underline;
     rx::DisposeBag bag;
     model->underlineColor().subscribe([&](const ui::Color& color) { underline = colorName(color); }).disposed(bag);
@@ -120,6 +122,8 @@ TEST(LoginTextFieldViewModelTests, ANewModelIsAtRestWithoutTitleButtonOrImage)
     EXPECT_FALSE(model->showShowHideButton().value());
     EXPECT_FALSE(model->showHideButtonImage().value().has_value());
     EXPECT_FALSE(model->isSensitive().value());
+    scheduler->advanceTo(10);
+    EXPECT_EQ(model->showHideButtonImage().value(), app::UIImage::VT::hideButton());
 }
 
 struct FieldCase {
@@ -186,9 +190,7 @@ TEST(LoginTextFieldViewModelTests, StateTitlePlaceholderAndButtonFollowEditingTy
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Field field;
-        if (c.password)
-            field.run({"sensitive"});
+        Field field(true, std::nullopt, c.password);
         field.run(c.steps);
         EXPECT_EQ(field.shown(), c.shown);
     }
@@ -205,20 +207,20 @@ TEST(LoginTextFieldViewModelTests, OnlyANonEmptyInitialTextShowsTheTitleBeforeAn
 
 TEST(LoginTextFieldViewModelTests, WithoutTheRowsStreamsTheModelFollowsOnlyItsOwnerAndInitialText)
 {
-    Field field(false, OptionalText("ada"));
-    field.run({"sensitive", "begin", "type:secret"});
+    Field field(false, OptionalText("ada"), true);
+    field.run({"begin", "type:secret"});
     EXPECT_EQ(field.shown(), "inActive underline=secondaryText title placeholder - hidden image=show");
 }
 
 TEST(LoginTextFieldViewModelTests, EditingBeforeTheFirstTextDropsTheEnd)
 {
     rx::PublishSubject<OptionalText> late;
-    auto model = std::make_shared<app::LoginTextFieldViewModel>();
+    auto model = app::LoginTextFieldViewModel::make("");
     rx::PublishSubject<rx::Unit> begin, end;
-    model->setEditingDidBeginObservable(begin.asObservable());
-    model->setEditingDidEndObservable(end.asObservable());
-    model->setTextObservable(late.asObservable());
-    model->bind();
+    rx::DisposeBag bag;
+    begin.asObservable().bind(model->editingDidBeginInput()).disposed(bag);
+    end.asObservable().bind(model->editingDidEndInput()).disposed(bag);
+    late.asObservable().bind(model->textInput()).disposed(bag);
     begin.onNext(rx::Unit());
     end.onNext(rx::Unit());
     EXPECT_EQ(stateName(model->state().value()), "active") << "no text yet: the end is not paired";

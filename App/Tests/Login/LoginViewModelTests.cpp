@@ -94,24 +94,19 @@ struct RecordingLoginNavigator final : app::LoginNavigatorType {
 
 class LoginViewModelTests : public ::testing::Test {
 protected:
-    // The view model with both rows bound over `username` and `password`, then bound itself.
+    // The view model with both rows reporting `username` and `password`.
     std::shared_ptr<app::LoginViewModel> make(bool isSessionExpired = false,
                                               std::optional<rx::Observable<app::LoadingViewState>> splash = {})
     {
-        viewModel = std::make_shared<app::LoginViewModel>(loginUseCase, profileUseCase, webViewUseCase, navigator,
-                                                          isSessionExpired, splash, scheduler);
-        for (auto [field, text] : {std::pair{viewModel->usernameViewModel(), username},
-                                   std::pair{viewModel->passwordViewModel(), password}}) {
-            field->setEditingDidBeginObservable(rx::Observable<rx::Unit>::never());
-            field->setEditingDidEndObservable(rx::Observable<rx::Unit>::never());
-            field->setTextObservable(text.asObservable());
-            field->bind();
-        }
+        viewModel = app::LoginViewModel::make(loginUseCase, profileUseCase, webViewUseCase, navigator, isSessionExpired,
+                                              splash, scheduler);
+        for (auto [field, text] :
+             {std::pair{viewModel->usernameViewModel(), username}, std::pair{viewModel->passwordViewModel(), password}})
+            text.asObservable().bind(field->textInput()).disposed(bag);
         loginUseCase->fieldStates = [this] {
             return stateName(viewModel->usernameViewModel()->state().value()) + "/" +
                    stateName(viewModel->passwordViewModel()->state().value());
         };
-        viewModel->bind();
         viewModel->dismissKeyboard().asObservable().subscribe([this](bool) { ++keyboardDismissals; }).disposed(bag);
         viewModel->focusPasswordField().asObservable().subscribe([this](bool) { ++focusRequests; }).disposed(bag);
         keyboardDismissals = focusRequests = 0;  // the current values
@@ -170,9 +165,8 @@ TEST_F(LoginViewModelTests, SignInIsEnabledExactlyWhileBothFieldsHoldTextSpacesI
 
 TEST_F(LoginViewModelTests, WithoutTheRowsTextStreamsSignInStaysDisabled)
 {
-    viewModel = std::make_shared<app::LoginViewModel>(loginUseCase, profileUseCase, webViewUseCase, navigator, false,
-                                                      std::nullopt, scheduler);
-    viewModel->bind();
+    viewModel = app::LoginViewModel::make(loginUseCase, profileUseCase, webViewUseCase, navigator, false, std::nullopt,
+                                          scheduler);
     EXPECT_FALSE(isLoginEnabled());
 }
 

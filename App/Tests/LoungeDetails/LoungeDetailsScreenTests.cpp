@@ -32,7 +32,6 @@ TEST_F(LoungeDetailsScreenTests, ALoungeShowsItsPictureTextsAndCollapsedFaciliti
     ASSERT_EQ(lounge.facilities().size(), 9U);
 
     show(std::make_shared<ui::ViewController>());
-    stack().setNavigationBarHidden(false);
     auto navigator = std::make_shared<app::LoungeDetailsNavigator>(services, appNavigator, lounge);
     push(*navigator);
     EXPECT_FALSE(tabBar->tabBar()->isVisible()) << "the tab bar hides while the lounge is shown";

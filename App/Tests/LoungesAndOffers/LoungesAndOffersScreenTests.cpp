@@ -34,7 +34,6 @@ TEST_F(LoungesAndOffersScreenTests, ATerminalShowsItsTitleBlockLoungesAndOneCaro
         return rx::Observable<std::vector<domain::OfferImage>>::just({});
     };
     show(std::make_shared<ui::ViewController>());
-    stack().setNavigationBarHidden(false);
     auto navigator = std::make_shared<app::LoungesAndOffersNavigator>(
         services, appNavigator, domain::EitherAirportOrTerminal::terminal(bundled.terminal("AKL-T2")));
     push(*navigator);

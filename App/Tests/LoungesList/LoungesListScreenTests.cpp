@@ -23,7 +23,6 @@ protected:
     ui::TableView* showTerminal()
     {
         show(std::make_shared<ui::ViewController>());
-        stack().setNavigationBarHidden(false);
         navigator = std::make_shared<app::LoungesListNavigator>(
             services, appNavigator, domain::EitherAirportOrTerminal::terminal(bundled.terminal("AKL-T2")));
         push(*navigator);

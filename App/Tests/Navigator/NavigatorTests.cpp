@@ -2,6 +2,7 @@
 #include "App/Tests/Navigator/NavigatorFixture.h"
 
 #include "App/Shared/Extensions/SystemLocalizedString.h"
+#include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/UI/Card/MembershipPass.h"
 #include "App/UI/LanguagesList/LanguageSettingsViewController.h"
 #include "App/UI/Diagnostics/DiagnosticsViewController.h"
@@ -158,7 +159,7 @@ TEST_F(NavigatorTest, EachSceneIsShownWhereItBelongs)
         }
         case Shown::presentedInNewStack: {
             ASSERT_TRUE(presented);
-            EXPECT_EQ(typeid(*presented), typeid(ui::NavigationController));  // a plain stack
+            EXPECT_EQ(typeid(*presented), typeid(app::AppNavigationController));  // the app's stack: the screen's bar
             auto newStack = std::static_pointer_cast<ui::NavigationController>(presented);
             ASSERT_EQ(newStack->viewControllers().size(), 1u);
             if (row.screen)

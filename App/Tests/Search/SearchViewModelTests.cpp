@@ -60,7 +60,7 @@ protected:
     std::shared_ptr<app::SearchViewModel> makeViewModel(
         std::optional<rx::Observable<app::LoadingViewState>> loadingViewState = std::nullopt)
     {
-        return std::make_shared<app::SearchViewModel>(useCase, navigator, std::move(loadingViewState));
+        return app::SearchViewModel::make(useCase, navigator, std::move(loadingViewState));
     }
     // The lists one execution delivers, and whether it completed.
     std::vector<std::vector<SearchResult>> search(app::SearchViewModel& viewModel, const std::string& text,

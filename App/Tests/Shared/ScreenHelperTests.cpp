@@ -30,7 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace VT = app::UIColor::VT;
 
@@ -140,6 +143,32 @@ TEST_F(ScreenTest, AppNavigationControllerStylesTheBarAndSwipesBackBelowTheRootO
     navigation->setNavigationBarHidden(false);
     EXPECT_TRUE(navigation->swipeBack());
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+// Each screen's wish holds while it is on top, whatever the screen below wanted.
+TEST_F(ScreenTest, AppNavigationControllerShowsTheBarAsTheScreenOnTopPrefers)
+{
+    const auto withoutBar = [] {
+        auto controller = screen();
+        controller->setPrefersNavigationBarHidden(true);
+        return controller;
+    };
+    auto navigation = showStack({withoutBar()});
+    EXPECT_TRUE(navigation->isNavigationBarHidden()) << "the root's wish, from the start";
+    auto& stack = *navigation;
+    const std::vector<std::pair<std::function<void()>, bool>> steps{
+        {[&] { stack.pushViewController(screen(), false); }, false},
+        {[&] { stack.pushViewController(withoutBar(), false); }, true},
+        {[&] { stack.pushViewController(withoutBar(), false); }, true},
+        {[&] { stack.popViewController(false); }, true},
+        {[&] { stack.popViewController(false); }, false},
+        {[&] { stack.popToRootViewController(false); }, true},
+        {[&] { stack.setViewControllers({screen()}, false); }, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(stack.isNavigationBarHidden(), steps[i].second) << "step " << i;
+    }
 }
 
 TEST_F(ScreenTest, ShadowAndTitleFadeInAsTheContentScrolls)

@@ -41,8 +41,6 @@ TEST_F(TerminalsListScreenTests, TerminalsListShowsTheAirportAndItsTerminalsWith
 
     auto home = std::make_shared<app::HomeNavigator>(services, appNavigator);
     show(home->start());
-    // Reached from the search, which shows the bar.
-    stack().setNavigationBarHidden(false);
     auto navigator = std::make_shared<app::TerminalsListNavigator>(services, appNavigator, heathrow);
     push(*navigator);
     auto* screen = stack().topViewController()->view();
@@ -74,7 +72,6 @@ TEST_F(TerminalsListScreenTests, TerminalsListOfALongNamedAirportWithoutTerminal
     };
     auto home = std::make_shared<app::HomeNavigator>(services, appNavigator);
     show(home->start());
-    stack().setNavigationBarHidden(false);
     auto navigator = std::make_shared<app::TerminalsListNavigator>(services, appNavigator, ezeiza);
     push(*navigator);
     auto* screen = stack().topViewController()->view();

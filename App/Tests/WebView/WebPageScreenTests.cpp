@@ -72,7 +72,7 @@ protected:
             std::make_shared<app::WebViewViewModel>(std::make_shared<ScreenUnusedWebViewUseCase>(), std::move(configs)),
             navigator, [this] { return webView = new FakeWebView; });
         show(presenter);
-        presenter->present(std::make_shared<ui::NavigationController>(controller), true);
+        presenter->present(std::make_shared<app::AppNavigationController>(controller), true);
         settle();
     }
     bool isPresented() const { return presenter->presentedViewController() != nullptr; }

@@ -6,8 +6,7 @@
 #include "App/UI/Account/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
-
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 namespace app {
 
@@ -18,15 +17,9 @@ AccountListOptionView::AccountListOptionView(std::shared_ptr<AccountListOptionVi
     setupSubviews();
     bindToVewModel();
     tapGesture_ = new AccountListOptionPressRecognizer(this, &tapDelegate_);
-    QPointer<AccountListOptionView> weakSelf(this);
-    tapGesture_->addAction([weakSelf](ui::GestureRecognizer&) {
-        if (weakSelf)
-            weakSelf->pressChanged();
-    });
+    tapGesture_->addAction(
+        ui::weakly(this, [](AccountListOptionView& self, ui::GestureRecognizer&) { self.pressChanged(); }));
 }
-
-// The subscriptions end before the labels they write to.
-AccountListOptionView::~AccountListOptionView() { subscriptions_ = rx::DisposeBag(); }
 
 bool AccountListOptionView::isSeparatorVisible() const { return !lineSeparatorView_->isHidden(); }
 
@@ -91,7 +84,7 @@ void AccountListOptionView::bindToVewModel()
     viewModel_->title()
         .map([](const std::string& title) { return styled(title, TextType::bodyRegular, UIColor::VT::primaryText()); })
         .drive(ui::reactive::attributedText(&titleLabel()))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
 }
 
 // Runs the action once per press, on release inside the row; what the action does with a press

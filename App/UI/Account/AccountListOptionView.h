@@ -7,8 +7,6 @@
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -27,7 +25,6 @@ public:
     };
 
     explicit AccountListOptionView(std::shared_ptr<AccountListOptionViewModelType> viewModel);
-    ~AccountListOptionView() override;
 
     bool isSeparatorVisible() const;
     void setSeparatorVisible(bool visible);
@@ -46,7 +43,6 @@ private:
     void bindToVewModel();
     void pressChanged();
 
-    rx::DisposeBag subscriptions_;
     std::shared_ptr<AccountListOptionViewModelType> viewModel_;
     ui::Label* titleLabel_ = nullptr;
     ui::ImageView* arrowImageView_ = nullptr;

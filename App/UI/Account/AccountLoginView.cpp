@@ -8,8 +8,7 @@
 #include "App/Shared/UI/Styles/TextType.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
-
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -22,8 +21,6 @@ AccountLoginView::AccountLoginView(std::shared_ptr<AccountLoginViewModelType> vi
     setupSubviews();
     bindToViewModel();
 }
-
-AccountLoginView::~AccountLoginView() { subscriptions_ = rx::DisposeBag(); }
 
 ui::Button& AccountLoginView::loginButton()
 {
@@ -85,19 +82,17 @@ void AccountLoginView::bindToViewModel()
 {
     if (viewModel_) {
         if (const auto action = viewModel_->openLoginAction())
-            ui::reactive::bindAction(&loginButton(), *action).disposed(subscriptions_);
+            ui::reactive::bindAction(&loginButton(), *action).disposed(disposeBag_);
     }
-    QPointer<AccountLoginView> weakSelf(this);
     localizedStream("login.button.title")
-        .subscribe([weakSelf](const std::string& title) {
-            if (weakSelf)
-                applyPrimaryButtonStyle(weakSelf->loginButton(), title);
-        })
-        .disposed(subscriptions_);
+        .subscribe(
+            ui::weakly(this, [](AccountLoginView& self,
+                                const std::string& title) { applyPrimaryButtonStyle(self.loginButton(), title); }))
+        .disposed(disposeBag_);
     styled(localizedStream("account.login.message"), TextType::titleRegular, UIColor::VT::secondaryText(),
            ui::TextAlignment::center)
         .bind(ui::reactive::attributedText(&loginMessageLabel()))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
 }
 
 }  // namespace app

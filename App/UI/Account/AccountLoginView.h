@@ -7,8 +7,6 @@
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -30,7 +28,6 @@ public:
 
     // Without a model, or without an action, the button runs nothing.
     explicit AccountLoginView(std::shared_ptr<AccountLoginViewModelType> viewModel);
-    ~AccountLoginView() override;
 
 protected:
     int contentHeight(int width) const override;
@@ -43,7 +40,6 @@ private:
     void setupSubviews();
     void bindToViewModel();
 
-    rx::DisposeBag subscriptions_;
     std::shared_ptr<AccountLoginViewModelType> viewModel_;
     ui::Button* loginButton_ = nullptr;
     ui::Label* loginMessageLabel_ = nullptr;

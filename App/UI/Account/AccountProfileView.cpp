@@ -26,8 +26,6 @@ AccountProfileView::AccountProfileView(std::shared_ptr<AccountProfileViewModelTy
     bindToViewModel();
 }
 
-AccountProfileView::~AccountProfileView() { subscriptions_ = rx::DisposeBag(); }
-
 ui::Label& AccountProfileView::memberNameLabel()
 {
     if (!memberNameLabel_) {
@@ -113,14 +111,14 @@ void AccountProfileView::bindToViewModel()
     };
     styledDriver(orEmpty(viewModel_->memberName()), TextType::headingPrimary, UIColor::VT::primaryText())
         .drive(ui::reactive::attributedText(&memberNameLabel()))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
     styledDriver(orEmpty(viewModel_->membershipNumber()), TextType::bodyRegular, UIColor::VT::primaryText())
         .drive(ui::reactive::attributedText(&membershipNumberLabel()))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
     styled(localizedStream("membershipnumber.title"), TextType::bodyRegular,
            UIColor::with(UIColor::VT::secondaryText(), UIColor::Alpha::eighty))
         .bind(ui::reactive::attributedText(&membershipTitleLabel()))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
 }
 
 }  // namespace app

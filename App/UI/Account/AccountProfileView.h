@@ -6,8 +6,6 @@
 
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -27,7 +25,6 @@ public:
     };
 
     explicit AccountProfileView(std::shared_ptr<AccountProfileViewModelType> viewModel);
-    ~AccountProfileView() override;
 
 protected:
     int contentHeight(int width) const override;
@@ -43,7 +40,6 @@ private:
     void bindToViewModel();
 
     std::shared_ptr<AccountProfileViewModelType> viewModel_;
-    rx::DisposeBag subscriptions_;
     ui::Label* memberNameLabel_ = nullptr;
     ui::Label* membershipTitleLabel_ = nullptr;
     ui::Label* membershipNumberLabel_ = nullptr;

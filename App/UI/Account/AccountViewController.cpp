@@ -22,10 +22,8 @@ std::shared_ptr<AccountViewController> AccountViewController::make(std::shared_p
 AccountViewController::AccountViewController(std::shared_ptr<AccountViewModelType> viewModel)
     : BaseViewController(ScreenEvent::Screen::account), viewModel_(std::move(viewModel))
 {
+    setPrefersNavigationBarHidden(true);
 }
-
-// The bindings end before the views they touch.
-AccountViewController::~AccountViewController() { subscriptions_ = rx::DisposeBag(); }
 
 void AccountViewController::viewDidLoad()
 {
@@ -35,12 +33,10 @@ void AccountViewController::viewDidLoad()
     bindToViewModel();
 }
 
-// Also on the way back from a screen pushed above, which shows the bar again.
+// Also on the way back from a screen pushed above.
 void AccountViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(true, true);
     viewModel_->requestLatestData();
 }
 
@@ -137,16 +133,15 @@ void AccountViewController::viewDidLayoutSubviews()
 void AccountViewController::bindToViewModel()
 {
     viewModel_->optionList()
-        .drive(weakly(this, [](AccountViewController& self, const AccountOptionList& rows) {
-            self.reloadAdditionalOptions(self.createViewsFromViewModels(rows));
-        }))
-        .disposed(subscriptions_);
+        .drive(weakly(this,
+                      [](AccountViewController& self, const AccountOptionList& rows) {
+                          self.reloadAdditionalOptions(self.createViewsFromViewModels(rows));
+                      }))
+        .disposed(disposeBag_);
     const auto signedOut = negated(viewModel_->isUserLoggedIn());
-    signedOut.drive(ui::reactive::isHidden(&profileView())).disposed(subscriptions_);
-    signedOut.drive(ui::reactive::isHidden(&visitHistoryView())).disposed(subscriptions_);
-    viewModel_->isUserLoggedIn().drive(ui::reactive::isHidden(&loginView())).disposed(subscriptions_);
-    // Bound after the sign-in state, so the profile has the last word on the block.
-    negated(viewModel_->showVisitHistory()).drive(ui::reactive::isHidden(&visitHistoryView())).disposed(subscriptions_);
+    signedOut.drive(ui::reactive::isHidden(&profileView())).disposed(disposeBag_);
+    viewModel_->isUserLoggedIn().drive(ui::reactive::isHidden(&loginView())).disposed(disposeBag_);
+    negated(viewModel_->showVisitHistory()).drive(ui::reactive::isHidden(&visitHistoryView())).disposed(disposeBag_);
 }
 
 std::vector<AccountListOptionView*> AccountViewController::createViewsFromViewModels(const AccountOptionList& viewModels)

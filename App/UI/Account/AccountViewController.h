@@ -6,8 +6,6 @@
 
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 #include <vector>
 
@@ -29,7 +27,6 @@ public:
     };
 
     static std::shared_ptr<AccountViewController> make(std::shared_ptr<AccountViewModelType> viewModel);
-    ~AccountViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -57,7 +54,6 @@ private:
     void addAdditionalOptionsViewsToStackView(const std::vector<AccountListOptionView*>& views);
 
     std::shared_ptr<AccountViewModelType> viewModel_;
-    rx::DisposeBag subscriptions_;
     ui::View* statusBarBackground_ = nullptr;
     ScrollColumnView* scrollView_ = nullptr;
     AccountLoginView* loginView_ = nullptr;

@@ -4,20 +4,13 @@
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Shared/Extensions/Localized.h"
 
+#include "Rx/Command.h"
+#include "Rx/Operators/CombineLatest.h"
+#include "Rx/Operators/Do.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/Share.h"
 
 namespace app {
-
-namespace {
-AccountOptionAction actionRunning(std::function<void()> step)
-{
-    return AccountOptionAction([step = std::move(step)](const rx::Unit&) {
-        step();
-        return rx::Observable<rx::Unit>::empty();
-    });
-}
-}  // namespace
 
 AccountViewModel::AccountViewModel(std::shared_ptr<domain::FetchAllocationUseCaseType> fetchAllocationUseCase,
                                    std::shared_ptr<domain::UpdateAllocationUseCaseType> updateAllocationUseCase,
@@ -25,21 +18,21 @@ AccountViewModel::AccountViewModel(std::shared_ptr<domain::FetchAllocationUseCas
                                    std::shared_ptr<domain::WebViewUseCaseType> webViewUseCase,
                                    std::shared_ptr<domain::UserProfileUseCaseType> userProfileUseCase,
                                    std::shared_ptr<AccountNavigatorType> navigator)
-    : loginViewModel_(std::make_shared<AccountLoginViewModel>(
-          actionRunning([navigator] { navigator->navigateToLogin(); }))),
-      showVisitHistory_(userProfileUseCase->profile()
-                            .filterNil()
-                            .map([](const domain::UserProfile& profile) {
-                                return profile.consumerType() == domain::ConsumerType::full;
-                            })
-                            .asDriverOnErrorJustReturn(false)),
+    : loginViewModel_(
+          std::make_shared<AccountLoginViewModel>(rx::command([navigator] { navigator->navigateToLogin(); }))),
       visitHistoryViewModel_(std::make_shared<AccountVisitHistoryViewModel>(
-          createHistoryViewModel(RowServices{loginUseCase, webViewUseCase, navigator}), std::move(fetchAllocationUseCase),
-          userProfileUseCase)),
+          createHistoryViewModel(RowServices{loginUseCase, webViewUseCase, navigator}),
+          std::move(fetchAllocationUseCase), userProfileUseCase)),
       profileViewModel_(std::make_shared<AccountProfileViewModel>(
-          userProfileUseCase, actionRunning([navigator] { navigator->navigateToProfileDetails(); }))),
+          userProfileUseCase, rx::command([navigator] { navigator->navigateToProfileDetails(); }))),
       signedIn_(loginUseCase->isUserLoggedIn().share(1, rx::SubjectLifetimeScope::whileConnected)),
       isUserLoggedIn_(signedIn_.asDriverOnErrorJustReturn(false)),
+      showVisitHistory_(rx::combineLatest(signedIn_, userProfileUseCase->profile(),
+                                          [](bool signedIn, const std::optional<domain::UserProfile>& profile) {
+                                              return signedIn && profile &&
+                                                     profile->consumerType() == domain::ConsumerType::full;
+                                          })
+                            .asDriverOnErrorJustReturn(false)),
       optionList_(signedIn_
                       .map([services = RowServices{loginUseCase, webViewUseCase, navigator}](bool signedIn) {
                           return createOptionListBasedOnUserState(services, signedIn);
@@ -69,7 +62,7 @@ std::string AccountViewModel::versionText(const foundation::Bundle& bundle)
 void AccountViewModel::requestLatestData()
 {
     // A refresh that fails changes nothing on screen: the allocation shown stays.
-    updateAllocationUseCase_->updateImmediately().subscribe([] {}, [](std::exception_ptr) {}).disposed(subscriptions_);
+    updateAllocationUseCase_->updateImmediately().subscribe([] {}, [](std::exception_ptr) {}).disposed(disposeBag_);
 }
 
 AccountOptionList AccountViewModel::createOptionListBasedOnUserState(const RowServices& services, bool isUserLoggedIn)
@@ -85,7 +78,7 @@ std::shared_ptr<AccountListOptionViewModelType> AccountViewModel::createLanguage
 {
     return std::make_shared<AccountListOptionViewModel>(
         localizedDriver("account.option.language"),
-        actionRunning([navigator = services.navigator] { navigator->navigateToLanguageSettings(); }));
+        rx::command([navigator = services.navigator] { navigator->navigateToLanguageSettings(); }));
 }
 
 std::shared_ptr<AccountListOptionViewModelType> AccountViewModel::createTermsOfUseOption(const RowServices& services)
@@ -108,19 +101,19 @@ std::shared_ptr<AccountListOptionViewModelType> AccountViewModel::createPrivacyO
 // navigates.
 std::shared_ptr<AccountListOptionViewModelType> AccountViewModel::createLogoutOption(const RowServices& services)
 {
-    return std::make_shared<AccountListOptionViewModel>(
-        localizedDriver("logout.button"), actionRunning([loginUseCase = services.loginUseCase] {
-            loginUseCase->logout();
-            trackInAnalytics(LogoutEvent());
-        }),
-        false);
+    return std::make_shared<AccountListOptionViewModel>(localizedDriver("logout.button"),
+                                                        rx::command([loginUseCase = services.loginUseCase] {
+                                                            loginUseCase->logout();
+                                                            trackInAnalytics(LogoutEvent());
+                                                        }),
+                                                        false);
 }
 
 std::shared_ptr<AccountListOptionViewModelType> AccountViewModel::createHistoryViewModel(const RowServices& services)
 {
     return std::make_shared<AccountListOptionViewModel>(
         localizedDriver("visithistory.button"),
-        actionRunning([navigator = services.navigator] { navigator->navigateToVisitHistory(); }));
+        rx::command([navigator = services.navigator] { navigator->navigateToVisitHistory(); }));
 }
 
 std::shared_ptr<AccountListOptionViewModelType> AccountViewModel::createWebOption(const RowServices& services,
@@ -135,11 +128,13 @@ std::shared_ptr<AccountListOptionViewModelType> AccountViewModel::createWebOptio
 // The page opens once its address arrives; a failed address opens nothing and only ends the run.
 rx::Observable<rx::Unit> AccountViewModel::navigateTo(const RowServices& services, domain::URLType type)
 {
-    return services.webViewUseCase->url(type).asObservable().map([navigator = services.navigator,
-                                                                  type](const foundation::URL& url) {
+    auto open = [navigator = services.navigator, type](const foundation::URL& url) {
         navigator->navigateToWebView(WebViewConfigs(url, ScreenEvent::screenWith(type)));
-        return rx::Unit();
-    });
+    };
+    return services.webViewUseCase->url(type)
+        .asObservable()
+        .do_({.onNext = std::move(open)})
+        .map([](const foundation::URL&) { return rx::Unit(); });
 }
 
 }  // namespace app

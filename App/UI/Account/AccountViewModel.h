@@ -32,6 +32,7 @@ public:
     virtual std::shared_ptr<AccountProfileViewModelType> profileViewModel() const = 0;
     // A new list of new rows for every sign-in value, repeated values included.
     virtual rx::Driver<AccountOptionList> optionList() const = 0;
+    // Whether the visit-history row shows: signed in, with a full membership.
     virtual rx::Driver<bool> showVisitHistory() const = 0;
     virtual rx::Driver<bool> isUserLoggedIn() const = 0;
     // Built on the first read and kept.
@@ -86,16 +87,16 @@ private:
     static rx::Observable<rx::Unit> navigateTo(const RowServices& services, domain::URLType type);
 
     std::shared_ptr<AccountLoginViewModelType> loginViewModel_;
-    rx::Driver<bool> showVisitHistory_;
     std::shared_ptr<AccountVisitHistoryViewModelType> visitHistoryViewModel_;
     std::shared_ptr<AccountProfileViewModelType> profileViewModel_;
     // The sign-in state, shared with replay: one subscription to the use case serves both outputs.
     rx::Observable<bool> signedIn_;
     rx::Driver<bool> isUserLoggedIn_;
+    rx::Driver<bool> showVisitHistory_;
     rx::Driver<AccountOptionList> optionList_;
     std::optional<std::string> appVersion_;
     std::shared_ptr<domain::UpdateAllocationUseCaseType> updateAllocationUseCase_;
-    rx::DisposeBag subscriptions_;
+    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

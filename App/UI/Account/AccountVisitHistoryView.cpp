@@ -18,8 +18,6 @@ AccountVisitHistoryView::AccountVisitHistoryView(std::shared_ptr<AccountVisitHis
     bindToViewModel();
 }
 
-AccountVisitHistoryView::~AccountVisitHistoryView() { subscriptions_ = rx::DisposeBag(); }
-
 AccountListOptionView& AccountVisitHistoryView::optionView()
 {
     if (!optionView_)
@@ -78,7 +76,7 @@ void AccountVisitHistoryView::bindToViewModel()
 {
     negated(viewModel_->entitlementsViewModel()->showEntitlements())
         .drive(ui::reactive::isHidden(&entitlementsContainerView()))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
 }
 
 }  // namespace app

@@ -5,8 +5,6 @@
 #include "App/UI/Account/EntitlementsContainerView.h"
 #include "App/UI/Account/SelfSizingView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -21,7 +19,6 @@ public:
     };
 
     explicit AccountVisitHistoryView(std::shared_ptr<AccountVisitHistoryViewModelType> viewModel);
-    ~AccountVisitHistoryView() override;
 
 protected:
     int contentHeight(int width) const override;
@@ -38,7 +35,6 @@ private:
     static int containerGap();
 
     std::shared_ptr<AccountVisitHistoryViewModelType> viewModel_;
-    rx::DisposeBag subscriptions_;
     AccountListOptionView* optionView_ = nullptr;
     ui::View* lineSeparatorView_ = nullptr;
     EntitlementsContainerView* entitlementsContainerView_ = nullptr;

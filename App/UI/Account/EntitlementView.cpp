@@ -8,9 +8,8 @@
 #include "App/UI/Account/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 #include "Rx/Operators/Map.h"
-
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +55,6 @@ EntitlementView::EntitlementView(std::shared_ptr<EntitlementViewModelType> viewM
     bindToViewModel();
 }
 
-EntitlementView::~EntitlementView() { subscriptions_ = rx::DisposeBag(); }
-
 void EntitlementView::bindText(const rx::Observable<OptionalText>& texts, ui::Label& label, TextType type,
                                const ui::Color& colour)
 {
@@ -66,7 +63,7 @@ void EntitlementView::bindText(const rx::Observable<OptionalText>& texts, ui::La
             return text ? styled(*text, type, colour, ui::TextAlignment::left, false) : std::nullopt;
         })
         .bind(ui::reactive::attributedText(&label))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
 }
 
 ui::Label& EntitlementView::titleLabel()
@@ -249,20 +246,20 @@ void EntitlementView::bindToViewModel()
     bindText(optionalTexts(viewModel_->used().asObservable()), usedValueLabel(), TextType::displayLarge, mutedText());
     bindText(optionalTexts(viewModel_->pending().asObservable()), pendingValueLabel(), TextType::displayLarge,
              mutedText());
-    negated(viewModel_->showInfiniteSign()).drive(ui::reactive::isHidden(&infinityImageView())).disposed(subscriptions_);
+    negated(viewModel_->showInfiniteSign()).drive(ui::reactive::isHidden(&infinityImageView())).disposed(disposeBag_);
     // The gap first, then the line.
-    QPointer<EntitlementView> weakSelf(this);
     viewModel_->guestVisits()
-        .drive([weakSelf](const OptionalText& text) {
-            if (!weakSelf)
-                return;
-            weakSelf->guestVisitsLabelTopConstraint_ = text && !text->empty() ? Metrics::guestVisistsLabelTopMargin : 0;
-            weakSelf->guestVisitsLabel().setAttributedText(
-                text ? styled(*text, TextType::titleRegular, UIColor::VT::primaryText(), ui::TextAlignment::left, false)
-                     : std::nullopt);
-            weakSelf->contentChanged();
-        })
-        .disposed(subscriptions_);
+        .drive(ui::weakly(this,
+                          [](EntitlementView& self, const OptionalText& text) {
+                              self.guestVisitsLabelTopConstraint_ =
+                                  text && !text->empty() ? Metrics::guestVisistsLabelTopMargin : 0;
+                              self.guestVisitsLabel().setAttributedText(text ? styled(*text, TextType::titleRegular,
+                                                                                      UIColor::VT::primaryText(),
+                                                                                      ui::TextAlignment::left, false)
+                                                                             : std::nullopt);
+                              self.contentChanged();
+                          }))
+        .disposed(disposeBag_);
 }
 
 }  // namespace app

@@ -7,8 +7,6 @@
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -38,7 +36,6 @@ public:
     };
 
     explicit EntitlementView(std::shared_ptr<EntitlementViewModelType> viewModel);
-    ~EntitlementView() override;
 
 protected:
     int contentHeight(int width) const override;
@@ -65,7 +62,6 @@ private:
     int guestVisitsTop(int width) const;
 
     std::shared_ptr<EntitlementViewModelType> viewModel_;
-    rx::DisposeBag subscriptions_;
     ui::Label* titleLabel_ = nullptr;
     ui::ImageView* infinityImageView_ = nullptr;
     ui::View* circle_ = nullptr;

@@ -4,8 +4,7 @@
 #include "App/UI/Account/EntitlementsFooterView.h"
 
 #include "PhoneUI/Animation/ViewAnimations.h"
-
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -34,9 +33,6 @@ EntitlementsContainerView::EntitlementsContainerView(std::shared_ptr<Entitlement
     setupSubviews();
     bindToViewModel();
 }
-
-// The subscriptions end before the cards they add and remove.
-EntitlementsContainerView::~EntitlementsContainerView() { subscriptions_ = rx::DisposeBag(); }
 
 void EntitlementsContainerView::animate(ui::View& view)
 {
@@ -154,32 +150,24 @@ void EntitlementsContainerView::bindToViewModel()
 {
     if (!viewModel_)
         return;
-    QPointer<EntitlementsContainerView> weakSelf(this);
     viewModel_->showMemberEntitlement()
         .asDriverOnErrorJustReturn(false)
-        .drive([weakSelf](bool show) {
-            if (!weakSelf)
-                return;
-            // The fade starts first, so the card appears inside the fading view.
-            if (show)
-                animate(*weakSelf);
-            weakSelf->setupMemberEntitlement(show);
-        })
-        .disposed(subscriptions_);
+        .drive(ui::weakly(this,
+                          [](EntitlementsContainerView& self, bool show) {
+                              // The fade starts first, so the card appears inside the fading view.
+                              if (show)
+                                  animate(self);
+                              self.setupMemberEntitlement(show);
+                          }))
+        .disposed(disposeBag_);
     viewModel_->showGuestEntitlement()
         .asDriverOnErrorJustReturn(false)
-        .drive([weakSelf](bool show) {
-            if (weakSelf)
-                weakSelf->setupGuestEntitlement(show);
-        })
-        .disposed(subscriptions_);
+        .drive(ui::weakly(this, [](EntitlementsContainerView& self, bool show) { self.setupGuestEntitlement(show); }))
+        .disposed(disposeBag_);
     viewModel_->showEntitlementsFooter()
         .asDriverOnErrorJustReturn(false)
-        .drive([weakSelf](bool show) {
-            if (weakSelf)
-                weakSelf->setupFooter(show);
-        })
-        .disposed(subscriptions_);
+        .drive(ui::weakly(this, [](EntitlementsContainerView& self, bool show) { self.setupFooter(show); }))
+        .disposed(disposeBag_);
 }
 
 }  // namespace app

@@ -3,8 +3,6 @@
 #include "App/UI/Account/EntitlementsContainerViewModel.h"
 #include "App/UI/Account/SelfSizingView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -27,7 +25,6 @@ public:
 
     // Without a model the view keeps three empty slots.
     explicit EntitlementsContainerView(std::shared_ptr<EntitlementsContainerViewModelType> viewModel);
-    ~EntitlementsContainerView() override;
 
     // Sets the view's alpha to 0 at once, then fades it to 1.
     static void animate(ui::View& view);
@@ -51,7 +48,6 @@ private:
     void bindToViewModel();
 
     std::shared_ptr<EntitlementsContainerViewModelType> viewModel_;
-    rx::DisposeBag subscriptions_;
     ui::View* memberEntitlementsContainer_ = nullptr;
     ui::View* guestEntitlementsContainer_ = nullptr;
     ui::View* footerContainer_ = nullptr;

@@ -6,8 +6,7 @@
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
-
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -36,9 +35,6 @@ EntitlementsFooterView::EntitlementsFooterView(std::shared_ptr<EntitlementsFoote
     setupSubviews();
     bindToViewModel();
 }
-
-// The subscriptions, and with them the minute timer, end before the labels go.
-EntitlementsFooterView::~EntitlementsFooterView() { subscriptions_ = rx::DisposeBag(); }
 
 ui::Label& EntitlementsFooterView::lastUpdatedLabel()
 {
@@ -76,7 +72,7 @@ ui::Label& EntitlementsFooterView::pendingLabel()
         styledDriver(localizedStream("entitlements.footer.pending.visits.text"), TextType::subTitleRegular,
                      UIColor::VT::secondaryText())
             .drive(ui::reactive::attributedText(pendingLabel_))
-            .disposed(subscriptions_);
+            .disposed(disposeBag_);
     }
     return *pendingLabel_;
 }
@@ -154,24 +150,20 @@ void EntitlementsFooterView::bindToViewModel()
 {
     if (!viewModel_)
         return;
-    QPointer<EntitlementsFooterView> weakSelf(this);
     viewModel_->lastUpdatedText()
         .asDriverOnErrorJustReturn(std::string())
         .map(&footerStyled)
         .drive(ui::reactive::attributedText(&lastUpdatedLabel()))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
     viewModel_->showInfo()
         .asDriverOnErrorJustReturn(false)
-        .drive([weakSelf](bool show) {
-            if (weakSelf)
-                weakSelf->setupVisitChargeText(show);
-        })
-        .disposed(subscriptions_);
+        .drive(ui::weakly(this, [](EntitlementsFooterView& self, bool show) { self.setupVisitChargeText(show); }))
+        .disposed(disposeBag_);
     viewModel_->info()
         .asDriverOnErrorJustReturn(std::string())
         .map(&footerStyled)
         .drive(ui::reactive::attributedText(&visitChargeLabel()))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
 }
 
 }  // namespace app

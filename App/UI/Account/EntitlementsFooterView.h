@@ -6,8 +6,6 @@
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -28,7 +26,6 @@ public:
 
     // Without a model only the pending note shows.
     explicit EntitlementsFooterView(std::shared_ptr<EntitlementsFooterViewModelType> viewModel);
-    ~EntitlementsFooterView() override;
 
 protected:
     int contentHeight(int width) const override;
@@ -47,7 +44,6 @@ private:
     int labelWidth(int width) const;
 
     std::shared_ptr<EntitlementsFooterViewModelType> viewModel_;
-    rx::DisposeBag subscriptions_;
     ui::Label* lastUpdatedLabel_ = nullptr;
     ui::ImageView* lastUpdatedImageView_ = nullptr;
     ui::Label* visitChargeLabel_ = nullptr;

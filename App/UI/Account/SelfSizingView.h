@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhoneUI/Views/View.h"
+#include "PhoneUI/Views/BoundView.h"
 
 #include <QEvent>
 #include <QSize>
@@ -9,10 +9,11 @@ namespace app {
 
 // A view that places its subviews by hand and is as tall as its content needs at its width.
 // When a subview changes its size (a label's new text), it lays itself out again and tells its
-// own superview, so that a stack or scroll view above it follows.
-class SelfSizingView : public ui::View {
+// own superview, so that a stack or scroll view above it follows. Its bindings live in the bound
+// view's bag.
+class SelfSizingView : public ui::BoundView {
 public:
-    using ui::View::View;
+    using ui::BoundView::BoundView;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return contentHeight(width); }
@@ -44,7 +45,7 @@ protected:
         // A subview's change while hidden is caught up with when shown.
         if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
             contentChanged();
-        return ui::View::event(event);
+        return ui::BoundView::event(event);
     }
 };
 

@@ -27,16 +27,12 @@ std::shared_ptr<CardViewController> CardViewController::make(std::shared_ptr<Car
 CardViewController::CardViewController(std::shared_ptr<CardViewModelType> viewModel, bool isCompact)
     : BaseViewController(), viewModel_(std::move(viewModel)), isCompact_(isCompact)
 {
+    setPrefersNavigationBarHidden(true);
 }
-
-CardViewController::~CardViewController() { disposeBag_ = rx::DisposeBag(); }
 
 void CardViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    // The screen never shows the bar again.
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
     view()->setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
     bindToViewModel();
@@ -169,8 +165,9 @@ void CardViewController::bindToViewModel()
     if (viewModel_->showCloseButton())
         ui::reactive::bindAction(&closeButton(), viewModel_->closeAction()).disposed(disposeBag_);
 
-    // Not deferred: the first side, and with it the front's bind(), is in place before the
-    // screen's first will-appear notice. Both streams come from the main thread.
+    // Not deferred: the first side is in place, and the switches watched (which starts the
+    // automatic turn-over), before the screen's first will-appear notice. Both streams come from
+    // the main thread.
     viewModel_->initialMode()
         .catchErrorJustReturn(DMCMode::basic)
         .subscribe(weakly(this, [](CardViewController& self, DMCMode mode) { self.setUp(self.side(mode)); }))

@@ -6,8 +6,6 @@
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -29,7 +27,6 @@ public:
     };
 
     static std::shared_ptr<CardViewController> make(std::shared_ptr<CardViewModelType> viewModel, bool isCompact);
-    ~CardViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -53,7 +50,6 @@ private:
 
     const std::shared_ptr<CardViewModelType> viewModel_;
     const bool isCompact_;
-    rx::DisposeBag disposeBag_;
     ui::View* headerView_ = nullptr;
     ui::Label* titleLabel_ = nullptr;
     DMCBasicView* basicView_ = nullptr;

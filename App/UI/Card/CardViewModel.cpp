@@ -3,10 +3,12 @@
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Analytics/ScreenEvent.h"
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/Extensions/ShowingActivityIndicator.h"
 #include "App/UI/Card/DMCInfoViewModel.h"
 
 #include "Foundation/Calendar.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/Delay.h"
 #include "Rx/Operators/DistinctUntilChanged.h"
 #include "Rx/Operators/Do.h"
@@ -17,6 +19,7 @@
 #include "Rx/Operators/Take.h"
 #include "Rx/Operators/WithLatestFrom.h"
 #include "Rx/Traits/Single.h"
+#include "Rx/Weakly.h"
 
 #include <mutex>
 #include <optional>
@@ -72,7 +75,7 @@ std::shared_ptr<CardViewModel> CardViewModel::make(
         new CardViewModel(std::move(userProfileUseCase), std::move(loginUseCase), std::move(dmcPackageUseCase),
                           std::move(webUrlUseCase), std::move(navigator), isDismissible, std::move(scheduler),
                           std::move(passLibrary)));
-    viewModel->bindSignedIn();
+    viewModel->start();
     return viewModel;
 }
 
@@ -113,18 +116,49 @@ CardViewModel::CardViewModel(std::shared_ptr<domain::UserProfileUseCaseType> use
         Constants::expiryDate, rx::Observable<Text>::just(std::string(Constants::expired)), true);
 }
 
-CardViewModel::~CardViewModel() { disposeBag_ = rx::DisposeBag(); }
-
-void CardViewModel::bindSignedIn()
+void CardViewModel::start()
 {
-    std::weak_ptr<CardViewModel> weakSelf = weak_from_this();
     loginUseCase_->isUserLoggedIn()
         .filter([](bool signedIn) { return !signedIn; })
-        .subscribe([weakSelf](bool) {
-            if (auto self = weakSelf.lock())
-                self->dmcMode_.setValue(DMCMode::basic);
-        })
+        .subscribe(rx::weakly(this, [](CardViewModel& self, bool) { self.dmcMode_.setValue(DMCMode::basic); }))
         .disposed(disposeBag_);
+
+    // An appearance before the profile has come is judged when it comes: the service hands the
+    // current profile to each subscriber, at once or on a later turn of the main loop.
+    const auto profile = profileUseCase_->profile();
+    isDMCValid_ = willAppear_.asObservable()
+                      .flatMapLatest([profile](bool) { return profile.take(1); })
+                      .map(rx::weakly(this, [](CardViewModel&, const Profile& profile) {
+                          if (!profile || !profile->membershipExpiryDate())
+                              return false;
+                          return isCardValid(*profile->membershipExpiryDate());
+                      }));
+    dmcBarCode_ = profile.map(rx::weakly(this, [](CardViewModel&, const Profile& profile) -> Text {
+        if (!profile || !profile->dmcBarcode() || !profile->membershipExpiryDate())
+            return std::nullopt;
+        if (profile->dmcBarcode()->empty() || !isCardValid(*profile->membershipExpiryDate()))
+            return std::nullopt;
+        return profile->dmcBarcode();
+    }));
+    // Watching the sides starts the automatic turn-over, once.
+    const auto modeChanges = switchMode_;
+    switchMode_ = rx::Observable<DMCMode>::deferred(rx::weakly(this, [modeChanges](CardViewModel& self) {
+        self.startAutomaticTurnOver();
+        return modeChanges;
+    }));
+
+    isDMCValid_->filter([](bool valid) { return !valid; })
+        .subscribe(rx::weakly(this, [](CardViewModel& self, bool) { self.dmcMode_.setValue(DMCMode::basic); }))
+        .disposed(disposeBag_);
+
+    flipAction_ = rx::command(
+        rx::weakly(this, [](CardViewModel& self) { self.dmcMode_.setValue(app::switchMode(self.dmcMode_.value())); }));
+    closeAction_ = rx::command(rx::weakly(this, [](CardViewModel& self) { self.navigator_->closeDMC(); }));
+    willAppearAction_ = rx::command(rx::weakly(this, [](CardViewModel& self) { self.willAppear_.onNext(true); }));
+    expiredAction_.emplace(
+        rx::weakly(this, [](CardViewModel& self, const rx::Unit&) { return self.openExpiredPage(); }));
+    addToWalletAction_.emplace(
+        rx::weakly(this, [](CardViewModel& self, const rx::Unit&) { return self.addToWallet(); }));
 }
 
 bool CardViewModel::isCardValid(foundation::Date expiryDate, foundation::Date now)
@@ -137,145 +171,45 @@ bool CardViewModel::isCardValid(foundation::Date expiryDate, foundation::Date no
     return std::tie(*expiry.year, *expiry.month, *expiry.day) >= std::tie(*today.year, *today.month, *today.day);
 }
 
-rx::Observable<bool> CardViewModel::isDMCValid()
+// At most once: the side current now, turned over a second later when the card was found valid at
+// an appearance by then.
+void CardViewModel::startAutomaticTurnOver()
 {
-    if (!isDMCValid_) {
-        std::weak_ptr<CardViewModel> weakSelf = weak_from_this();
-        // An appearance before the profile has come is judged when it comes: the service hands
-        // the current profile to each subscriber, at once or on a later turn of the main loop.
-        const auto profile = profileUseCase_->profile();
-        isDMCValid_ = willAppear_.asObservable()
-                          .flatMapLatest([profile](bool) { return profile.take(1); })
-                          .map([weakSelf](const Profile& profile) {
-                              if (!weakSelf.lock() || !profile || !profile->membershipExpiryDate())
-                                  return false;
-                              return isCardValid(*profile->membershipExpiryDate());
-                          });
-    }
-    return *isDMCValid_;
-}
-
-rx::Observable<Text> CardViewModel::dmcBarCode()
-{
-    if (!dmcBarCode_) {
-        std::weak_ptr<CardViewModel> weakSelf = weak_from_this();
-        dmcBarCode_ = profileUseCase_->profile().map([weakSelf](const Profile& profile) -> Text {
-            if (!weakSelf.lock() || !profile || !profile->dmcBarcode() || !profile->membershipExpiryDate())
-                return std::nullopt;
-            if (profile->dmcBarcode()->empty() || !isCardValid(*profile->membershipExpiryDate()))
-                return std::nullopt;
-            return profile->dmcBarcode();
-        });
-    }
-    return *dmcBarCode_;
-}
-
-void CardViewModel::bind()
-{
-    std::weak_ptr<CardViewModel> weakSelf = weak_from_this();
-    // At most once: the side current now, turned over a second later when the card was found
-    // valid at an appearance by then.
+    if (std::exchange(turnOverStarted_, true))
+        return;
     initialMode_.delay(Constants::initialSwitchModeDelay, scheduler_)
-        .withLatestFrom(isDMCValid(), [](DMCMode mode, bool valid) { return std::make_pair(mode, valid); })
+        .withLatestFrom(*isDMCValid_, [](DMCMode mode, bool valid) { return std::make_pair(mode, valid); })
         .filter([](const std::pair<DMCMode, bool>& modeAndValidity) { return modeAndValidity.second; })
-        .subscribe([weakSelf](const std::pair<DMCMode, bool>& modeAndValidity) {
-            if (auto self = weakSelf.lock())
-                self->dmcMode_.setValue(app::switchMode(modeAndValidity.first));
-        })
-        .disposed(disposeBag_);
-
-    isDMCValid()
-        .filter([](bool valid) { return !valid; })
-        .subscribe([weakSelf](bool) {
-            if (auto self = weakSelf.lock())
-                self->dmcMode_.setValue(DMCMode::basic);
-        })
+        .subscribe(rx::weakly(this,
+                              [](CardViewModel& self, const std::pair<DMCMode, bool>& modeAndValidity) {
+                                  self.dmcMode_.setValue(app::switchMode(modeAndValidity.first));
+                              }))
         .disposed(disposeBag_);
 }
 
-rx::Action<rx::Unit, rx::Unit> CardViewModel::command(std::function<void(CardViewModel&)> work)
+// The page opens even when the screen has gone meanwhile: the request holds the navigator.
+rx::Observable<rx::Unit> CardViewModel::openExpiredPage()
 {
-    std::weak_ptr<CardViewModel> weakSelf = weak_from_this();
-    return rx::Action<rx::Unit, rx::Unit>([weakSelf, work = std::move(work)](const rx::Unit&) {
-        if (auto self = weakSelf.lock())
-            work(*self);
-        return rx::Observable<rx::Unit>::empty();
-    });
-}
-
-rx::Action<rx::Unit, rx::Unit> CardViewModel::flipAction()
-{
-    if (!flipAction_)
-        flipAction_ = command([](CardViewModel& self) { self.dmcMode_.setValue(app::switchMode(self.dmcMode_.value())); });
-    return *flipAction_;
-}
-
-rx::Action<rx::Unit, rx::Unit> CardViewModel::closeAction()
-{
-    if (!closeAction_)
-        closeAction_ = command([](CardViewModel& self) { self.navigator_->closeDMC(); });
-    return *closeAction_;
-}
-
-rx::Action<rx::Unit, rx::Unit> CardViewModel::willAppearAction()
-{
-    if (!willAppearAction_)
-        willAppearAction_ = command([](CardViewModel& self) { self.willAppear_.onNext(true); });
-    return *willAppearAction_;
-}
-
-rx::Action<rx::Unit, rx::Unit> CardViewModel::expiredAction()
-{
-    if (!expiredAction_) {
-        std::weak_ptr<CardViewModel> weakSelf = weak_from_this();
-        expiredAction_ = rx::Action<rx::Unit, rx::Unit>([weakSelf](const rx::Unit&) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return rx::Observable<rx::Unit>::empty();
-            // The page opens even when the screen has gone meanwhile: the request holds the view model.
-            return self->webUrlUseCase_->url(domain::URLType::expiredDMC)
-                .asObservable()
-                .map([self](const foundation::URL& url) {
-                    if (const auto screen = ScreenEvent::screenWith(domain::URLType::expiredDMC))
-                        trackInAnalytics(ScreenEvent(*screen));
-                    self->navigator_->openURL(url);
-                    return rx::Unit();
-                });
-        });
-    }
-    return *expiredAction_;
-}
-
-rx::Action<rx::Unit, rx::Unit> CardViewModel::addToWalletAction()
-{
-    if (!addToWalletAction_) {
-        std::weak_ptr<CardViewModel> weakSelf = weak_from_this();
-        addToWalletAction_ = rx::Action<rx::Unit, rx::Unit>([weakSelf](const rx::Unit&) {
-            auto self = weakSelf.lock();
-            return self ? self->addToWallet() : rx::Observable<rx::Unit>::empty();
-        });
-    }
-    return *addToWalletAction_;
-}
-
-rx::Observable<rx::Unit> CardViewModel::addToWallet()
-{
-    std::weak_ptr<CardViewModel> weakSelf = weak_from_this();
     auto navigator = navigator_;
-    return dmcPackageUseCase_->dmcPackage()
+    return webUrlUseCase_->url(domain::URLType::expiredDMC)
         .asObservable()
         .do_({.onNext =
-                  [weakSelf, navigator](const foundation::Data& data) {
-                      navigator->hideActivityIndicator();
-                      if (auto self = weakSelf.lock())
-                          self->addPassToWallet(data);
-                  },
-              .onError =
-                  [navigator](std::exception_ptr) {
-                      navigator->hideActivityIndicator();
-                      navigator->showErrorAlert(localizedMessage());
-                  },
-              .onSubscribe = [navigator] { navigator->showActivityIndicator(); }})
+                  [navigator](const foundation::URL& url) {
+                      if (const auto screen = ScreenEvent::screenWith(domain::URLType::expiredDMC))
+                          trackInAnalytics(ScreenEvent(*screen));
+                      navigator->openURL(url);
+                  }})
+        .map([](const foundation::URL&) { return rx::Unit(); });
+}
+
+// The indicator goes before the pass is looked at or the failure shown.
+rx::Observable<rx::Unit> CardViewModel::addToWallet()
+{
+    auto navigator = navigator_;
+    return showingActivityIndicator(dmcPackageUseCase_->dmcPackage().asObservable(), navigator_)
+        .do_({.onNext = rx::weakly(
+                  this, [](CardViewModel& self, const foundation::Data& data) { self.addPassToWallet(data); }),
+              .onError = [navigator](std::exception_ptr) { navigator->showErrorAlert(localizedMessage()); }})
         .map([](const foundation::Data&) { return rx::Unit(); });
 }
 

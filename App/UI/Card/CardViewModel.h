@@ -46,7 +46,6 @@ public:
                                                std::shared_ptr<CardNavigatorType> navigator, bool isDismissible,
                                                rx::SchedulerPtr scheduler,
                                                std::shared_ptr<const MembershipPassLibrary> passLibrary);
-    ~CardViewModel() override;
 
     std::shared_ptr<const DMCInfoViewModelType> memberNameViewModel() const override { return memberNameViewModel_; }
     std::shared_ptr<const DMCInfoViewModelType> memberNumberViewModel() const override { return memberNumberViewModel_; }
@@ -58,19 +57,18 @@ public:
     std::shared_ptr<const DMCInfoViewModelType> expiredViewModel() const override { return expiredViewModel_; }
 
     rx::Observable<DMCMode> initialMode() const override { return initialMode_; }
+    // The first subscription starts the automatic turn-over.
     rx::Observable<DMCMode> switchMode() const override { return switchMode_; }
     bool showCloseButton() const override { return showCloseButton_; }
 
-    rx::Observable<bool> isDMCValid() override;
-    rx::Observable<std::optional<std::string>> dmcBarCode() override;
+    rx::Observable<bool> isDMCValid() override { return *isDMCValid_; }
+    rx::Observable<std::optional<std::string>> dmcBarCode() override { return *dmcBarCode_; }
 
-    rx::Action<rx::Unit, rx::Unit> flipAction() override;
-    rx::Action<rx::Unit, rx::Unit> closeAction() override;
-    rx::Action<rx::Unit, rx::Unit> expiredAction() override;
-    rx::Action<rx::Unit, rx::Unit> willAppearAction() override;
-    rx::Action<rx::Unit, rx::Unit> addToWalletAction() override;
-
-    void bind() override;
+    rx::Action<rx::Unit, rx::Unit> flipAction() override { return *flipAction_; }
+    rx::Action<rx::Unit, rx::Unit> closeAction() override { return *closeAction_; }
+    rx::Action<rx::Unit, rx::Unit> expiredAction() override { return *expiredAction_; }
+    rx::Action<rx::Unit, rx::Unit> willAppearAction() override { return *willAppearAction_; }
+    rx::Action<rx::Unit, rx::Unit> addToWalletAction() override { return *addToWalletAction_; }
 
     // Valid through the whole UTC day of the expiry date, invalid from the next UTC day on.
     static bool isCardValid(foundation::Date expiryDate, foundation::Date now = foundation::Date::now());
@@ -82,11 +80,12 @@ private:
                   std::shared_ptr<domain::WebViewUseCaseType> webUrlUseCase,
                   std::shared_ptr<CardNavigatorType> navigator, bool isDismissible, rx::SchedulerPtr scheduler,
                   std::shared_ptr<const MembershipPassLibrary> passLibrary);
-    void bindSignedIn();
+    // The streams, commands and subscriptions that need the view model's own weak reference.
+    void start();
+    void startAutomaticTurnOver();
+    rx::Observable<rx::Unit> openExpiredPage();
     rx::Observable<rx::Unit> addToWallet();
     void addPassToWallet(const foundation::Data& data);
-    // Commands whose work takes the view model while it lives and does nothing after.
-    rx::Action<rx::Unit, rx::Unit> command(std::function<void(CardViewModel&)> work);
 
     const std::shared_ptr<domain::UserProfileUseCaseType> profileUseCase_;
     const std::shared_ptr<domain::LoginUseCaseType> loginUseCase_;
@@ -115,6 +114,7 @@ private:
     std::optional<rx::Action<rx::Unit, rx::Unit>> expiredAction_;
     std::optional<rx::Action<rx::Unit, rx::Unit>> willAppearAction_;
     std::optional<rx::Action<rx::Unit, rx::Unit>> addToWalletAction_;
+    bool turnOverStarted_ = false;
 
     rx::DisposeBag disposeBag_;
 };

@@ -7,11 +7,11 @@
 #include "App/Shared/UI/Styles/TextType.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Traits/SharedSequence.h"
 
 #include <QEvent>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +26,6 @@ DMCBasicView::DMCBasicView(std::shared_ptr<DMCBasicViewModelType> viewModel, boo
     layer().setCornerRadius(6);
     setBackgroundColor(UIColor::VT::dmcCardBackground());
 }
-
-DMCBasicView::~DMCBasicView() { disposeBag_ = rx::DisposeBag(); }
 
 ui::ImageView& DMCBasicView::logo()
 {
@@ -150,25 +148,23 @@ void DMCBasicView::setupSubviews()
 
 void DMCBasicView::bindToViewModel()
 {
-    viewModel_->bind();
     ui::reactive::bindAction(&flipDMC(), viewModel_->flipAction()).disposed(disposeBag_);
     ui::reactive::bindAction(&addToWallet(), viewModel_->addToWalletAction()).disposed(disposeBag_);
     errorView();
     ui::reactive::bindAction(expiredLink_, viewModel_->expiredAction()).disposed(disposeBag_);
 
-    QPointer<DMCBasicView> weakSelf(this);
     // A failure counts as an expired card.
     viewModel_->isDMCValid()
         .asDriverOnErrorJustReturn(false)
-        .drive([weakSelf](bool isValid) {
-            if (!weakSelf)
-                return;
-            trackInAnalytics(ScreenEvent(isValid ? ScreenEvent::Screen::dmc : ScreenEvent::Screen::expiredDMC));
-            if (isValid)
-                weakSelf->setupBottomButtons();
-            else
-                weakSelf->presentErrorView();
-        })
+        .drive(ui::weakly(this,
+                          [](DMCBasicView& self, bool isValid) {
+                              trackInAnalytics(
+                                  ScreenEvent(isValid ? ScreenEvent::Screen::dmc : ScreenEvent::Screen::expiredDMC));
+                              if (isValid)
+                                  self.setupBottomButtons();
+                              else
+                                  self.presentErrorView();
+                          }))
         .disposed(disposeBag_);
 }
 
@@ -196,7 +192,7 @@ bool DMCBasicView::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
         layoutSubviews();
-    return ui::View::event(event);
+    return ui::BoundView::event(event);
 }
 
 void DMCBasicView::layoutSubviews()

@@ -3,10 +3,9 @@
 #include "App/UI/Card/DMCBasicViewModelType.h"
 #include "App/UI/Card/DMCInfoView.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ImageView.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +15,7 @@ namespace app {
 // The front of the membership card: the logo, the member's name and number and, chosen at each
 // appearance of the card screen, either the wallet and turn-over buttons or the expiry line with
 // a red strip that leads to the renewal page.
-class DMCBasicView : public ui::View {
+class DMCBasicView : public ui::BoundView {
 public:
     struct Metrics {
         static constexpr double leftRightMargin = 32;
@@ -34,9 +33,7 @@ public:
     };
     static constexpr const char* expiredText = "Please update your info on our website.";
 
-    // Calls the view model's bind() while it is built.
     DMCBasicView(std::shared_ptr<DMCBasicViewModelType> viewModel, bool isCompact);
-    ~DMCBasicView() override;
 
     // Whether the last validity showed the valid card; nothing before the first appearance.
     std::optional<bool> shownValidity() const { return shownValidity_; }
@@ -68,7 +65,6 @@ private:
 
     const std::shared_ptr<DMCBasicViewModelType> viewModel_;
     const bool isCompact_;
-    rx::DisposeBag disposeBag_;
     std::optional<bool> shownValidity_;
     ui::ImageView* logo_ = nullptr;
     DMCInfoView* memberName_ = nullptr;

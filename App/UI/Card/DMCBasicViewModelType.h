@@ -23,8 +23,6 @@ public:
     // Turns the card over.
     virtual rx::Action<rx::Unit, rx::Unit> flipAction() = 0;
     virtual rx::Action<rx::Unit, rx::Unit> addToWalletAction() = 0;
-    // Starts the view model's own subscriptions; the front calls it once, as it is built.
-    virtual void bind() = 0;
 };
 
 }  // namespace app

@@ -8,7 +8,6 @@
 
 #include "Rx/Traits/SharedSequence.h"
 
-
 #include <cmath>
 
 namespace app {
@@ -21,8 +20,6 @@ DMCDetailView::DMCDetailView(std::shared_ptr<DMCDetailViewModelType> viewModel, 
     layer().setCornerRadius(6);
     setBackgroundColor(UIColor::VT::dmcCardBackground());
 }
-
-DMCDetailView::~DMCDetailView() { disposeBag_ = rx::DisposeBag(); }
 
 ui::ImageView& DMCDetailView::veltora()
 {

@@ -3,10 +3,9 @@
 #include "App/UI/Card/DMCDetailViewModelType.h"
 #include "App/UI/Card/DMCInfoView.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ImageView.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -14,7 +13,7 @@ namespace app {
 
 // The back of the membership card: the logo, the heading, the QR code of the member's barcode
 // (or the expired picture in its place), four lines and the turn-over button.
-class DMCDetailView : public ui::View {
+class DMCDetailView : public ui::BoundView {
 public:
     struct Metrics {
         static double veltoraWidth(bool isCompact) { return isCompact ? 166 : 190; }
@@ -32,7 +31,6 @@ public:
     static constexpr const char* heading = "DIGITAL MEMBERSHIP CARD";
 
     DMCDetailView(std::shared_ptr<DMCDetailViewModelType> viewModel, bool isCompact);
-    ~DMCDetailView() override;
 
     ui::ImageView& qrCode();
 
@@ -47,7 +45,6 @@ private:
 
     const std::shared_ptr<DMCDetailViewModelType> viewModel_;
     const bool isCompact_;
-    rx::DisposeBag disposeBag_;
     ui::ImageView* veltora_ = nullptr;
     ui::Label* digitalDMC_ = nullptr;
     ui::ImageView* qrCode_ = nullptr;

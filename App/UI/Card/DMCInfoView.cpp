@@ -20,9 +20,6 @@ DMCInfoView::DMCInfoView(std::shared_ptr<const DMCInfoViewModelType> viewModel, 
     setBackgroundColor(ui::Color::clear());
 }
 
-// The value subscription ends before the labels go.
-DMCInfoView::~DMCInfoView() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Label& DMCInfoView::titleLabel()
 {
     if (!titleLabel_) {
@@ -83,7 +80,7 @@ bool DMCInfoView::event(QEvent* event)
         updateGeometry();
         layoutSubviews();
     }
-    return ui::View::event(event);
+    return ui::BoundView::event(event);
 }
 
 void DMCInfoView::layoutSubviews()

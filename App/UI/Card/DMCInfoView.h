@@ -2,16 +2,15 @@
 
 #include "App/UI/Card/DMCInfoViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // One line of the membership card: a title above its value, both centred.
-class DMCInfoView : public ui::View {
+class DMCInfoView : public ui::BoundView {
 public:
     struct Metrics {
         // A compact card puts more room between title and value, not less.
@@ -19,7 +18,6 @@ public:
     };
 
     DMCInfoView(std::shared_ptr<const DMCInfoViewModelType> viewModel, bool isCompact);
-    ~DMCInfoView() override;
 
     ui::Label& titleLabel();
     ui::Label& valueLabel();
@@ -39,7 +37,6 @@ private:
 
     const std::shared_ptr<const DMCInfoViewModelType> viewModel_;
     const bool isCompact_;
-    rx::DisposeBag disposeBag_;
     ui::Label* titleLabel_ = nullptr;
     ui::Label* valueLabel_ = nullptr;
 };

@@ -17,9 +17,6 @@ DiagnosticsViewController::DiagnosticsViewController(std::shared_ptr<Diagnostics
 {
 }
 
-// The subscriptions end before the views they touch.
-DiagnosticsViewController::~DiagnosticsViewController() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Label& DiagnosticsViewController::statusLabel()
 {
     if (!statusLabel_)

@@ -5,8 +5,6 @@
 
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -15,7 +13,6 @@ namespace app {
 class DiagnosticsViewController final : public ClosableViewController {
 public:
     static std::shared_ptr<DiagnosticsViewController> make(std::shared_ptr<DiagnosticsViewModelType> viewModel);
-    ~DiagnosticsViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -33,7 +30,6 @@ private:
 
     ui::Label* statusLabel_ = nullptr;
     std::shared_ptr<DiagnosticsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

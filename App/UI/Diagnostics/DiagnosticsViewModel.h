@@ -14,7 +14,7 @@ namespace app {
 class DiagnosticsViewModelType {
 public:
     virtual ~DiagnosticsViewModelType() = default;
-    virtual rx::Variable<std::string>& statusMessage() = 0;
+    virtual const rx::Variable<std::string>& statusMessage() const = 0;
     virtual rx::Action<rx::Unit, rx::Unit> closeButtonAction() const = 0;
 };
 
@@ -25,7 +25,7 @@ public:
 
     explicit DiagnosticsViewModel(std::shared_ptr<DiagnosticsNavigatorType> navigator);
 
-    rx::Variable<std::string>& statusMessage() override { return statusMessage_; }
+    const rx::Variable<std::string>& statusMessage() const override { return statusMessage_; }
     rx::Action<rx::Unit, rx::Unit> closeButtonAction() const override { return closeButtonAction_; }
 
 private:

@@ -8,11 +8,10 @@
 
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Traits/SharedSequence.h"
-
-#include <QPointer>
 
 namespace app {
 
@@ -24,10 +23,8 @@ std::shared_ptr<HelpViewController> HelpViewController::make(std::shared_ptr<Hel
 HelpViewController::HelpViewController(std::shared_ptr<HelpViewModelType> viewModel)
     : viewModel_(std::move(viewModel))
 {
+    setPrefersNavigationBarHidden(true);
 }
-
-// The subscriptions end before the views they touch.
-HelpViewController::~HelpViewController() { disposeBag_ = rx::DisposeBag(); }
 
 void HelpViewController::viewDidLoad()
 {
@@ -38,8 +35,6 @@ void HelpViewController::viewDidLoad()
 
 void HelpViewController::viewWillAppear(bool animated)
 {
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(true, animated);
     BaseViewController::viewWillAppear(animated);
     (void)viewModel_->willAppearAction().execute(rx::Unit());
 }
@@ -131,18 +126,13 @@ void HelpViewController::viewDidLayoutSubviews()
 
 void HelpViewController::bindToViewModel()
 {
-    // The contact section holds the commands before its view exists.
-    viewModel_->bind();
-
-    QPointer<ui::SegmentedControl> control(segmentedControl_);
     rx::combineLatest(localizedStream("help.faqs"), localizedStream("help.contactUs"))
         .asDriverOnErrorJustReturn({})
-        .drive([control](const std::tuple<std::string, std::string>& titles) {
-            if (!control)
-                return;
-            control->setTitle(std::get<0>(titles), 0);
-            control->setTitle(std::get<1>(titles), 1);
-        })
+        .drive(ui::weakly(segmentedControl_,
+                          [](ui::SegmentedControl& control, const std::tuple<std::string, std::string>& titles) {
+                              control.setTitle(std::get<0>(titles), 0);
+                              control.setTitle(std::get<1>(titles), 1);
+                          }))
         .disposed(disposeBag_);
 
     auto viewModel = viewModel_;

@@ -6,8 +6,6 @@
 #include "PhoneUI/Views/SegmentedControl.h"
 #include "PhoneUI/Views/View.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -26,7 +24,6 @@ public:
     };
 
     static std::shared_ptr<HelpViewController> make(std::shared_ptr<HelpViewModelType> viewModel);
-    ~HelpViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -46,7 +43,6 @@ private:
     void switchView(HelpSegment segment);
 
     std::shared_ptr<HelpViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::SegmentedControl* segmentedControl_ = nullptr;
     ui::View* headerView_ = nullptr;
     ui::View* headerSeparator_ = nullptr;

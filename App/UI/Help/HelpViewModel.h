@@ -37,8 +37,6 @@ public:
     virtual rx::Completable requestLatestFAQs() = 0;
     // Shows the segment at the control's index; any index that is no segment is ignored.
     virtual void showSegmentContent(int index) = 0;
-    // Hands the telephone and e-mail commands to the contact section.
-    virtual void bind() = 0;
 };
 
 // The help tab's screen model. Built with the tab bar, it lives for the whole run and refreshes
@@ -54,18 +52,16 @@ public:
     rx::Observable<HelpSegment> selectSegmentObservable() override;
     std::shared_ptr<ContactUsViewModelType> contactUsViewModel() const override { return contactUsViewModel_; }
     std::shared_ptr<FAQCategoriesViewModelType> faqViewModel() const override { return faqViewModel_; }
-    rx::Action<rx::Unit, rx::Unit> willAppearAction() override;
+    rx::Action<rx::Unit, rx::Unit> willAppearAction() override { return *willAppearAction_; }
     rx::Completable requestLatestFAQs() override;
     void showSegmentContent(int index) override;
-    void bind() override;
-
-    ContactAction callAction();
-    ContactAction emailAction();
 
 private:
     HelpViewModel(std::shared_ptr<domain::UpdateFAQUseCaseType> updateFAQUseCase,
                   std::shared_ptr<domain::FetchFAQUseCaseType> fetchFAQUseCase,
                   std::shared_ptr<HelpNavigatorType> navigator, rx::SchedulerPtr scheduler);
+    // The commands, the contact section that holds the telephone and e-mail ones, and the refresh.
+    void start();
     void startQuestionRefresh();
     // Hands its text to the navigator's hand-off while the view model lives.
     ContactAction handOffAction(void (HelpNavigatorType::*handOff)(const std::string&));
@@ -76,8 +72,6 @@ private:
     std::shared_ptr<ContactUsViewModelType> contactUsViewModel_;
     std::shared_ptr<FAQCategoriesViewModelType> faqViewModel_;
     std::optional<rx::Action<rx::Unit, rx::Unit>> willAppearAction_;
-    std::optional<ContactAction> callAction_;
-    std::optional<ContactAction> emailAction_;
     std::shared_ptr<domain::UpdateFAQUseCaseType> updateFAQUseCase_;
     std::shared_ptr<domain::FetchFAQUseCaseType> fetchFAQUseCase_;
     std::shared_ptr<HelpNavigatorType> navigator_;

@@ -15,8 +15,6 @@ HomeFooterView::HomeFooterView(std::shared_ptr<HomeFooterViewModelType> viewMode
     setupSubviews();
 }
 
-HomeFooterView::~HomeFooterView() { disposeBag_ = rx::DisposeBag(); }
-
 // The view's bag ends before its children, so its own callbacks may use it directly.
 void HomeFooterView::bindToViewModel()
 {

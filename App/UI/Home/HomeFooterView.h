@@ -2,24 +2,21 @@
 
 #include "App/UI/Home/HomeViewModel.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // The sign-in button under the search box, retitled on every change of language.
-class HomeFooterView final : public ui::View {
+class HomeFooterView final : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double buttonHeight = 40;
     };
 
     explicit HomeFooterView(std::shared_ptr<HomeFooterViewModelType> viewModel);
-    ~HomeFooterView() override;
 
     void bindToViewModel();
 
@@ -32,7 +29,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<HomeFooterViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Button* loginButton_ = nullptr;
 };
 

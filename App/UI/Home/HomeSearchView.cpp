@@ -6,7 +6,6 @@
 
 #include "PhoneUI/Reactive/Bindings.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -34,8 +33,6 @@ HomeSearchView::HomeSearchView(std::shared_ptr<HomeSearchViewModelType> viewMode
     layer().setShadowColor(UIColor::VT::homescreenShadowColor());
     layer().setShadowOpacity(ShadowMetrics::opacity);
 }
-
-HomeSearchView::~HomeSearchView() { disposeBag_ = rx::DisposeBag(); }
 
 // The view's bag ends before its children, so its own callbacks may use it directly.
 void HomeSearchView::bindToViewModel()

@@ -2,12 +2,10 @@
 
 #include "App/UI/Home/HomeViewModel.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -15,7 +13,7 @@ namespace app {
 
 // The search box: a title and a search icon centred in an outlined box; the whole box is one
 // button on top of them.
-class HomeSearchView final : public ui::View {
+class HomeSearchView final : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double iconSize = 24;
@@ -23,7 +21,6 @@ public:
     };
 
     explicit HomeSearchView(std::shared_ptr<HomeSearchViewModelType> viewModel);
-    ~HomeSearchView() override;
 
     void bindToViewModel();
 
@@ -37,7 +34,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<HomeSearchViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Button* searchButton_ = nullptr;
     ui::Label* searchLabel_ = nullptr;
     ui::ImageView* searchIconImageView_ = nullptr;

@@ -21,26 +21,15 @@ std::shared_ptr<HomeViewController> HomeViewController::make(std::shared_ptr<Hom
 HomeViewController::HomeViewController(std::shared_ptr<HomeViewModelType> viewModel)
     : BaseViewController(ScreenEvent::Screen::home), viewModel_(std::move(viewModel))
 {
+    setPrefersNavigationBarHidden(true);
 }
-
-// The subscriptions end before the views they touch.
-HomeViewController::~HomeViewController() { disposeBag_ = rx::DisposeBag(); }
 
 void HomeViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(ui::Color::white());
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(true, true);
     setupSubviews();
     bindToViewModel();
-}
-
-void HomeViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(true, true);
 }
 
 ui::ImageView& HomeViewController::backgroundImageView() { return *backgroundImageView_; }

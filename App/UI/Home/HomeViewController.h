@@ -8,8 +8,6 @@
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -31,11 +29,9 @@ public:
     };
 
     static std::shared_ptr<HomeViewController> make(std::shared_ptr<HomeViewModelType> viewModel);
-    ~HomeViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    void viewWillAppear(bool animated) override;
 
     ui::ImageView& backgroundImageView();
     ui::ImageView& vtIconImageView();
@@ -57,7 +53,6 @@ private:
     HomeSearchView* searchView_ = nullptr;
     HomeFooterView* footerView_ = nullptr;
     std::shared_ptr<HomeViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

@@ -2,19 +2,16 @@
 
 #include "App/Shared/Extensions/Localized.h"
 
+#include "Rx/Command.h"
+
 namespace app {
 
 HomeViewModel::HomeViewModel(std::shared_ptr<HomeNavigatorType> navigator,
                              const domain::IsUserAuthenticatedUseCase& isUserAuthenticatedUseCase)
-    : logInTitle_(localizedStream("home.access")), navigator_(navigator),
-      openSearchAction_([navigator](const rx::Unit&) {
-          navigator->navigateToSearch();
-          return rx::Observable<rx::Unit>::empty();
-      }),
-      openLoginAction_([navigator](const rx::Unit&) {
-          navigator->navigateToLogin();
-          return rx::Observable<rx::Unit>::empty();
-      }),
+    : logInTitle_(localizedStream("home.access")),
+      navigator_(navigator),
+      openSearchAction_(rx::command([navigator] { navigator->navigateToSearch(); })),
+      openLoginAction_(rx::command([navigator] { navigator->navigateToLogin(); })),
       isFooterHidden_(isUserAuthenticatedUseCase.isAuthenticatedUpdates())
 {
 }

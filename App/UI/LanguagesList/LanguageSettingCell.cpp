@@ -6,7 +6,7 @@
 
 #include "Rx/Traits/SharedSequence.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -21,9 +21,6 @@ LanguageSettingCell::LanguageSettingCell(QWidget* parent)
     contentView()->setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
 }
-
-// The subscription ends before the labels it sets.
-LanguageSettingCell::~LanguageSettingCell() { disposeBag() = rx::DisposeBag(); }
 
 void LanguageSettingCell::setupSubviews()
 {
@@ -49,7 +46,7 @@ void LanguageSettingCell::layoutSubviews()
 void LanguageSettingCell::setViewModel(std::shared_ptr<LanguageSettingCellViewModelType> viewModel)
 {
     viewModel_ = std::move(viewModel);
-    disposeBag() = rx::DisposeBag();
+    disposeBag_ = rx::DisposeBag();
     bindToViewModel();
 }
 
@@ -58,21 +55,19 @@ void LanguageSettingCell::bindToViewModel()
     if (!viewModel_)
         return;
     // The subscription keeps the view model it was made for, so a later one cannot change it.
-    QPointer<LanguageSettingCell> weakCell(this);
     viewModel_->isSelected()
         .asDriverOnErrorJustReturn(false)
-        .drive([weakCell, viewModel = viewModel_](bool isSelected) {
-            if (!weakCell)
-                return;
-            const auto& checkMark = UIImage::VT::checkMark();
-            weakCell->statusImageView_->setImage(isSelected && checkMark ? std::optional(UIImage::tinted(*checkMark))
-                                                                        : std::nullopt);
-            weakCell->titleLabel_->setAttributedText(styled(viewModel->title(),
-                                                            isSelected ? TextType::headingBold : TextType::bodyRegular,
-                                                            UIColor::VT::primaryText(), ui::TextAlignment::left, false));
-            weakCell->layoutSubviews();
-        })
-        .disposed(disposeBag());
+        .drive(ui::weakly(this,
+                          [viewModel = viewModel_](LanguageSettingCell& cell, bool isSelected) {
+                              const auto& checkMark = UIImage::VT::checkMark();
+                              cell.statusImageView_->setImage(
+                                  isSelected && checkMark ? std::optional(UIImage::tinted(*checkMark)) : std::nullopt);
+                              cell.titleLabel_->setAttributedText(
+                                  styled(viewModel->title(), isSelected ? TextType::headingBold : TextType::bodyRegular,
+                                         UIColor::VT::primaryText(), ui::TextAlignment::left, false));
+                              cell.layoutSubviews();
+                          }))
+        .disposed(disposeBag_);
 }
 
 }  // namespace app

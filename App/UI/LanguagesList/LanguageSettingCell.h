@@ -20,7 +20,6 @@ public:
     };
 
     explicit LanguageSettingCell(QWidget* parent = nullptr);
-    ~LanguageSettingCell() override;
 
     const std::shared_ptr<LanguageSettingCellViewModelType>& viewModel() const { return viewModel_; }
     // Ends the previous row's subscription at once and binds the new one; no view model leaves

@@ -12,7 +12,7 @@
 namespace app {
 
 LanguageSettingsTableHeader::LanguageSettingsTableHeader(QWidget* parent)
-    : ui::View(parent), titleLabel_(new ui::Label), dividerLineView_(new ui::View)
+    : ui::BoundView(parent), titleLabel_(new ui::Label), dividerLineView_(new ui::View)
 {
     titleLabel_->setBackgroundColor(ui::Color::clear());
     titleLabel_->setFont(UIFont::vtFont(ProbaPro::bold, Metrics::titleLabelFontSize));
@@ -23,9 +23,6 @@ LanguageSettingsTableHeader::LanguageSettingsTableHeader(QWidget* parent)
     setBackgroundColor(ui::Color::clear());
     setupSubviews();
 }
-
-// The subscription ends before the label it sets.
-LanguageSettingsTableHeader::~LanguageSettingsTableHeader() { disposeBag_ = rx::DisposeBag(); }
 
 void LanguageSettingsTableHeader::setupSubviews()
 {

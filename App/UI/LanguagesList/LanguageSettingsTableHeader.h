@@ -2,17 +2,15 @@
 
 #include "App/UI/LanguagesList/LanguageSettingsTableHeaderViewModel.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // The list's title in large type, in the current language, over a thin divider.
-class LanguageSettingsTableHeader final : public ui::View {
+class LanguageSettingsTableHeader final : public ui::BoundView {
 public:
     struct Metrics {
         static constexpr double topMargin = 8;
@@ -24,7 +22,6 @@ public:
     };
 
     explicit LanguageSettingsTableHeader(QWidget* parent = nullptr);
-    ~LanguageSettingsTableHeader() override;
 
     ui::Label& titleLabel() const { return *titleLabel_; }
     ui::View& dividerLineView() const { return *dividerLineView_; }
@@ -43,7 +40,6 @@ private:
 
     ui::Label* titleLabel_;
     ui::View* dividerLineView_;
-    rx::DisposeBag disposeBag_;
     std::shared_ptr<LanguageSettingsTableHeaderViewModelType> viewModel_;
 };
 

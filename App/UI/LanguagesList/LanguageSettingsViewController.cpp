@@ -26,9 +26,6 @@ LanguageSettingsViewController::LanguageSettingsViewController(std::shared_ptr<L
 {
 }
 
-// The subscriptions end before the views they touch.
-LanguageSettingsViewController::~LanguageSettingsViewController() { disposeBag_ = rx::DisposeBag(); }
-
 void LanguageSettingsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
@@ -36,13 +33,6 @@ void LanguageSettingsViewController::viewDidLoad()
     setupSubviews();
     setupNavigationBar();
     bindToViewModel();
-}
-
-void LanguageSettingsViewController::viewWillAppear(bool animated)
-{
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(false, true);
-    BaseViewController::viewWillAppear(animated);
 }
 
 ui::TableView& LanguageSettingsViewController::tableView() { return *tableView_; }

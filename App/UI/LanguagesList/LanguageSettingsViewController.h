@@ -5,8 +5,6 @@
 
 #include "PhoneUI/Lists/TableView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -20,11 +18,10 @@ public:
         static constexpr double estimatedRowHeight = 54;
     };
 
-    static std::shared_ptr<LanguageSettingsViewController> make(std::shared_ptr<LanguageSettingsViewModelType> viewModel);
-    ~LanguageSettingsViewController() override;
+    static std::shared_ptr<LanguageSettingsViewController>
+    make(std::shared_ptr<LanguageSettingsViewModelType> viewModel);
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
     ui::TableView& tableView();
@@ -39,7 +36,6 @@ private:
 
     ui::TableView* tableView_ = nullptr;
     std::shared_ptr<LanguageSettingsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

@@ -1,11 +1,13 @@
 #include "App/UI/LanguagesList/LanguageSettingsViewModel.h"
 
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/Extensions/ShowingActivityIndicator.h"
 
 #include "Rx/Operators/Create.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/ObserveOn.h"
 #include "Rx/Schedulers/MainScheduler.h"
+#include "Rx/Weakly.h"
 
 #include <algorithm>
 
@@ -31,36 +33,33 @@ rx::Observable<LanguageSettingCellViewModels> LanguageSettingsViewModel::languag
 {
     if (languageSettingCellViewModels_)
         return *languageSettingCellViewModels_;
-    std::weak_ptr<LanguageSettingsViewModel> weakSelf = weak_from_this();
     languageSettingCellViewModels_ =
         languageUseCase_->languages()
-            .map([weakSelf](const std::vector<domain::Language>& languages) {
-                auto self = weakSelf.lock();
-                std::vector<LanguageRepresentation> representations;
-                representations.reserve(languages.size());
-                for (const auto& language : languages)
-                    representations.push_back(
-                        {language.code(), self ? self->languageUseCase_->languageName(language.code()) : ""});
-                // Plain comparison of the names' bytes: capitals before small letters, no locale.
-                std::stable_sort(representations.begin(), representations.end(),
-                                 [](const auto& a, const auto& b) { return a.name < b.name; });
-                return representations;
-            })
-            .map([weakSelf](const std::vector<LanguageRepresentation>& representations) {
-                LanguageSettingCellViewModels rows;
-                auto self = weakSelf.lock();
-                if (!self)
+            .map(rx::weakly(this,
+                            [](LanguageSettingsViewModel& self, const std::vector<domain::Language>& languages) {
+                                std::vector<LanguageRepresentation> representations;
+                                representations.reserve(languages.size());
+                                for (const auto& language : languages)
+                                    representations.push_back(
+                                        {language.code(), self.languageUseCase_->languageName(language.code())});
+                                // Plain comparison of the names' bytes: capitals before small letters, no locale.
+                                std::stable_sort(representations.begin(), representations.end(),
+                                                 [](const auto& a, const auto& b) { return a.name < b.name; });
+                                return representations;
+                            }))
+            .map(rx::weakly(
+                this, [](LanguageSettingsViewModel& self, const std::vector<LanguageRepresentation>& representations) {
+                    LanguageSettingCellViewModels rows;
+                    rows.reserve(representations.size());
+                    for (const auto& representation : representations) {
+                        const auto code = representation.code;
+                        auto isSelected = self.languageUseCase_->currentLanguage().map(
+                            [code](const domain::Language& current) { return current.code() == code; });
+                        rows.push_back(std::make_shared<LanguageSettingCellViewModel>(
+                            representation.name, self.changeLanguageAction(domain::Language(code)), isSelected));
+                    }
                     return rows;
-                rows.reserve(representations.size());
-                for (const auto& representation : representations) {
-                    const auto code = representation.code;
-                    auto isSelected = self->languageUseCase_->currentLanguage().map(
-                        [code](const domain::Language& current) { return current.code() == code; });
-                    rows.push_back(std::make_shared<LanguageSettingCellViewModel>(
-                        representation.name, self->changeLanguageAction(domain::Language(code)), isSelected));
-                }
-                return rows;
-            });
+                }));
     return *languageSettingCellViewModels_;
 }
 
@@ -74,33 +73,29 @@ rx::Observable<bool> LanguageSettingsViewModel::shouldSelect(const domain::Langu
 // rebuilds every row, and with them the action, before its result is delivered.
 rx::Action<rx::Unit, rx::Unit> LanguageSettingsViewModel::changeLanguageAction(const domain::Language& language)
 {
-    std::weak_ptr<LanguageSettingsViewModel> weakSelf = weak_from_this();
-    return rx::Action<rx::Unit, rx::Unit>(shouldSelect(language), [weakSelf, language](const rx::Unit&) {
-        return rx::Observable<rx::Unit>::create([weakSelf, language](rx::AnyObserver<rx::Unit> observer) {
-            auto self = weakSelf.lock();
-            if (!self) {
+    // Whether the change started: not once the view model is gone.
+    auto change =
+        rx::weakly(this, [language](LanguageSettingsViewModel& self, const rx::AnyObserver<rx::Unit>& observer) {
+            auto failed = rx::weakly(&self, [](LanguageSettingsViewModel& self, std::exception_ptr) {
+                self.navigator_->showErrorAlert(localized(Keys::changeErrorMessage));
+            });
+            auto changing =
+                self.languageUseCase_->changeLanguage(language).observeOn(self.mainScheduler_).asObservable();
+            // Like the alert, the indicator is left alone once the view model is gone.
+            showingActivityIndicator(
+                changing.do_({.onError = std::move(failed)}),
+                rx::weakly(&self, [](LanguageSettingsViewModel& self) { self.navigator_->showActivityIndicator(); }),
+                rx::weakly(&self, [](LanguageSettingsViewModel& self) { self.navigator_->hideActivityIndicator(); }))
+                .asCompletable()
+                .subscribe([observer] { observer.onCompleted(); },
+                           [observer](std::exception_ptr error) { observer.onError(error); })
+                .disposed(self.disposeBag_);
+            return true;
+        });
+    return rx::Action<rx::Unit, rx::Unit>(shouldSelect(language), [change](const rx::Unit&) {
+        return rx::Observable<rx::Unit>::create([change](rx::AnyObserver<rx::Unit> observer) {
+            if (!change(observer))
                 observer.onCompleted();
-                return rx::Disposable();
-            }
-            auto hide = [weakSelf] {
-                if (auto owner = weakSelf.lock())
-                    owner->navigator_->hideActivityIndicator();
-            };
-            self->navigator_->showActivityIndicator();
-            self->languageUseCase_->changeLanguage(language)
-                .observeOn(self->mainScheduler_)
-                .subscribe(
-                    [hide, observer] {
-                        hide();
-                        observer.onCompleted();
-                    },
-                    [weakSelf, hide, observer](std::exception_ptr error) {
-                        if (auto owner = weakSelf.lock())
-                            owner->navigator_->showErrorAlert(localized(Keys::changeErrorMessage));
-                        hide();
-                        observer.onError(error);
-                    })
-                .disposed(self->disposeBag_);
             return rx::Disposable();
         });
     });

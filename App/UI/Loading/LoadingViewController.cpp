@@ -59,11 +59,6 @@ LoadingViewController::LoadingViewController(rx::Observable<LoadingState> loadin
 {
 }
 
-LoadingViewController::~LoadingViewController()
-{
-    disposeBag_ = rx::DisposeBag();
-}
-
 void LoadingViewController::loadView()
 {
     // Made at the size of the screen, as the splash expects of its view.
@@ -83,16 +78,14 @@ void LoadingViewController::viewDidLoad()
     view()->setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
 
-    std::weak_ptr<LoadingViewController> weakSelf = std::static_pointer_cast<LoadingViewController>(shared_from_this());
     loadingState_.asDriverOnErrorJustReturn(LoadingState::pending)
-        .drive([weakSelf](LoadingState state) {
-            if (state != LoadingState::pending) {
-                return; // the root controller handles the other states
-            }
-            if (const auto self = weakSelf.lock()) {
-                self->hideActivityIndicator();
-            }
-        })
+        .drive(weakly(this,
+                      [](LoadingViewController& self, LoadingState state) {
+                          if (state != LoadingState::pending) {
+                              return;  // the root controller handles the other states
+                          }
+                          self.hideActivityIndicator();
+                      }))
         .disposed(disposeBag_);
 }
 

@@ -6,7 +6,6 @@
 #include "PhoneUI/Graphics/Color.h"
 #include "PhoneUI/Views/ActivityIndicator.h"
 #include "PhoneUI/Views/ImageView.h"
-#include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Observable.h"
 #include "Rx/Schedulers/Scheduler.h"
 
@@ -23,7 +22,6 @@ public:
     // `scheduler` runs the delays; the main scheduler unless a test gives its own.
     static std::shared_ptr<LoadingViewController> make(rx::Observable<LoadingState> loadingState,
                                                        rx::SchedulerPtr scheduler = nullptr);
-    ~LoadingViewController() override;
 
     void loadView() override;
     void viewDidLoad() override;
@@ -53,7 +51,6 @@ private:
     // Guarded: the views go with the window, while a pending fade may still hold the controller.
     QPointer<ui::ImageView> appLogoImageView_;
     QPointer<ui::ActivityIndicator> activityIndicator_;
-    rx::DisposeBag disposeBag_;
     rx::Observable<LoadingState> loadingState_;
     rx::SchedulerPtr scheduler_;
 };

@@ -42,8 +42,8 @@ std::shared_ptr<ui::ViewController> LoginNavigator::start()
     auto loginUseCase = std::make_shared<domain::LoginUseCase>(domain::LoginUseCase::Providers(services_));
     auto profileUseCase = std::make_shared<domain::UserProfileUseCase>(services_->authenticationService());
     auto webViewUseCase = std::make_shared<domain::WebViewUseCase>(services_->localizedURLService());
-    auto viewModel = std::make_shared<LoginViewModel>(loginUseCase, profileUseCase, webViewUseCase, shared_from_this(),
-                                                      isSessionExpired_, loadingViewState_);
+    auto viewModel = LoginViewModel::make(loginUseCase, profileUseCase, webViewUseCase, shared_from_this(),
+                                          isSessionExpired_, loadingViewState_);
     auto controller = LoginViewController::make(viewModel);
     viewController_ = controller;
     return controller;

@@ -7,7 +7,7 @@
 
 #include "Rx/Traits/SharedSequence.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -18,11 +18,6 @@ LoginView::LoginView(std::shared_ptr<LoginViewModelType> viewModel)
 {
     setupSubviews();
     bind();
-}
-
-LoginView::~LoginView()
-{
-    disposeBag_ = rx::DisposeBag();
 }
 
 BorderedMessageView& LoginView::sessionExpiryView()
@@ -130,13 +125,13 @@ void LoginView::addSessionExpiredTextView()
 
 void LoginView::bind()
 {
-    QPointer<LoginView> weakSelf(this);
     viewModel_->successObservale()
         .asDriverOnErrorJustReturn(false)
-        .drive([weakSelf](bool success) {
-            if (weakSelf && success)
-                weakSelf->showSuccessMessage();
-        })
+        .drive(ui::weakly(this,
+                          [](LoginView& self, bool success) {
+                              if (success)
+                                  self.showSuccessMessage();
+                          }))
         .disposed(disposeBag_);
 }
 

@@ -5,11 +5,9 @@
 #include "App/UI/Login/LoginTextField/LoginTextFieldView.h"
 #include "App/UI/Login/LoginViewModel.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <QRect>
 
@@ -22,7 +20,7 @@ namespace app {
 // The sign-in form: an optional note, the welcome texts, the two fields, the error text, the
 // forgotten-details link, the sign-in button and the footer, chained from top to bottom. Its
 // height follows from its content; the screen gives it its width.
-class LoginView final : public ui::View {
+class LoginView final : public ui::BoundView {
 public:
     struct Metrics {
         static constexpr double leftRightMargin = 24;
@@ -46,7 +44,6 @@ public:
     };
 
     explicit LoginView(std::shared_ptr<LoginViewModelType> viewModel);
-    ~LoginView() override;
 
     LoginTextFieldView& usernameTextField();
     LoginTextFieldView& passwordTextField();
@@ -89,7 +86,6 @@ private:
     std::optional<std::string> errorMessage_;
     LoginFooterView* footerView_;
     bool isNoteShown_ = false;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

@@ -21,20 +21,13 @@ std::shared_ptr<LoginViewController> LoginViewController::make(std::shared_ptr<L
 LoginViewController::LoginViewController(std::shared_ptr<LoginViewModelType> viewModel)
     : BaseViewController(ScreenEvent::Screen::signIn), viewModel_(std::move(viewModel))
 {
-}
-
-// The subscriptions end before the views they touch.
-LoginViewController::~LoginViewController()
-{
-    disposeBag_ = rx::DisposeBag();
+    setPrefersNavigationBarHidden(true);
 }
 
 void LoginViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::VT::appBackground());
-    if (auto navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
     setupSubviews();
     bindToViewModel();
 }
@@ -103,7 +96,6 @@ void LoginViewController::bindToViewModel()
     auto& password = form.passwordTextField();
     username.setViewModel(viewModel_->usernameViewModel());
     password.setViewModel(viewModel_->passwordViewModel());
-    viewModel_->bind();
 
     auto bindCommand = [this](ui::Button& button, const std::optional<LoginCommand>& command) {
         if (command)

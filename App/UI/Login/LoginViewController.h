@@ -9,8 +9,6 @@
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ScrollView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -28,7 +26,6 @@ public:
     };
 
     static std::shared_ptr<LoginViewController> make(std::shared_ptr<LoginViewModelType> viewModel);
-    ~LoginViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -49,7 +46,6 @@ private:
     ui::TapGestureRecognizer* formTap_ = nullptr;
     ui::ScrollView* scrollView_ = nullptr;
     ui::Button* closeButton_ = nullptr;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

@@ -23,7 +23,7 @@
 
 namespace app {
 
-// The sign-in screen as its form and controller see it. The commands exist once bind() ran.
+// The sign-in screen as its form and controller see it; its commands exist once it is made.
 class LoginViewModelType {
 public:
     virtual ~LoginViewModelType() = default;
@@ -39,17 +39,15 @@ public:
     virtual const std::optional<LoginCommand>& closeAction() const = 0;
     virtual const std::optional<LoginCommand>& tapAction() const = 0;
     // The text of the last failed sign-in; none before the first.
-    virtual rx::Variable<std::optional<std::string>>& errorMessage() = 0;
+    virtual const rx::Variable<std::optional<std::string>>& errorMessage() const = 0;
     // Each true is one request to take the keyboard away.
-    virtual rx::Variable<bool>& dismissKeyboard() = 0;
+    virtual const rx::Variable<bool>& dismissKeyboard() const = 0;
     // Each true is one request to put the focus in the password field.
-    virtual rx::Variable<bool>& focusPasswordField() = 0;
+    virtual const rx::Variable<bool>& focusPasswordField() const = 0;
+    // The form is valid while both fields' rows report text.
     virtual std::shared_ptr<LoginTextFieldViewModelType> usernameViewModel() const = 0;
     virtual std::shared_ptr<LoginTextFieldViewModelType> passwordViewModel() const = 0;
 
-    // Call once, after both fields' rows are bound: the form's validity is read from the text
-    // streams present then.
-    virtual void bind() = 0;
     // Asks for the password focus when a user name is stored on the device.
     virtual void determinePasswordFieldFocus() = 0;
 };
@@ -57,12 +55,12 @@ public:
 class LoginViewModel final : public LoginViewModelType, public std::enable_shared_from_this<LoginViewModel> {
 public:
     // Sign-in results reach the fields on `scheduler` (the main scheduler when none is given).
-    LoginViewModel(std::shared_ptr<domain::LoginUseCaseType> loginUseCase,
-                   std::shared_ptr<domain::UserProfileUseCaseType> profileUseCase,
-                   std::shared_ptr<domain::WebViewUseCaseType> webViewUseCase,
-                   std::shared_ptr<LoginNavigatorType> navigator, bool isSessionExpired,
-                   std::optional<rx::Observable<LoadingViewState>> loadingViewState,
-                   rx::SchedulerPtr scheduler = nullptr);
+    static std::shared_ptr<LoginViewModel> make(std::shared_ptr<domain::LoginUseCaseType> loginUseCase,
+                                                std::shared_ptr<domain::UserProfileUseCaseType> profileUseCase,
+                                                std::shared_ptr<domain::WebViewUseCaseType> webViewUseCase,
+                                                std::shared_ptr<LoginNavigatorType> navigator, bool isSessionExpired,
+                                                std::optional<rx::Observable<LoadingViewState>> loadingViewState,
+                                                rx::SchedulerPtr scheduler = nullptr);
 
     bool isSessionExpired() const override { return isSessionExpired_; }
     rx::Observable<bool> successObservale() const override { return successObservale_; }
@@ -72,16 +70,22 @@ public:
     const std::optional<LoginCommand>& loginAction() const override { return loginAction_; }
     const std::optional<LoginCommand>& closeAction() const override { return closeAction_; }
     const std::optional<LoginCommand>& tapAction() const override { return tapAction_; }
-    rx::Variable<std::optional<std::string>>& errorMessage() override { return errorMessage_; }
-    rx::Variable<bool>& dismissKeyboard() override { return dismissKeyboard_; }
-    rx::Variable<bool>& focusPasswordField() override { return focusPasswordField_; }
+    const rx::Variable<std::optional<std::string>>& errorMessage() const override { return errorMessage_; }
+    const rx::Variable<bool>& dismissKeyboard() const override { return dismissKeyboard_; }
+    const rx::Variable<bool>& focusPasswordField() const override { return focusPasswordField_; }
     std::shared_ptr<LoginTextFieldViewModelType> usernameViewModel() const override { return usernameViewModel_; }
     std::shared_ptr<LoginTextFieldViewModelType> passwordViewModel() const override { return passwordViewModel_; }
 
-    void bind() override;
     void determinePasswordFieldFocus() override;
 
 private:
+    LoginViewModel(std::shared_ptr<domain::LoginUseCaseType> loginUseCase,
+                   std::shared_ptr<domain::UserProfileUseCaseType> profileUseCase,
+                   std::shared_ptr<domain::WebViewUseCaseType> webViewUseCase,
+                   std::shared_ptr<LoginNavigatorType> navigator, bool isSessionExpired,
+                   std::optional<rx::Observable<LoadingViewState>> loadingViewState, rx::SchedulerPtr scheduler);
+    // The commands and the splash-state subscription.
+    void start();
     // No text yet. Out of line: GCC misreads an empty text moved into a variable as uninitialised.
     static std::optional<std::string> noMessage();
     // The member's text for a failed sign-in: one of the screen's own texts, whatever failed.
@@ -103,8 +107,8 @@ private:
     std::optional<LoginCommand> loginAction_;
     std::optional<LoginCommand> closeAction_;
     std::optional<LoginCommand> tapAction_;
-    std::shared_ptr<LoginTextFieldViewModelType> usernameViewModel_;
-    std::shared_ptr<LoginTextFieldViewModelType> passwordViewModel_;
+    std::shared_ptr<LoginTextFieldViewModel> usernameViewModel_;
+    std::shared_ptr<LoginTextFieldViewModel> passwordViewModel_;
     rx::Variable<std::optional<std::string>> errorMessage_{noMessage()};
     rx::Variable<bool> dismissKeyboard_{false};
     rx::Variable<bool> focusPasswordField_{false};

@@ -31,9 +31,6 @@ LoungeDetailsViewController::LoungeDetailsViewController(std::shared_ptr<LoungeD
 {
 }
 
-// The subscriptions end before the views they touch.
-LoungeDetailsViewController::~LoungeDetailsViewController() { disposeBag_ = rx::DisposeBag(); }
-
 void LoungeDetailsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();

@@ -4,8 +4,6 @@
 #include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/LoungeDetails/LoungeDetailsViewModelType.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -30,7 +28,6 @@ public:
     };
 
     static std::shared_ptr<LoungeDetailsViewController> make(std::shared_ptr<LoungeDetailsViewModelType> viewModel);
-    ~LoungeDetailsViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -57,7 +54,6 @@ private:
     LoungeAdditionalView& additionalView();
 
     std::shared_ptr<LoungeDetailsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ScrollColumnView* scrollView_ = nullptr;
     LoungeAccessButtonView* accessButtonView_ = nullptr;
     LoungeImageBrowserView* imageView_ = nullptr;

@@ -4,8 +4,10 @@
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Shared/UI/Styles/DataAssets.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/CatchError.h"
 #include "Rx/Operators/CombineLatest.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -31,32 +33,30 @@ LoungeDetailsViewModel::LoungeDetailsViewModel(std::shared_ptr<domain::FetchLoun
 // A read that fails is shown through the navigator; the screen keeps what it shows.
 void LoungeDetailsViewModel::bindUseCase()
 {
-    std::weak_ptr<LoungeDetailsViewModel> weakSelf = weak_from_this();
     const auto airport = showingFailure(useCase_->airport(), navigator_);
     rx::combineLatest(showingFailure(useCase_->lounge(), navigator_), airport)
-        .subscribe([weakSelf](const std::tuple<domain::Lounge, domain::Airport>& pair) {
-            if (auto self = weakSelf.lock())
-                self->show(std::get<0>(pair), std::get<1>(pair));
-        })
+        .subscribe(
+            rx::weakly(this,
+                       [](LoungeDetailsViewModel& self, const std::tuple<domain::Lounge, domain::Airport>& pair) {
+                           self.show(std::get<0>(pair), std::get<1>(pair));
+                       }))
         .disposed(disposeBag_);
     rx::combineLatest(showingFailure(useCase_->terminal(), navigator_), airport)
-        .subscribe([weakSelf](const std::tuple<std::optional<domain::Terminal>, domain::Airport>& pair) {
-            if (auto self = weakSelf.lock())
-                self->loungeSubTitleVariable_.setValue(loungeSubTitleText(std::get<0>(pair), std::get<1>(pair)));
-        })
+        .subscribe(rx::weakly(
+            this,
+            [](LoungeDetailsViewModel& self, const std::tuple<std::optional<domain::Terminal>, domain::Airport>& pair) {
+                self.loungeSubTitleVariable_.setValue(loungeSubTitleText(std::get<0>(pair), std::get<1>(pair)));
+            }))
         .disposed(disposeBag_);
     useCase_->isUserAuthenticated()
-        .subscribe([weakSelf](bool authenticated) {
-            if (auto self = weakSelf.lock())
-                self->userIsAuthenticated_.setValue(authenticated);
-        })
+        .subscribe(rx::weakly(this, [](LoungeDetailsViewModel& self,
+                                       bool authenticated) { self.userIsAuthenticated_.setValue(authenticated); }))
         .disposed(disposeBag_);
     useCase_->userHasDMC()
-        .subscribe([weakSelf](bool hasDMC) {
-            if (auto self = weakSelf.lock())
-                self->userHasDMC_.setValue(hasDMC);
-        })
+        .subscribe(
+            rx::weakly(this, [](LoungeDetailsViewModel& self, bool hasDMC) { self.userHasDMC_.setValue(hasDMC); }))
         .disposed(disposeBag_);
+    openLoginOrDMCAction_ = rx::command(rx::weakly(this, [](LoungeDetailsViewModel& self) { self.openLoginOrDMC(); }));
 }
 
 void LoungeDetailsViewModel::show(const domain::Lounge& lounge, const domain::Airport& airport)
@@ -78,19 +78,6 @@ rx::Observable<foundation::Data> LoungeDetailsViewModel::loungeImage()
         loungeImage_ = useCase_->dataForPrimaryImage().catchErrorJustReturn(placeholder);
     }
     return *loungeImage_;
-}
-
-rx::Action<rx::Unit, rx::Unit> LoungeDetailsViewModel::openLoginOrDMCAction()
-{
-    if (!openLoginOrDMCAction_) {
-        std::weak_ptr<LoungeDetailsViewModel> weakSelf = weak_from_this();
-        openLoginOrDMCAction_.emplace([weakSelf](const rx::Unit&) {
-            if (auto self = weakSelf.lock())
-                self->openLoginOrDMC();
-            return rx::Observable<rx::Unit>::empty();
-        });
-    }
-    return *openLoginOrDMCAction_;
 }
 
 // The flags as they stand at the tap: the card only for a signed-in member who has one.

@@ -33,8 +33,7 @@ public:
     const rx::Variable<std::string>& conditionDescription() const override { return conditionDescription_; }
     const rx::Variable<std::string>& additionalInfoDescription() const override { return additionalInfoDescription_; }
     const rx::Variable<std::vector<domain::LoungeFacility>>& facilities() const override { return facilities_; }
-    // Built on the first read and kept.
-    rx::Action<rx::Unit, rx::Unit> openLoginOrDMCAction() override;
+    rx::Action<rx::Unit, rx::Unit> openLoginOrDMCAction() override { return *openLoginOrDMCAction_; }
     const rx::Variable<bool>& userIsAuthenticated() const override { return userIsAuthenticated_; }
     const rx::Variable<bool>& userHasDMC() const override { return userHasDMC_; }
 

@@ -45,9 +45,6 @@ LoungeTextSectionView::LoungeTextSectionView(Texts texts) : texts_(std::move(tex
     LoungeTextSection::layOut(*this, texts_.titleTopInset, &titleLabel(), &contentLabel());
 }
 
-// The subscription ends before the label it writes to.
-LoungeTextSectionView::~LoungeTextSectionView() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Label& LoungeTextSectionView::titleLabel()
 {
     if (!titleLabel_)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
 
-#include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Subjects/Variable.h"
 
 #include <string>
@@ -30,7 +29,7 @@ void layOut(ui::View& section, double titleTopInset, ui::View* title, ui::View* 
 }  // namespace LoungeTextSection
 
 // A section that always shows its heading, over a text that follows a model's variable.
-class LoungeTextSectionView : public ui::View {
+class LoungeTextSectionView : public ui::BoundView {
 public:
     struct Texts {
         std::string titleKey;
@@ -40,7 +39,6 @@ public:
     };
 
     explicit LoungeTextSectionView(Texts texts);
-    ~LoungeTextSectionView() override;
 
 protected:
     // Shows every value of `text` from now on, styled as body text.
@@ -51,7 +49,6 @@ private:
     ui::Label& contentLabel();
 
     Texts texts_;
-    rx::DisposeBag disposeBag_;
     ui::Label* titleLabel_ = nullptr;
     ui::Label* contentLabel_ = nullptr;
 };

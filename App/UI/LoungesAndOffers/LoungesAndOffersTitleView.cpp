@@ -20,9 +20,6 @@ LoungesAndOffersTitleView::LoungesAndOffersTitleView(std::shared_ptr<LoungesAndO
     setupSubviews();
 }
 
-// The subscriptions end before the labels they write to.
-LoungesAndOffersTitleView::~LoungesAndOffersTitleView() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Label& LoungesAndOffersTitleView::airportLabel()
 {
     if (!airportLabel_)

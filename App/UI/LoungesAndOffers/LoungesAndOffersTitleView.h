@@ -2,20 +2,17 @@
 
 #include "App/UI/LoungesAndOffers/LoungesAndOffersViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // The overview's title block: the airport's name, the terminal's name and a divider.
-class LoungesAndOffersTitleView final : public ui::View {
+class LoungesAndOffersTitleView final : public ui::BoundView {
 public:
     explicit LoungesAndOffersTitleView(std::shared_ptr<LoungesAndOffersTitleViewModelType> viewModel);
-    ~LoungesAndOffersTitleView() override;
 
     // Shows the two names from now on; called once by the owner.
     void bindViewModel();
@@ -28,7 +25,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<LoungesAndOffersTitleViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* airportLabel_ = nullptr;
     ui::Label* terminalLabel_ = nullptr;
     ui::View* dividerLineView_ = nullptr;

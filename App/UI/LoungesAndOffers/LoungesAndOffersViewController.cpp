@@ -30,10 +30,9 @@ LoungesAndOffersViewController::LoungesAndOffersViewController(std::shared_ptr<L
 {
 }
 
-// The subscriptions end before the views they touch; a divider never placed goes with them.
+// A divider never placed goes with the screen.
 LoungesAndOffersViewController::~LoungesAndOffersViewController()
 {
-    disposeBag_ = rx::DisposeBag();
     if (!dividerLineView_->parent())
         delete dividerLineView_;
     // The bar's fade made the scroll view before any section came; it has no parent until then.

@@ -4,8 +4,6 @@
 #include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/LoungesAndOffers/LoungesAndOffersViewModelType.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <cstddef>
 #include <memory>
 
@@ -48,7 +46,6 @@ private:
     ui::View& spacerView();
 
     std::shared_ptr<LoungesAndOffersViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ScrollColumnView* scrollView_ = nullptr;
     LoungesAndOffersTitleView* terminalTitleView_ = nullptr;
     HorizontalLoungeListView* loungesListView_ = nullptr;

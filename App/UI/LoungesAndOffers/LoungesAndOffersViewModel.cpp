@@ -7,8 +7,10 @@
 #include "App/UI/LoungesAndOffers/Offers/OfferCategoryExtensions.h"
 #include "App/UI/LoungesAndOffers/Offers/OffersCellViewModel.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/Zip.h"
+#include "Rx/Weakly.h"
 
 #include <algorithm>
 
@@ -31,23 +33,15 @@ std::string overviewTitle(const domain::Airport& airport, const std::optional<do
 
 namespace {
 
-// A command that does one thing and ends at once without an element.
-Command command(std::function<void()> work)
-{
-    return Command([work = std::move(work)](const rx::Unit&) {
-        work();
-        return rx::Observable<rx::Unit>::empty();
-    });
-}
-
 std::shared_ptr<HorizontalListItemViewModelType> getLoungeCellViewModel(
     const domain::Lounge& lounge, const Navigator& navigator,
     const std::shared_ptr<domain::FetchLoungesForAirportOrTerminalUseCaseType>& useCase)
 {
     if (!navigator || !useCase)
         return nullptr;
-    return std::make_shared<LoungeCellViewModel>(lounge.name(), useCase->dataForPrimaryImage(lounge.code()),
-                                                 command([navigator, lounge] { navigator->navigateToLounge(lounge); }));
+    return std::make_shared<LoungeCellViewModel>(
+        lounge.name(), useCase->dataForPrimaryImage(lounge.code()),
+        rx::command([navigator, lounge] { navigator->navigateToLounge(lounge); }));
 }
 
 std::shared_ptr<HorizontalListItemViewModelType> getOfferCellViewModel(
@@ -60,14 +54,14 @@ std::shared_ptr<HorizontalListItemViewModelType> getOfferCellViewModel(
     return std::make_shared<OffersCellViewModel>(
         offer.outlet().name(), offer.offer().offerTitle(), offer.offer().category(),
         useCase->dataForImage(offer.offer().offerId()),
-        command([navigator, outletOffer] { navigator->navigateToOffer(outletOffer); }));
+        rx::command([navigator, outletOffer] { navigator->navigateToOffer(outletOffer); }));
 }
 
 Command getOffersListAction(const domain::Airport& airport, const std::optional<domain::Terminal>& terminal,
                             domain::OfferCategory category, const Navigator& navigator)
 {
     const auto place = overviewPlace(airport, terminal);
-    return command([navigator, place, category] {
+    return rx::command([navigator, place, category] {
         if (navigator)
             navigator->navigateToOffersList(place, category);
     });
@@ -104,17 +98,15 @@ LoungesAndOffersViewModel::LoungesAndOffersViewModel(
 
 void LoungesAndOffersViewModel::bindTitle()
 {
-    std::weak_ptr<LoungesAndOffersViewModel> weakSelf = weak_from_this();
     rx::zip(airport_, terminal_)
-        .subscribe([weakSelf](const std::tuple<domain::Airport, std::optional<domain::Terminal>>& pair) {
-            const auto& [airport, terminal] = pair;
-            if (auto self = weakSelf.lock())
-                self->airportName_.setValue(airport.name());
-            if (auto self = weakSelf.lock())
-                self->terminalName_.setValue(terminal ? terminal->name() : std::string());
-            if (auto self = weakSelf.lock())
-                self->title_.setValue(overviewTitle(airport, terminal));
-        })
+        .subscribe(rx::weakly(this,
+                              [](LoungesAndOffersViewModel& self,
+                                 const std::tuple<domain::Airport, std::optional<domain::Terminal>>& pair) {
+                                  const auto& [airport, terminal] = pair;
+                                  self.airportName_.setValue(airport.name());
+                                  self.terminalName_.setValue(terminal ? terminal->name() : std::string());
+                                  self.title_.setValue(overviewTitle(airport, terminal));
+                              }))
         .disposed(disposeBag_);
 }
 
@@ -136,59 +128,54 @@ rx::Observable<std::shared_ptr<HorizontalListViewModelType>> LoungesAndOffersVie
 {
     using Combination = std::tuple<domain::Airport, std::optional<domain::Terminal>, std::vector<domain::Lounge>,
                                    std::vector<domain::OfferData>>;
-    std::weak_ptr<LoungesAndOffersViewModel> weakSelf = weak_from_this();
     return rx::zip(airport_, terminal_, lounges_, offersData_)
-        .map([weakSelf](const Combination& combination) -> std::shared_ptr<HorizontalListViewModelType> {
-            const auto& [airport, terminal, lounges, offers] = combination;
-            HorizontalListItems items;
-            for (const auto& lounge : lounges) {
-                auto self = weakSelf.lock();
-                if (!self)
-                    break;
-                if (auto item = getLoungeCellViewModel(lounge, self->navigator_, self->loungesUseCase_))
-                    items.push_back(std::move(item));
-            }
-            const auto place = overviewPlace(airport, terminal);
-            auto viewAll = command([weakSelf, place] {
-                if (auto self = weakSelf.lock())
-                    self->navigator_->navigateToLoungeList(place);
-            });
-            return HorizontalLoungeListViewModel::make(rx::Observable<HorizontalListItems>::just(std::move(items)),
-                                                       std::move(viewAll),
-                                                       rx::Observable<bool>::just(offers.empty()));
-        });
+        .map(rx::weakly(this,
+                        [](LoungesAndOffersViewModel& self,
+                           const Combination& combination) -> std::shared_ptr<HorizontalListViewModelType> {
+                            const auto& [airport, terminal, lounges, offers] = combination;
+                            HorizontalListItems items;
+                            for (const auto& lounge : lounges) {
+                                if (auto item = getLoungeCellViewModel(lounge, self.navigator_, self.loungesUseCase_))
+                                    items.push_back(std::move(item));
+                            }
+                            const auto place = overviewPlace(airport, terminal);
+                            auto viewAll = rx::command(rx::weakly(&self, [place](LoungesAndOffersViewModel& self) {
+                                self.navigator_->navigateToLoungeList(place);
+                            }));
+                            return HorizontalLoungeListViewModel::make(
+                                rx::Observable<HorizontalListItems>::just(std::move(items)), std::move(viewAll),
+                                rx::Observable<bool>::just(offers.empty()));
+                        }));
 }
 
 rx::Observable<HorizontalListViewModels> LoungesAndOffersViewModel::getOffersViewModels()
 {
     using Combination = std::tuple<domain::Airport, std::optional<domain::Terminal>, std::vector<domain::OfferData>>;
-    std::weak_ptr<LoungesAndOffersViewModel> weakSelf = weak_from_this();
-    return rx::zip(airport_, terminal_, offersData_).map([weakSelf](const Combination& combination) {
-        const auto& [airport, terminal, offers] = combination;
-        const auto groups = groupBy(offers, [](const domain::OfferData& offer) { return offer.offer().category(); });
-        std::vector<domain::OfferCategory> categories;
-        for (const auto& [category, group] : groups)
-            categories.push_back(category);
-        std::sort(categories.begin(), categories.end(), [](domain::OfferCategory a, domain::OfferCategory b) {
-            return OfferCategory::sortOrder(a) < OfferCategory::sortOrder(b);
-        });
-        HorizontalListViewModels sections;
-        for (const auto category : categories) {
-            HorizontalListItems items;
-            for (const auto& offer : groups.at(category)) {
-                auto self = weakSelf.lock();
-                auto item = self ? getOfferCellViewModel(offer, self->navigator_, self->offersUseCase_) : nullptr;
-                if (item)
-                    items.push_back(std::move(item));
+    return rx::zip(airport_, terminal_, offersData_)
+        .map(rx::weakly(this, [](LoungesAndOffersViewModel& self, const Combination& combination) {
+            const auto& [airport, terminal, offers] = combination;
+            const auto groups =
+                groupBy(offers, [](const domain::OfferData& offer) { return offer.offer().category(); });
+            std::vector<domain::OfferCategory> categories;
+            for (const auto& [category, group] : groups)
+                categories.push_back(category);
+            std::sort(categories.begin(), categories.end(), [](domain::OfferCategory a, domain::OfferCategory b) {
+                return OfferCategory::sortOrder(a) < OfferCategory::sortOrder(b);
+            });
+            HorizontalListViewModels sections;
+            for (const auto category : categories) {
+                HorizontalListItems items;
+                for (const auto& offer : groups.at(category)) {
+                    if (auto item = getOfferCellViewModel(offer, self.navigator_, self.offersUseCase_))
+                        items.push_back(std::move(item));
+                }
+                sections.push_back(HorizontalOffersListViewModel::make(
+                    rx::Observable<domain::OfferCategory>::just(category),
+                    rx::Observable<HorizontalListItems>::just(std::move(items)),
+                    getOffersListAction(airport, terminal, category, self.navigator_)));
             }
-            auto self = weakSelf.lock();
-            auto viewAll = self ? getOffersListAction(airport, terminal, category, self->navigator_) : command([] {});
-            sections.push_back(HorizontalOffersListViewModel::make(
-                rx::Observable<domain::OfferCategory>::just(category),
-                rx::Observable<HorizontalListItems>::just(std::move(items)), std::move(viewAll)));
-        }
-        return sections;
-    });
+            return sections;
+        }));
 }
 
 }  // namespace app

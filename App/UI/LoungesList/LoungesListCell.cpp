@@ -3,9 +3,9 @@
 #include "App/Shared/UI/Styles/TextType.h"
 
 #include "PhoneUI/Graphics/Image.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace app {
@@ -73,11 +73,10 @@ void LoungesListCell::bindToViewModel()
         return;
     // A lounge's name is data: styled as plain text.
     loungeTitleLabel().setAttributedText(styled(viewModel_->title(), TextType::bodyRegular));
-    QPointer<ui::ImageView> imageView(&loungeImageView());
-    auto pictures = viewModel_->imageData().subscribe([imageView](const foundation::Data& data) {
-        if (imageView)
-            imageView->setImage(ui::Image::fromData(data.vector()), Metrics::pictureFadeDuration);
-    });
+    auto pictures = viewModel_->imageData().subscribe(
+        ui::weakly(&loungeImageView(), [](ui::ImageView& imageView, const foundation::Data& data) {
+            imageView.setImage(ui::Image::fromData(data.vector()), Metrics::pictureFadeDuration);
+        }));
     // A second model without a reuse between replaces the first one's pictures.
     disposable_.dispose();
     disposable_ = rx::SingleAssignmentDisposable();

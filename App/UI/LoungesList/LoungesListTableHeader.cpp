@@ -5,8 +5,8 @@
 #include "App/UI/LoungesAndOffers/CountedTitle.h"
 #include "App/UI/LoungesAndOffers/PlaceLabels.h"
 
+#include "PhoneUI/Reactive/Weakly.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace app {
@@ -19,9 +19,6 @@ LoungesListTableHeader::LoungesListTableHeader(std::shared_ptr<LoungesListTableH
     setBackgroundColor(ui::Color::clear());
     setupSubviews();
 }
-
-// The count subscription ends before the heading it writes to.
-LoungesListTableHeader::~LoungesListTableHeader() { disposeBag_ = rx::DisposeBag(); }
 
 ui::Label& LoungesListTableHeader::airportLabel()
 {
@@ -54,12 +51,11 @@ ui::Label& LoungesListTableHeader::allLoungesLabel()
         allLoungesLabel_->setTextColor(UIColor::VT::primaryText());
         allLoungesLabel_->setFixedHeight(int(HeaderMetrics::subtitleLabelHeight));
         allLoungesLabel_->setAccessibilityIdentifier("allLoungesLabel");
-        QPointer<ui::Label> label(allLoungesLabel_);
         viewModel_->loungesCount()
-            .subscribe([label](std::size_t count) {
-                if (label)
-                    label->setText(countedTitle("AllLoungesSectionHeaderLabel", count));
-            })
+            .subscribe(ui::weakly(allLoungesLabel_,
+                                  [](ui::Label& label, std::size_t count) {
+                                      label.setText(countedTitle("AllLoungesSectionHeaderLabel", count));
+                                  }))
             .disposed(disposeBag_);
     }
     return *allLoungesLabel_;

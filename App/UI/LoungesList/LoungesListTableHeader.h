@@ -2,10 +2,8 @@
 
 #include "App/UI/LoungesList/LoungesListViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -18,10 +16,9 @@ struct LoungesListTableHeaderMetrics {
 
 // The place block over the lounge rows, with the counted heading "all lounges" below its divider.
 // The controller sets the two names; the header follows the count itself.
-class LoungesListTableHeader final : public ui::View {
+class LoungesListTableHeader final : public ui::BoundView {
 public:
     explicit LoungesListTableHeader(std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel);
-    ~LoungesListTableHeader() override;
 
     ui::Label& airportLabel();
     ui::Label& terminalLabel();
@@ -36,7 +33,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* airportLabel_ = nullptr;
     ui::Label* terminalLabel_ = nullptr;
     ui::View* dividerLineView_ = nullptr;

@@ -25,9 +25,6 @@ LoungesListViewController::LoungesListViewController(std::shared_ptr<LoungesList
 {
 }
 
-// The subscriptions end before the views they touch.
-LoungesListViewController::~LoungesListViewController() { disposeBag_ = rx::DisposeBag(); }
-
 void LoungesListViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();

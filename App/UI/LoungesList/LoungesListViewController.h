@@ -5,8 +5,6 @@
 
 #include "PhoneUI/Lists/TableView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -17,7 +15,6 @@ namespace app {
 class LoungesListViewController final : public BaseViewController {
 public:
     static std::shared_ptr<LoungesListViewController> make(std::shared_ptr<LoungesListViewModelType> viewModel);
-    ~LoungesListViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -34,7 +31,6 @@ private:
     void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<LoungesListViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::TableView* tableView_ = nullptr;
 };
 

@@ -2,8 +2,10 @@
 
 #include "App/UI/LoungesList/LoungeListCellViewModel.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/Map.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -31,47 +33,42 @@ LoungesListViewModel::LoungesListViewModel(std::shared_ptr<domain::FetchLoungesF
 
 void LoungesListViewModel::bindNames()
 {
-    std::weak_ptr<LoungesListViewModel> weakSelf = weak_from_this();
     terminal_
-        .subscribe([weakSelf](const std::optional<domain::Terminal>& terminal) {
-            if (auto self = weakSelf.lock())
-                self->terminalName_.setValue(terminal ? terminal->name() : std::string());
-        })
+        .subscribe(rx::weakly(this,
+                              [](LoungesListViewModel& self, const std::optional<domain::Terminal>& terminal) {
+                                  self.terminalName_.setValue(terminal ? terminal->name() : std::string());
+                              }))
         .disposed(disposeBag_);
     // A read that fails is shown through the navigator; the screen keeps what it shows.
     const auto airportOfPlace = showingFailure(useCase_->airport(), navigator_);
     airportOfPlace
-        .subscribe([weakSelf](const domain::Airport& airport) {
-            if (auto self = weakSelf.lock())
-                self->airportName_.setValue(airport.name());
-        })
+        .subscribe(rx::weakly(this, [](LoungesListViewModel& self,
+                                       const domain::Airport& airport) { self.airportName_.setValue(airport.name()); }))
         .disposed(disposeBag_);
     rx::combineLatest(airportOfPlace, terminal_)
-        .subscribe([weakSelf](const std::tuple<domain::Airport, std::optional<domain::Terminal>>& pair) {
-            if (auto self = weakSelf.lock())
-                self->title_.setValue(loungesListTitle(std::get<0>(pair), std::get<1>(pair)));
-        })
+        .subscribe(rx::weakly(
+            this,
+            [](LoungesListViewModel& self, const std::tuple<domain::Airport, std::optional<domain::Terminal>>& pair) {
+                self.title_.setValue(loungesListTitle(std::get<0>(pair), std::get<1>(pair)));
+            }))
         .disposed(disposeBag_);
 }
 
 rx::Observable<LoungeListCellViewModels> LoungesListViewModel::loungeListCellViewModels()
 {
     if (!loungeListCellViewModels_) {
-        std::weak_ptr<LoungesListViewModel> weakSelf = weak_from_this();
         loungeListCellViewModels_ =
-            showingFailure(useCase_->lounges(), navigator_).map([weakSelf](const std::vector<domain::Lounge>& lounges) {
-                LoungeListCellViewModels rows;
-                auto self = weakSelf.lock();
-                if (!self)
+            showingFailure(useCase_->lounges(), navigator_)
+                .map(rx::weakly(this, [](LoungesListViewModel& self, const std::vector<domain::Lounge>& lounges) {
+                    LoungeListCellViewModels rows;
+                    rows.reserve(lounges.size());
+                    for (const auto& lounge : lounges) {
+                        rows.push_back(std::make_shared<LoungeListCellViewModel>(
+                            lounge.name(), self.useCase_->dataForPrimaryImage(lounge.code()),
+                            self.navigateToLoungeAction(lounge)));
+                    }
                     return rows;
-                rows.reserve(lounges.size());
-                for (const auto& lounge : lounges) {
-                    rows.push_back(std::make_shared<LoungeListCellViewModel>(
-                        lounge.name(), self->useCase_->dataForPrimaryImage(lounge.code()),
-                        self->navigateToLoungeAction(lounge)));
-                }
-                return rows;
-            });
+                }));
     }
     return *loungeListCellViewModels_;
 }
@@ -85,12 +82,8 @@ rx::Observable<std::size_t> LoungesListViewModel::loungesCount()
 
 rx::Action<rx::Unit, rx::Unit> LoungesListViewModel::navigateToLoungeAction(const domain::Lounge& lounge)
 {
-    std::weak_ptr<LoungesListViewModel> weakSelf = weak_from_this();
-    return rx::Action<rx::Unit, rx::Unit>([weakSelf, lounge](const rx::Unit&) {
-        if (auto self = weakSelf.lock())
-            self->navigator_->navigateToLounge(lounge);
-        return rx::Observable<rx::Unit>::empty();
-    });
+    return rx::command(
+        rx::weakly(this, [lounge](LoungesListViewModel& self) { self.navigator_->navigateToLounge(lounge); }));
 }
 
 }  // namespace app

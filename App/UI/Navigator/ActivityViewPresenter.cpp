@@ -5,6 +5,7 @@
 
 #include "PhoneUI/Animation/ViewAnimations.h"
 #include "PhoneUI/App/Window.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 namespace app {
 
@@ -55,12 +56,13 @@ void FullScreenActivityPresenter::hideActivityIndicator()
 {
     if (!fullScreenActivityView_)
         return;
-    QPointer<FullScreenActivityIndicatorView> view = fullScreenActivityView_;
     // A fade cut short means the view is already going (a new show replaced it).
-    ui::animateAlpha(*view, 0, Constants::animationDuration, [view](bool finished) {
-        if (finished && view)
-            remove(*view);
-    });
+    ui::animateAlpha(
+        *fullScreenActivityView_, 0, Constants::animationDuration,
+        ui::weakly(fullScreenActivityView_.data(), [](FullScreenActivityIndicatorView& view, bool finished) {
+            if (finished)
+                remove(view);
+        }));
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
+#include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/UI/LoungeDetails/LoungeDetailsNavigator.h"
 #include "App/UI/LoungesAndOffers/LoungesAndOffersNavigator.h"
 #include "App/UI/LoungesList/LoungesListNavigator.h"
@@ -25,6 +26,8 @@
 #include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/View.h"
+
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -95,8 +98,6 @@ AppNavigator::AppNavigator(ui::Window& window, Services services)
 {
 }
 
-AppNavigator::~AppNavigator() { disposeBag_ = rx::DisposeBag(); }
-
 void AppNavigator::setup(const rx::Observable<LoadingState>& loadingState)
 {
     handle_ = std::make_shared<WeakAppNavigator>(weak_from_this(), currentlySelectedTab_);
@@ -161,19 +162,16 @@ void AppNavigator::show(ScreenNavigatorType& navigator, Presentation presentatio
         return;
     case Presentation::presentInNewStackOnSelectedTab:
         if (auto stack = navigationControllerForSelectedTab())
-            stack->present(std::make_shared<ui::NavigationController>(navigator.start()), true);
+            stack->present(std::make_shared<AppNavigationController>(navigator.start()), true);
         return;
     case Presentation::presentReplacingInNewStack: {
         auto stack = navigationControllerForSelectedTab();
         if (!stack)
             return;
-        auto screen = std::make_shared<ui::NavigationController>(navigator.start());
+        auto screen = std::make_shared<AppNavigationController>(navigator.start());
         if (auto presented = stack->presentedViewController()) {
-            std::weak_ptr<ui::NavigationController> weakStack = stack;
-            presented->dismiss(true, [weakStack, screen] {
-                if (auto stack = weakStack.lock())
-                    stack->present(screen, true);
-            });
+            presented->dismiss(
+                true, rx::weakly(stack, [screen](ui::NavigationController& stack) { stack.present(screen, true); }));
         } else {
             stack->present(screen, true);
         }
@@ -187,7 +185,7 @@ void AppNavigator::show(ScreenNavigatorType& navigator, Presentation presentatio
         auto stack = navigationControllerForSelectedTab();
         if (!stack)
             return;
-        auto screen = std::make_shared<ui::NavigationController>(navigator.start());
+        auto screen = std::make_shared<AppNavigationController>(navigator.start());
         if (auto presenter = contentViewController(*stack))
             presenter->present(screen, true);
         return;

@@ -43,7 +43,6 @@ public:
     // Builds the tab bar and the root controller and makes the window key and visible.
     static std::shared_ptr<AppNavigator> make(ui::Window& window, Services services,
                                               rx::Observable<LoadingState> loadingState);
-    ~AppNavigator() override;
     AppNavigator(const AppNavigator&) = delete;
     AppNavigator& operator=(const AppNavigator&) = delete;
 
@@ -94,9 +93,9 @@ private:
         pushOnSelectedTab,               // pushed on the stack the member sees
         pushOnAccountTab,                // pushed on the account tab's stack
         presentOnSelectedTab,            // presented as started over the selected stack
-        presentInNewStackOnSelectedTab,  // in a plain stack of its own, over the selected stack
+        presentInNewStackOnSelectedTab,  // in an app stack of its own, over the selected stack
         presentReplacingInNewStack,      // the same, after what the selected stack presents is dismissed
-        presentInNewStackOverContent,    // in a plain stack, over whatever the selected stack shows
+        presentInNewStackOverContent,    // in an app stack, over whatever the selected stack shows
         presentOverRoot,                 // as started, over the whole window
     };
     // Starts the navigator and shows its screen; dropped when the stack or presenter is missing.
@@ -132,8 +131,8 @@ private:
     std::shared_ptr<TabBarController> tabBarController_;
     rx::BehaviorSubject<Tab> internalCurrentlySelectedTab_{Tab::home};
     rx::Observable<Tab> currentlySelectedTab_;
-    rx::DisposeBag disposeBag_;
     std::shared_ptr<AppNavigatorType> handle_;
+    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

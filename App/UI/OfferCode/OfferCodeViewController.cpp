@@ -21,9 +21,6 @@ OfferCodeViewController::OfferCodeViewController(std::shared_ptr<OfferCodeViewMo
 {
 }
 
-// The bindings end before the views they touch.
-OfferCodeViewController::~OfferCodeViewController() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Button& OfferCodeViewController::closeButton()
 {
     if (!closeButton_) {

@@ -6,8 +6,6 @@
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ScrollView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -26,7 +24,6 @@ public:
     };
 
     static std::shared_ptr<OfferCodeViewController> make(std::shared_ptr<OfferCodeViewModelType> viewModel);
-    ~OfferCodeViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -41,7 +38,6 @@ private:
     void bindToViewModel();
 
     std::shared_ptr<OfferCodeViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Button* closeButton_ = nullptr;
     ui::ScrollView* scrollView_ = nullptr;
     OfferCodeView* offerCodeView_ = nullptr;

@@ -1,5 +1,8 @@
 #include "App/UI/OfferCode/OfferCodeViewModel.h"
 
+#include "Rx/Command.h"
+#include "Rx/Weakly.h"
+
 #include <string_view>
 
 namespace app {
@@ -56,7 +59,11 @@ std::shared_ptr<OfferCodeViewModel> OfferCodeViewModel::make(const domain::Offer
                                                              const std::string& merchantName,
                                                              std::shared_ptr<OfferCodeNavigatorType> navigator)
 {
-    return std::shared_ptr<OfferCodeViewModel>(new OfferCodeViewModel(with, offer, merchantName, std::move(navigator)));
+    std::shared_ptr<OfferCodeViewModel> viewModel(
+        new OfferCodeViewModel(with, offer, merchantName, std::move(navigator)));
+    viewModel->closeAction_ =
+        rx::command(rx::weakly(viewModel.get(), [](OfferCodeViewModel& self) { self.navigator_->dismissOfferCode(); }));
+    return viewModel;
 }
 
 OfferCodeViewModel::OfferCodeViewModel(const domain::OfferCode& with, const domain::Offer& offer,
@@ -65,19 +72,6 @@ OfferCodeViewModel::OfferCodeViewModel(const domain::OfferCode& with, const doma
     : navigator_(std::move(navigator)), offerMerchantName_(merchantName), offerDescription_(offer.offerTitle()),
       offerInstructions_(joinedInstructions(offer.redemptionInstructions())), offerCodeObject_(with)
 {
-}
-
-rx::Action<rx::Unit, rx::Unit> OfferCodeViewModel::closeAction()
-{
-    if (!closeAction_) {
-        std::weak_ptr<OfferCodeViewModel> weakSelf = weak_from_this();
-        closeAction_.emplace([weakSelf](const rx::Unit&) {
-            if (auto self = weakSelf.lock())
-                self->navigator_->dismissOfferCode();
-            return rx::Observable<rx::Unit>::empty();
-        });
-    }
-    return *closeAction_;
 }
 
 }  // namespace app

@@ -42,8 +42,8 @@ public:
                                                     const std::string& merchantName,
                                                     std::shared_ptr<OfferCodeNavigatorType> navigator);
 
-    // Made on the first read and kept; always enabled.
-    rx::Action<rx::Unit, rx::Unit> closeAction() override;
+    // Always enabled.
+    rx::Action<rx::Unit, rx::Unit> closeAction() override { return *closeAction_; }
     const std::string& offerMerchantName() const override { return offerMerchantName_; }
     // The offer's title, not its long description.
     const std::string& offerDescription() const override { return offerDescription_; }

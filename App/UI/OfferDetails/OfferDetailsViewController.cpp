@@ -29,9 +29,6 @@ OfferDetailsViewController::OfferDetailsViewController(std::shared_ptr<OfferDeta
 {
 }
 
-// The subscriptions end before the views they touch.
-OfferDetailsViewController::~OfferDetailsViewController() { disposeBag_ = rx::DisposeBag(); }
-
 double OfferDetailsViewController::navigationBarFadeStart()
 {
     return OfferImageBrowserView::LayoutMetrics::imageHeight - 0.5 * NavigationBarAnimation::range;

@@ -5,8 +5,6 @@
 #include "App/UI/OfferDetails/OfferDetailsSections.h"
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 #include <vector>
 
@@ -32,7 +30,6 @@ public:
     };
 
     static std::shared_ptr<OfferDetailsViewController> make(std::shared_ptr<OfferDetailsViewModelType> viewModel);
-    ~OfferDetailsViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -63,7 +60,6 @@ private:
     ui::View& sectionView(OfferDetailsSection section);
 
     std::shared_ptr<OfferDetailsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ScrollColumnView* scrollView_ = nullptr;
     OfferImageBrowserView* imageView_ = nullptr;
     OfferHeaderView* headerView_ = nullptr;

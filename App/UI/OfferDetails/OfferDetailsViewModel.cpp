@@ -3,6 +3,7 @@
 #include "App/Analytics/AnalyticsEvents.h"
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/Extensions/ShowingActivityIndicator.h"
 #include "App/Shared/UI/Helpers/DeviceHelpers.h"
 #include "App/Shared/UI/Styles/DataAssets.h"
 
@@ -15,6 +16,7 @@
 #include "Rx/Operators/Take.h"
 #include "Rx/Traits/Completable.h"
 #include "Rx/Traits/Single.h"
+#include "Rx/Weakly.h"
 
 #include <tuple>
 #include <utility>
@@ -29,10 +31,11 @@ std::shared_ptr<OfferDetailsViewModel> OfferDetailsViewModel::make(
 {
     if (!deviceIdentifier)
         deviceIdentifier = UIDevice::uuidString;
-    return std::shared_ptr<OfferDetailsViewModel>(
-        new OfferDetailsViewModel(std::move(offerDetailsUseCase), std::move(offerCodeUseCase),
-                                  std::move(offerTokenUseCase), std::move(outletOffer), std::move(navigator),
-                                  std::move(deviceIdentifier)));
+    std::shared_ptr<OfferDetailsViewModel> viewModel(new OfferDetailsViewModel(
+        std::move(offerDetailsUseCase), std::move(offerCodeUseCase), std::move(offerTokenUseCase),
+        std::move(outletOffer), std::move(navigator), std::move(deviceIdentifier)));
+    viewModel->start();
+    return viewModel;
 }
 
 OfferDetailsViewModel::OfferDetailsViewModel(std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
@@ -80,66 +83,44 @@ OfferDetailsViewModel::makeOutputs(const std::shared_ptr<domain::FetchOfferDetai
     };
 }
 
-// Running code flows end before the navigator and the use cases they call go.
-OfferDetailsViewModel::~OfferDetailsViewModel() { disposeBag_ = rx::DisposeBag(); }
-
-rx::Action<rx::Unit, rx::Unit> OfferDetailsViewModel::redeemOfferAction()
+void OfferDetailsViewModel::start()
 {
-    if (!redeemOfferAction_) {
-        std::weak_ptr<OfferDetailsViewModel> weakSelf = weak_from_this();
-        redeemOfferAction_.emplace([weakSelf](const rx::Unit&) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return rx::Observable<rx::Unit>::empty();
-            return self->redeemOfferActionObservable();
-        });
-    }
-    return *redeemOfferAction_;
-}
-
-rx::Observable<rx::Unit> OfferDetailsViewModel::redeemOfferActionObservable()
-{
-    if (!redeemOfferActionObservable_) {
-        std::weak_ptr<OfferDetailsViewModel> weakSelf = weak_from_this();
-        redeemOfferActionObservable_ =
-            rx::combineLatest(showingFailure(offerDetailsUseCase_->offer(), navigator_), outputs_.offerOutletName,
-                              showingFailure(offerDetailsUseCase_->outlet(), navigator_))
-                .take(1)
-                .map([weakSelf](const std::tuple<domain::Offer, std::string, domain::Outlet>& value) {
-                    const auto& [offer, merchantName, outlet] = value;
-                    if (auto self = weakSelf.lock()) {
-                        self->navigateTo(offer, outlet, merchantName);
-                        trackInAnalytics(GenerateCodeEvent(merchantName, offer.offerDescription(), offer.category()));
-                    }
-                    return rx::Unit();
-                });
-    }
-    return *redeemOfferActionObservable_;
+    using Redemption = std::tuple<domain::Offer, std::string, domain::Outlet>;
+    redeemOfferActionObservable_ =
+        rx::combineLatest(showingFailure(offerDetailsUseCase_->offer(), navigator_), outputs_.offerOutletName,
+                          showingFailure(offerDetailsUseCase_->outlet(), navigator_))
+            .take(1)
+            .do_({.onNext = rx::weakly(this,
+                                       [](OfferDetailsViewModel& self, const Redemption& value) {
+                                           const auto& [offer, merchantName, outlet] = value;
+                                           self.navigateTo(offer, outlet, merchantName);
+                                           trackInAnalytics(GenerateCodeEvent(merchantName, offer.offerDescription(),
+                                                                              offer.category()));
+                                       })})
+            .map([](const Redemption&) { return rx::Unit(); });
+    redeemOfferAction_.emplace(rx::weakly(
+        this, [](OfferDetailsViewModel& self, const rx::Unit&) { return self.redeemOfferActionObservable(); }));
 }
 
 void OfferDetailsViewModel::navigateTo(const domain::Offer& offer, const domain::Outlet& outlet,
                                        const std::string& merchantName)
 {
-    std::weak_ptr<OfferDetailsViewModel> weakSelf = weak_from_this();
     offerTokenUseCase_->hasTokens()
         .asObservable()
-        .flatMap([weakSelf, offer, outlet](bool hasTokens) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return rx::Observable<domain::OfferCode>::empty();
-            return self->offerCodes(hasTokens, offer, outlet);
-        })
-        .subscribe(
-            [weakSelf, offer, merchantName](const domain::OfferCode& code) {
-                if (auto self = weakSelf.lock())
-                    self->navigator_->navigateTo(code, offer, merchantName);
-            },
-            [weakSelf](std::exception_ptr) {
-                // Every failure reads the same to the member.
-                if (auto self = weakSelf.lock())
-                    self->navigator_->showErrorAlert(localized("offerDetails.generateOfferCode.alert.error.title"),
-                                                     localized("offerDetails.generateOfferCode.alert.error.message"));
-            })
+        .flatMap(
+            rx::weakly(this, [offer, outlet](OfferDetailsViewModel& self,
+                                             bool hasTokens) { return self.offerCodes(hasTokens, offer, outlet); }))
+        .subscribe(rx::weakly(this,
+                              [offer, merchantName](OfferDetailsViewModel& self, const domain::OfferCode& code) {
+                                  self.navigator_->navigateTo(code, offer, merchantName);
+                              }),
+                   rx::weakly(this,
+                              [](OfferDetailsViewModel& self, std::exception_ptr) {
+                                  // Every failure reads the same to the member.
+                                  self.navigator_->showErrorAlert(
+                                      localized("offerDetails.generateOfferCode.alert.error.title"),
+                                      localized("offerDetails.generateOfferCode.alert.error.message"));
+                              }))
         .disposed(disposeBag_);
 }
 
@@ -151,24 +132,10 @@ rx::Observable<domain::OfferCode> OfferDetailsViewModel::offerCodes(bool hasToke
     const auto deviceID = deviceIdentifier_();
     if (!deviceID)
         return rx::Observable<domain::OfferCode>::empty();
-    // The activity view covers the top-up only. It is hidden when the top-up ends, and also when
-    // the flow goes with the screen before that, so that it never stays over the window.
-    auto navigator = navigator_;
-    auto covering = std::make_shared<bool>(false);
-    const auto uncover = [navigator, covering] {
-        if (std::exchange(*covering, false))
-            navigator->hideActivityIndicator();
-    };
-    auto topup = offerTokenUseCase_->topupOfferTokens(*deviceID).do_({
-        .onError = [uncover](std::exception_ptr) { uncover(); },
-        .onCompleted = uncover,
-        .onSubscribe =
-            [navigator, covering] {
-                *covering = true;
-                navigator->showActivityIndicator();
-            },
-        .onDispose = uncover,
-    });
+    // The activity view covers the top-up only, and never stays once the flow has gone with the
+    // screen.
+    auto topup = showingActivityIndicator(offerTokenUseCase_->topupOfferTokens(*deviceID).asObservable(), navigator_)
+                     .asCompletable();
     return topup.andThen(offerCodeUseCase_->offerCode(offer, outlet, outletOffer_));
 }
 

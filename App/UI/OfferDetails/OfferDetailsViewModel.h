@@ -24,12 +24,11 @@ public:
     // The device's identifier, asked for on each top-up; a platform may have none.
     using DeviceIdentifier = std::function<std::optional<std::string>()>;
 
-    static std::shared_ptr<OfferDetailsViewModel> make(
-        std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
-        std::shared_ptr<domain::OfferCodeUseCaseType> offerCodeUseCase,
-        std::shared_ptr<domain::OfferTokenUseCaseType> offerTokenUseCase, domain::OutletOffer outletOffer,
-        std::shared_ptr<OfferDetailsNavigatorType> navigator, DeviceIdentifier deviceIdentifier = {});
-    ~OfferDetailsViewModel() override;
+    static std::shared_ptr<OfferDetailsViewModel>
+    make(std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
+         std::shared_ptr<domain::OfferCodeUseCaseType> offerCodeUseCase,
+         std::shared_ptr<domain::OfferTokenUseCaseType> offerTokenUseCase, domain::OutletOffer outletOffer,
+         std::shared_ptr<OfferDetailsNavigatorType> navigator, DeviceIdentifier deviceIdentifier = {});
 
     rx::Observable<std::string> offerOutletName() override { return outputs_.offerOutletName; }
     rx::Observable<std::string> offerShortDescription() override { return outputs_.offerShortDescription; }
@@ -41,10 +40,10 @@ public:
     // The offer's picture; its category's placeholder when the picture cannot be had.
     rx::Observable<std::optional<foundation::Data>> brandImageData() override { return outputs_.brandImageData; }
 
-    // Made on the first read and kept. An execution ends once one redemption has started; the
-    // redemption then runs on its own until the code is shown or the alert is.
-    rx::Action<rx::Unit, rx::Unit> redeemOfferAction() override;
-    rx::Observable<rx::Unit> redeemOfferActionObservable();
+    // An execution ends once one redemption has started; the redemption then runs on its own until
+    // the code is shown or the alert is.
+    rx::Action<rx::Unit, rx::Unit> redeemOfferAction() override { return *redeemOfferAction_; }
+    rx::Observable<rx::Unit> redeemOfferActionObservable() { return *redeemOfferActionObservable_; }
 
 private:
     OfferDetailsViewModel(std::shared_ptr<domain::FetchOfferDetailsUseCaseType> offerDetailsUseCase,
@@ -52,6 +51,8 @@ private:
                           std::shared_ptr<domain::OfferTokenUseCaseType> offerTokenUseCase,
                           domain::OutletOffer outletOffer, std::shared_ptr<OfferDetailsNavigatorType> navigator,
                           DeviceIdentifier deviceIdentifier);
+    // The redemption and its command.
+    void start();
 
     // One code flow: tokens checked (and topped up under the activity view when there are none),
     // the code asked for, then the code screen or the alert.
@@ -67,7 +68,6 @@ private:
     domain::OutletOffer outletOffer_;
     std::shared_ptr<OfferDetailsNavigatorType> navigator_;
     DeviceIdentifier deviceIdentifier_;
-    rx::DisposeBag disposeBag_;
 
     // Set once, from the use case's streams.
     struct Outputs {
@@ -84,6 +84,7 @@ private:
     static Outputs makeOutputs(const std::shared_ptr<domain::FetchOfferDetailsUseCaseType>& useCase,
                                const std::shared_ptr<OfferDetailsNavigatorType>& navigator);
     const Outputs outputs_;
+    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

@@ -20,14 +20,14 @@ ui::Label* makeLabel(const char* identifier)
 }  // namespace
 
 OfferHeaderView::OfferHeaderView(std::shared_ptr<OfferHeaderViewModelType> viewModel, QWidget* parent)
-    : ui::View(parent), viewModel_(std::move(viewModel)), offerHeaderTitle_(makeLabel("offerOutletName")),
+    : ui::BoundView(parent),
+      viewModel_(std::move(viewModel)),
+      offerHeaderTitle_(makeLabel("offerOutletName")),
       offerHeaderSubtitle_(makeLabel("offerShortDescription"))
 {
     setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
 }
-
-OfferHeaderView::~OfferHeaderView() { disposeBag_ = rx::DisposeBag(); }
 
 void OfferHeaderView::setupSubviews()
 {

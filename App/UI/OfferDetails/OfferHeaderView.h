@@ -2,17 +2,15 @@
 
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // The offer's title in large type over the outlet's name; both wrap.
-class OfferHeaderView final : public ui::View {
+class OfferHeaderView final : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double topContentInset = 24;
@@ -20,7 +18,6 @@ public:
     };
 
     explicit OfferHeaderView(std::shared_ptr<OfferHeaderViewModelType> viewModel, QWidget* parent = nullptr);
-    ~OfferHeaderView() override;
 
     // Starts showing the view model's texts; called once by the owner.
     void bindToViewModel();
@@ -32,7 +29,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<OfferHeaderViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* offerHeaderTitle_;
     ui::Label* offerHeaderSubtitle_;
 };

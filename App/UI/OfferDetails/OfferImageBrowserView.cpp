@@ -11,9 +11,8 @@
 
 namespace app {
 
-OfferImageBrowserView::OfferImageBrowserView(std::shared_ptr<OfferImageBrowserViewModelType> viewModel,
-                                             QWidget* parent)
-    : ui::View(parent), viewModel_(std::move(viewModel)), imageView_(new ui::ImageView)
+OfferImageBrowserView::OfferImageBrowserView(std::shared_ptr<OfferImageBrowserViewModelType> viewModel, QWidget* parent)
+    : ui::BoundView(parent), viewModel_(std::move(viewModel)), imageView_(new ui::ImageView)
 {
     setBackgroundColor(UIColor::VT::appBackground());
     imageView_->setAccessibilityIdentifier("offerImage");
@@ -21,8 +20,6 @@ OfferImageBrowserView::OfferImageBrowserView(std::shared_ptr<OfferImageBrowserVi
     imageView_->layer().setMasksToBounds(true);
     setupSubviews();
 }
-
-OfferImageBrowserView::~OfferImageBrowserView() { disposeBag_ = rx::DisposeBag(); }
 
 void OfferImageBrowserView::setupSubviews()
 {

@@ -2,17 +2,15 @@
 
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/ImageView.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // The offer's brand picture, 210 points high, filling the width and cropped.
-class OfferImageBrowserView final : public ui::View {
+class OfferImageBrowserView final : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double imageHeight = 210;
@@ -20,7 +18,6 @@ public:
 
     explicit OfferImageBrowserView(std::shared_ptr<OfferImageBrowserViewModelType> viewModel,
                                    QWidget* parent = nullptr);
-    ~OfferImageBrowserView() override;
 
     void bindToViewModel();
 
@@ -30,7 +27,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<OfferImageBrowserViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::ImageView* imageView_;
 };
 

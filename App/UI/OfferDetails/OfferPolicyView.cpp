@@ -11,7 +11,9 @@
 namespace app {
 
 OfferPolicyView::OfferPolicyView(std::shared_ptr<OfferPolicyViewModelType> viewModel, QWidget* parent)
-    : ui::View(parent), viewModel_(std::move(viewModel)), titleLabel_(new ui::Label),
+    : ui::BoundView(parent),
+      viewModel_(std::move(viewModel)),
+      titleLabel_(new ui::Label),
       bulletedLabel_(new MultipleBulletedLabel(TextType(TextType::bodyRegular).stylingAttributes()))
 {
     setBackgroundColor(UIColor::VT::appBackground());
@@ -20,8 +22,6 @@ OfferPolicyView::OfferPolicyView(std::shared_ptr<OfferPolicyViewModelType> viewM
     setupSubviews();
     bindTitle();
 }
-
-OfferPolicyView::~OfferPolicyView() { disposeBag_ = rx::DisposeBag(); }
 
 void OfferPolicyView::setupSubviews()
 {

@@ -3,10 +3,8 @@
 #include "App/Shared/UI/Views/MultipleBulletedLabel.h"
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -14,7 +12,7 @@ namespace app {
 
 // The offer's policies: an upper-case title that follows the language, above one bulleted row
 // per policy.
-class OfferPolicyView final : public ui::View {
+class OfferPolicyView final : public ui::BoundView {
 public:
     struct LayoutMetricts {
         static constexpr double topContentInset = 32;
@@ -22,7 +20,6 @@ public:
     };
 
     explicit OfferPolicyView(std::shared_ptr<OfferPolicyViewModelType> viewModel, QWidget* parent = nullptr);
-    ~OfferPolicyView() override;
 
     // Starts showing the policies; called once by the owner.
     void bindToViewModel();
@@ -35,7 +32,6 @@ private:
     void bindTitle();
 
     std::shared_ptr<OfferPolicyViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* titleLabel_;
     MultipleBulletedLabel* bulletedLabel_;
 };

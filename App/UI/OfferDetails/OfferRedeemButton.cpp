@@ -20,7 +20,7 @@ constexpr double shadowRadius = 4;
 }  // namespace
 
 OfferRedeemButton::OfferRedeemButton(std::shared_ptr<OfferFooterViewModelType> viewModel, QWidget* parent)
-    : ui::View(parent), viewModel_(std::move(viewModel)), redeemButton_(new ui::Button(ui::Button::Type::custom))
+    : ui::BoundView(parent), viewModel_(std::move(viewModel)), redeemButton_(new ui::Button(ui::Button::Type::custom))
 {
     setBackgroundColor(ui::Color::white());
     layer().setMasksToBounds(false);
@@ -33,8 +33,6 @@ OfferRedeemButton::OfferRedeemButton(std::shared_ptr<OfferFooterViewModelType> v
     applyPrimaryButtonStyle(*redeemButton_, localized("offerDetails.redeemButton"));
     setupSubviews();
 }
-
-OfferRedeemButton::~OfferRedeemButton() { disposeBag_ = rx::DisposeBag(); }
 
 void OfferRedeemButton::setupSubviews() { addSubview(redeemButton_); }
 

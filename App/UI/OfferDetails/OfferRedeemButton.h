@@ -2,10 +2,8 @@
 
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -13,7 +11,7 @@ namespace app {
 
 // The white footer under the offer details, its shadow falling upward, holding the full-width
 // redeem button.
-class OfferRedeemButton final : public ui::View {
+class OfferRedeemButton final : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double verticalMargin = 12;
@@ -22,7 +20,6 @@ public:
     };
 
     explicit OfferRedeemButton(std::shared_ptr<OfferFooterViewModelType> viewModel, QWidget* parent = nullptr);
-    ~OfferRedeemButton() override;
 
     // Taps run the redeem action; the button is enabled only while the action is.
     void bindToViewModel();
@@ -36,7 +33,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<OfferFooterViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Button* redeemButton_;
 };
 

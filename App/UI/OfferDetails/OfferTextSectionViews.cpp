@@ -22,8 +22,6 @@ OfferTextSectionView::OfferTextSectionView(const Identity& identity, rx::Observa
     bindTitle(identity.titleKey);
 }
 
-OfferTextSectionView::~OfferTextSectionView() { disposeBag_ = rx::DisposeBag(); }
-
 void OfferTextSectionView::setupSubviews()
 {
     auto* column = new QVBoxLayout(this);

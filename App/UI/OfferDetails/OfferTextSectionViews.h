@@ -2,10 +2,8 @@
 
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 #include <string>
@@ -14,14 +12,12 @@ namespace app {
 
 // A section of the offer details: an upper-case title that follows the language, above one text
 // of any length shown as the data gives it.
-class OfferTextSectionView : public ui::View {
+class OfferTextSectionView : public ui::BoundView {
 public:
     struct LayoutMetricts {
         static constexpr double topContentInset = 32;
         static constexpr double verticalSpacingBetweenContent = 16;
     };
-
-    ~OfferTextSectionView() override;
 
     // Starts showing the section's text; called once by the owner.
     void bindToViewModel();
@@ -42,7 +38,6 @@ private:
     void bindTitle(const std::string& key);
 
     rx::Observable<std::string> text_;
-    rx::DisposeBag disposeBag_;
     ui::Label* titleLabel_;
     ui::Label* contentLabel_;
 };

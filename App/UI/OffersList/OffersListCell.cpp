@@ -6,7 +6,7 @@
 #include "Rx/Operators/ObserveOn.h"
 #include "Rx/Schedulers/MainScheduler.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -77,16 +77,13 @@ void OffersListCell::bindToViewModel()
     offerTitleLabel_->setAttributedText(styled(viewModel_->title(), TextType::bodyRegular));
     offerSubtitleLabel_->setAttributedText(styled(viewModel_->subtitle(), TextType::bodySmall));
     layoutSubviews();
-    QPointer<ui::ImageView> imageView(offerImageView_);
-    disposable_.setDisposable(viewModel_->imageData()
-                                  .map([](const foundation::Data& bytes) {
-                                      return ui::Image::fromData(bytes.vector());
-                                  })
-                                  .observeOn(rx::MainScheduler::instance())
-                                  .subscribe([imageView](const std::optional<ui::Image>& image) {
-                                      if (imageView)
-                                          imageView->setImage(image, imageFadeDuration);
-                                  }));
+    disposable_.setDisposable(
+        viewModel_->imageData()
+            .map([](const foundation::Data& bytes) { return ui::Image::fromData(bytes.vector()); })
+            .observeOn(rx::MainScheduler::instance())
+            .subscribe(ui::weakly(offerImageView_, [](ui::ImageView& imageView, const std::optional<ui::Image>& image) {
+                imageView.setImage(image, imageFadeDuration);
+            })));
 }
 
 void OffersListCell::prepareForReuse()

@@ -30,9 +30,6 @@ OffersListViewController::OffersListViewController(std::shared_ptr<OffersListVie
 {
 }
 
-// The subscriptions end before the views they touch.
-OffersListViewController::~OffersListViewController() { disposeBag_ = rx::DisposeBag(); }
-
 ui::TableView& OffersListViewController::tableView()
 {
     if (!tableView_) {

@@ -5,8 +5,6 @@
 
 #include "PhoneUI/Lists/TableView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -18,7 +16,6 @@ public:
     static constexpr double estimatedRowHeight = 108;
 
     static std::shared_ptr<OffersListViewController> make(std::shared_ptr<OffersListViewModelType> viewModel);
-    ~OffersListViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -34,7 +31,6 @@ private:
     void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<OffersListViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::TableView* tableView_ = nullptr;
 };
 

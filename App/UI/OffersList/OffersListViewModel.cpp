@@ -3,8 +3,10 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/Extensions/Text.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/Map.h"
+#include "Rx/Weakly.h"
 
 #include <tuple>
 
@@ -33,14 +35,14 @@ OffersListViewModel::OffersListViewModel(std::shared_ptr<domain::FetchOffersForA
 
 void OffersListViewModel::bindNavigationTitle()
 {
-    std::weak_ptr<OffersListViewModel> weakSelf = weak_from_this();
     // A read that fails is shown through the navigator; the screen keeps what it shows.
     rx::combineLatest(showingFailure(useCase_->airport(), navigator_), showingFailure(useCase_->terminal(), navigator_))
-        .subscribe([weakSelf](const std::tuple<domain::Airport, std::optional<domain::Terminal>>& place) {
-            const auto& [airport, terminal] = place;
-            if (auto self = weakSelf.lock())
-                self->navigationTitle_.setValue(terminal ? airport.code() + " " + terminal->name() : airport.code());
-        })
+        .subscribe(rx::weakly(
+            this,
+            [](OffersListViewModel& self, const std::tuple<domain::Airport, std::optional<domain::Terminal>>& place) {
+                const auto& [airport, terminal] = place;
+                self.navigationTitle_.setValue(terminal ? airport.code() + " " + terminal->name() : airport.code());
+            }))
         .disposed(disposeBag_);
 }
 
@@ -75,35 +77,27 @@ rx::Observable<std::string> OffersListViewModel::offersHeading()
 rx::Observable<OffersListCellViewModels> OffersListViewModel::offersListCellViewModels()
 {
     if (!offersListCellViewModels_) {
-        std::weak_ptr<OffersListViewModel> weakSelf = weak_from_this();
-        auto useCase = useCase_;
         offersListCellViewModels_ =
             showingFailure(useCase_->offersTupleData(category_), navigator_)
-                .map([weakSelf, useCase](const std::vector<domain::OfferData>& offers) {
+                .map(rx::weakly(this, [](OffersListViewModel& self, const std::vector<domain::OfferData>& offers) {
                     OffersListCellViewModels rows;
-                    auto self = weakSelf.lock();
-                    if (!self)
-                        return rows;
                     rows.reserve(offers.size());
                     for (const auto& data : offers) {
                         rows.push_back(std::make_shared<OffersListCellViewModel>(
                             data.outlet().name(), data.offer().offerTitle(), data.offer().category(),
-                            useCase->dataForImage(data.offer().offerId()), self->selectAction(data.outletOffer())));
+                            self.useCase_->dataForImage(data.offer().offerId()),
+                            self.selectAction(data.outletOffer())));
                     }
                     return rows;
-                });
+                }));
     }
     return *offersListCellViewModels_;
 }
 
 rx::Action<rx::Unit, rx::Unit> OffersListViewModel::selectAction(const domain::OutletOffer& outletOffer)
 {
-    std::weak_ptr<OffersListViewModel> weakSelf = weak_from_this();
-    return rx::Action<rx::Unit, rx::Unit>([weakSelf, outletOffer](const rx::Unit&) {
-        if (auto self = weakSelf.lock())
-            self->navigator_->navigateToOffer(outletOffer);
-        return rx::Observable<rx::Unit>::empty();
-    });
+    return rx::command(
+        rx::weakly(this, [outletOffer](OffersListViewModel& self) { self.navigator_->navigateToOffer(outletOffer); }));
 }
 
 }  // namespace app

@@ -22,7 +22,7 @@ class OffersListViewModelType {
 public:
     virtual ~OffersListViewModelType() = default;
     // The airport's code, then the terminal's name when the list is a terminal's.
-    virtual rx::Variable<std::string>& navigationTitle() = 0;
+    virtual const rx::Variable<std::string>& navigationTitle() const = 0;
     virtual rx::Observable<std::string> airportName() = 0;
     // Empty for a whole airport.
     virtual rx::Observable<std::string> terminalName() = 0;
@@ -44,7 +44,7 @@ public:
         std::shared_ptr<domain::FetchOffersForAirportOrTerminalUseCaseType> useCase,
         std::shared_ptr<OffersListNavigatorType> navigator, std::string offersCategory);
 
-    rx::Variable<std::string>& navigationTitle() override { return navigationTitle_; }
+    const rx::Variable<std::string>& navigationTitle() const override { return navigationTitle_; }
     // Each made on its first read and kept.
     rx::Observable<std::string> airportName() override;
     rx::Observable<std::string> terminalName() override;

@@ -20,8 +20,6 @@ ProfileDetailCardExpiredView::ProfileDetailCardExpiredView(std::shared_ptr<Profi
     setupSubviews();
 }
 
-ProfileDetailCardExpiredView::~ProfileDetailCardExpiredView() { disposeBag_ = rx::DisposeBag(); }
-
 // The tint and border do not follow the enabled state.
 ui::Button& ProfileDetailCardExpiredView::updateDetailsButton()
 {

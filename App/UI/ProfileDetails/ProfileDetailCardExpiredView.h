@@ -2,10 +2,9 @@
 
 #include "App/UI/ProfileDetails/ProfileDetailCardExpiredViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 #include <optional>
@@ -14,7 +13,7 @@ namespace app {
 
 // The banner of an expired payment card: a tinted box that is itself the button leading to the
 // update page, with two centred lines, the second underlined.
-class ProfileDetailCardExpiredView : public ui::View {
+class ProfileDetailCardExpiredView : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double horizontalInset = 24;
@@ -23,7 +22,6 @@ public:
     };
 
     explicit ProfileDetailCardExpiredView(std::shared_ptr<ProfileDetailCardExpiredViewModelType> with);
-    ~ProfileDetailCardExpiredView() override;
 
     ui::Button& updateDetailsButton();
     ui::Label& cardExpiredLabel();
@@ -43,7 +41,6 @@ private:
     int labelWidth(int width) const;
 
     const std::shared_ptr<ProfileDetailCardExpiredViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Button* updateDetailsButton_ = nullptr;
     ui::Label* cardExpiredLabel_ = nullptr;
 };

@@ -15,8 +15,6 @@ ProfileDetailSubtitleView::ProfileDetailSubtitleView(std::shared_ptr<const Profi
     bindToViewModel();
 }
 
-ProfileDetailSubtitleView::~ProfileDetailSubtitleView() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Label& ProfileDetailSubtitleView::titleLabel()
 {
     if (!titleLabel_) {

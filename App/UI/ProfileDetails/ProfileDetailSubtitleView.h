@@ -2,20 +2,18 @@
 
 #include "App/UI/ProfileDetails/ProfileDetailSubtitleViewModel.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // The heading above a section of the profile details, as many lines as its text needs.
-class ProfileDetailSubtitleView : public ui::View {
+class ProfileDetailSubtitleView : public ui::BoundView {
 public:
     // Laid out and bound when it returns.
     explicit ProfileDetailSubtitleView(std::shared_ptr<const ProfileDetailSubtitleViewModelType> viewModel);
-    ~ProfileDetailSubtitleView() override;
 
     ui::Label& titleLabel();
 
@@ -29,7 +27,6 @@ private:
     void bindToViewModel();
 
     const std::shared_ptr<const ProfileDetailSubtitleViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* titleLabel_ = nullptr;
 };
 

@@ -45,7 +45,6 @@ ProfileDetailViewController::ProfileDetailViewController(std::shared_ptr<Profile
 ProfileDetailViewController::~ProfileDetailViewController()
 {
     screenEvent_.dispose();
-    disposeBag_ = rx::DisposeBag();
 }
 
 void ProfileDetailViewController::viewDidLoad()
@@ -57,24 +56,10 @@ void ProfileDetailViewController::viewDidLoad()
     bindToViewModel();
 }
 
-void ProfileDetailViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(false);
-}
-
 void ProfileDetailViewController::viewDidAppear(bool animated)
 {
     BaseViewController::viewDidAppear(animated);
     trackScreenInAnalytics();
-}
-
-void ProfileDetailViewController::viewWillDisappear(bool animated)
-{
-    BaseViewController::viewWillDisappear(animated);
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
 }
 
 ui::ScrollView& ProfileDetailViewController::scrollView()

@@ -6,7 +6,6 @@
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/StackView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Disposables/SerialDisposable.h"
 
 #include <array>
@@ -40,9 +39,7 @@ public:
     ~ProfileDetailViewController() override;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
     ui::ScrollView& scrollView();
@@ -69,7 +66,6 @@ private:
     void addSpacer(double height);
 
     const std::shared_ptr<ProfileDetailViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     rx::SerialDisposable screenEvent_;
     ui::ScrollView* scrollView_ = nullptr;
     ui::StackView* stackView_ = nullptr;

@@ -7,8 +7,10 @@
 #include "App/Shared/Extensions/Text.h"
 
 #include "Rx/Operators/CombineLatest.h"
+#include "Rx/Operators/Do.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Traits/Single.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -19,8 +21,11 @@ std::shared_ptr<ProfileDetailViewModel> ProfileDetailViewModel::make(
     std::shared_ptr<domain::UserProfileUseCaseType> userProfileUseCase,
     std::shared_ptr<domain::WebViewUseCaseType> webViewUseCase, std::shared_ptr<ProfileDetailNavigatorType> navigator)
 {
-    return std::shared_ptr<ProfileDetailViewModel>(
+    std::shared_ptr<ProfileDetailViewModel> viewModel(
         new ProfileDetailViewModel(std::move(userProfileUseCase), std::move(webViewUseCase), std::move(navigator)));
+    viewModel->updateDetailsAction_.emplace(rx::weakly(
+        viewModel.get(), [](ProfileDetailViewModel& self, const rx::Unit&) { return self.openExpiredCardPage(); }));
+    return viewModel;
 }
 
 ProfileDetailViewModel::ProfileDetailViewModel(std::shared_ptr<domain::UserProfileUseCaseType> userProfileUseCase,
@@ -51,13 +56,12 @@ bool ProfileDetailViewModel::memberDetailsAvailable(const domain::UserProfile& p
 rx::Observable<bool> ProfileDetailViewModel::memberDetailsAvailable()
 {
     if (!memberDetailsAvailable_) {
-        std::weak_ptr<ProfileDetailViewModel> weakSelf = weak_from_this();
         memberDetailsAvailable_ =
             rx::combineLatest(userProfileUseCase_->profile(), userProfileUseCase_->username())
-                .map([weakSelf](const std::tuple<Profile, Username>& latest) {
+                .map(rx::weakly(this, [](ProfileDetailViewModel&, const std::tuple<Profile, Username>& latest) {
                     const auto& [profile, username] = latest;
-                    return weakSelf.lock() && profile && memberDetailsAvailable(*profile, username);
-                });
+                    return profile && memberDetailsAvailable(*profile, username);
+                }));
     }
     return *memberDetailsAvailable_;
 }
@@ -65,10 +69,10 @@ rx::Observable<bool> ProfileDetailViewModel::memberDetailsAvailable()
 rx::Observable<bool> ProfileDetailViewModel::paymentCardAvailable()
 {
     if (!paymentCardAvailable_) {
-        std::weak_ptr<ProfileDetailViewModel> weakSelf = weak_from_this();
-        paymentCardAvailable_ = userProfileUseCase_->profile().map([weakSelf](const Profile& profile) {
-            return weakSelf.lock() && profile && profile->paymentCard().has_value();
-        });
+        paymentCardAvailable_ =
+            userProfileUseCase_->profile().map(rx::weakly(this, [](ProfileDetailViewModel&, const Profile& profile) {
+                return profile && profile->paymentCard().has_value();
+            }));
     }
     return *paymentCardAvailable_;
 }
@@ -194,26 +198,18 @@ rx::Observable<ProfileDetailRow> ProfileDetailViewModel::cardExpiryViewModel()
     return *cardExpiryViewModel_;
 }
 
-std::optional<rx::Action<rx::Unit, rx::Unit>> ProfileDetailViewModel::updateDetailsAction()
+// The page opens once its address arrives, reported as its screen; a failed address opens nothing.
+rx::Observable<rx::Unit> ProfileDetailViewModel::openExpiredCardPage()
 {
-    if (!updateDetailsAction_) {
-        std::weak_ptr<ProfileDetailViewModel> weakSelf = weak_from_this();
-        updateDetailsAction_ = rx::Action<rx::Unit, rx::Unit>([weakSelf](const rx::Unit&) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return rx::Observable<rx::Unit>::empty();
-            return self->webViewUseCase_->url(domain::URLType::expiredCard)
-                .asObservable()
-                .map([weakSelf](const foundation::URL& url) {
-                    if (const auto screen = ScreenEvent::screenWith(domain::URLType::expiredCard))
-                        trackInAnalytics(ScreenEvent(*screen));
-                    if (auto self = weakSelf.lock())
-                        self->navigator_->navigateToURL(url);
-                    return rx::Unit();
-                });
-        });
-    }
-    return updateDetailsAction_;
+    return webViewUseCase_->url(domain::URLType::expiredCard)
+        .asObservable()
+        .do_({.onNext = rx::weakly(this,
+                                   [](ProfileDetailViewModel& self, const foundation::URL& url) {
+                                       if (const auto screen = ScreenEvent::screenWith(domain::URLType::expiredCard))
+                                           trackInAnalytics(ScreenEvent(*screen));
+                                       self.navigator_->navigateToURL(url);
+                                   })})
+        .map([](const foundation::URL&) { return rx::Unit(); });
 }
 
 }  // namespace app

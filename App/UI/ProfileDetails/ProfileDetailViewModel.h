@@ -38,7 +38,7 @@ public:
     rx::Observable<ProfileDetailRow> phoneNumberViewModel() override;
     rx::Observable<ProfileDetailRow> cardNumberViewModel() override;
     rx::Observable<ProfileDetailRow> cardExpiryViewModel() override;
-    std::optional<rx::Action<rx::Unit, rx::Unit>> updateDetailsAction() override;
+    std::optional<rx::Action<rx::Unit, rx::Unit>> updateDetailsAction() override { return updateDetailsAction_; }
 
     // Title, forename and surname, each non-empty one but the last followed by one space.
     static std::string memberName(const domain::UserProfile& profile);
@@ -51,6 +51,7 @@ private:
     // A row of the profile: present when `paragraph` gives a text.
     rx::Observable<ProfileDetailRow> profileRow(
         const std::string& titleKey, std::function<std::optional<std::string>(const domain::UserProfile&)> paragraph);
+    rx::Observable<rx::Unit> openExpiredCardPage();
 
     const std::shared_ptr<domain::UserProfileUseCaseType> userProfileUseCase_;
     const std::shared_ptr<domain::WebViewUseCaseType> webViewUseCase_;

@@ -17,8 +17,6 @@ ProfileTitleView::ProfileTitleView(std::shared_ptr<ProfileTitleViewModelType> vi
     setFixedHeight(TitleMetrics::topContentInset + TitleMetrics::heightConstant);
 }
 
-ProfileTitleView::~ProfileTitleView() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Label& ProfileTitleView::titleLabel()
 {
     if (!titleLabel_) {

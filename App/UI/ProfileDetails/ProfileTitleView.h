@@ -2,9 +2,8 @@
 
 #include "App/UI/ProfileDetails/ProfileTitleViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ namespace app {
 
 // The title block of the profile details: one heading, 8 points below the top, 40 points high.
 // Its owner starts the subscription.
-class ProfileTitleView : public ui::View {
+class ProfileTitleView : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr int topContentInset = 8;
@@ -20,7 +19,6 @@ public:
     };
 
     explicit ProfileTitleView(std::shared_ptr<ProfileTitleViewModelType> viewModel);
-    ~ProfileTitleView() override;
 
     // Shows the view model's title, following each change of it.
     void bindToViewModel();
@@ -34,7 +32,6 @@ private:
     void setupSubviews();
 
     const std::shared_ptr<ProfileTitleViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* titleLabel_ = nullptr;
 };
 

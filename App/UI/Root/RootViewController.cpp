@@ -14,8 +14,6 @@
 #include "Rx/Schedulers/MainScheduler.h"
 #include "Rx/Traits/SharedSequence.h"
 
-#include <QPointer>
-
 namespace app {
 
 std::shared_ptr<RootViewController> RootViewController::make(std::shared_ptr<ui::TabBarController> with,
@@ -35,11 +33,6 @@ RootViewController::RootViewController(rx::Observable<LoadingState> loadingState
 {
 }
 
-RootViewController::~RootViewController()
-{
-    disposeBag_ = rx::DisposeBag();
-}
-
 void RootViewController::start(const std::shared_ptr<ui::TabBarController>& tabBarController)
 {
     // The first use of the view loads it (viewDidLoad runs here).
@@ -51,28 +44,24 @@ void RootViewController::start(const std::shared_ptr<ui::TabBarController>& tabB
     // The splash is up before the window is shown.
     showLoadingViewController();
 
-    std::weak_ptr<RootViewController> weakSelf = std::static_pointer_cast<RootViewController>(shared_from_this());
     loadingState_.asDriverOnErrorJustReturn(LoadingState::completed)
         .distinctUntilChanged()
-        .drive([weakSelf](LoadingState state) {
-            const auto self = weakSelf.lock();
-            if (!self) {
-                return;
-            }
-            switch (state) {
-            case LoadingState::pending:
-                self->showLoadingViewController();
-                break;
-            case LoadingState::loading:
-                if (self->loadingViewController_) {
-                    self->loadingViewController_->showActivityIndicator();
-                }
-                break;
-            case LoadingState::completed:
-                self->closeLoadingViewController();
-                break;
-            }
-        })
+        .drive(weakly(this,
+                      [](RootViewController& self, LoadingState state) {
+                          switch (state) {
+                          case LoadingState::pending:
+                              self.showLoadingViewController();
+                              break;
+                          case LoadingState::loading:
+                              if (self.loadingViewController_) {
+                                  self.loadingViewController_->showActivityIndicator();
+                              }
+                              break;
+                          case LoadingState::completed:
+                              self.closeLoadingViewController();
+                              break;
+                          }
+                      }))
         .disposed(disposeBag_);
 }
 
@@ -109,18 +98,13 @@ void RootViewController::closeLoadingViewController()
     auto self = std::static_pointer_cast<RootViewController>(shared_from_this());
     // Never cancelled; the wait holds the controller, the fade holds it weakly.
     [[maybe_unused]] const auto delayed = scheduler_->scheduleRelative(closeDelay, [self] {
-        std::weak_ptr<RootViewController> weakSelf = self;
-        const auto finish = [weakSelf](bool) {
-            const auto root = weakSelf.lock();
-            if (!root) {
-                return;
+        const auto finish = weakly(self.get(), [](RootViewController& root, bool) {
+            if (root.loadingViewController_ && root.loadingViewController_->isViewLoaded()) {
+                root.loadingViewController_->view()->removeFromSuperview();
             }
-            if (root->loadingViewController_ && root->loadingViewController_->isViewLoaded()) {
-                root->loadingViewController_->view()->removeFromSuperview();
-            }
-            root->loadingViewController_.reset();
-            root->loadingViewStateVariable_.setValue(LoadingViewState::didDisappear);
-        };
+            root.loadingViewController_.reset();
+            root.loadingViewStateVariable_.setValue(LoadingViewState::didDisappear);
+        });
         if (self->loadingViewController_ && self->loadingViewController_->isViewLoaded()) {
             ui::animateAlpha(*self->loadingViewController_->view(), 0, fadeDuration, finish);
         } else if (self->isViewLoaded()) {

@@ -4,7 +4,6 @@
 #include "App/UI/Loading/LoadingState.h"
 #include "App/UI/Root/LoadingViewStateType.h"
 
-#include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Schedulers/Scheduler.h"
 #include "Rx/Subjects/Variable.h"
 
@@ -27,7 +26,6 @@ public:
     static std::shared_ptr<RootViewController> make(std::shared_ptr<ui::TabBarController> with,
                                                     rx::Observable<LoadingState> loadingState,
                                                     rx::SchedulerPtr scheduler = nullptr);
-    ~RootViewController() override;
 
     rx::Observable<LoadingViewState> loadingViewState() const override { return loadingViewState_; }
 
@@ -45,7 +43,6 @@ private:
     void closeLoadingViewController();
 
     std::shared_ptr<LoadingViewController> loadingViewController_;
-    rx::DisposeBag disposeBag_;
     rx::Observable<LoadingState> loadingState_;
     rx::Variable<LoadingViewState> loadingViewStateVariable_{LoadingViewState::didDisappear};
     rx::Observable<LoadingViewState> loadingViewState_;

@@ -18,7 +18,7 @@ std::shared_ptr<ui::ViewController> SearchNavigator::start()
 {
     auto searchUseCase = std::make_shared<domain::FetchAirportsListForSearchUseCase>(
         services_->airportsService(), services_->authenticationService());
-    auto viewModel = std::make_shared<SearchViewModel>(searchUseCase, shared_from_this(), loadingViewState_);
+    auto viewModel = SearchViewModel::make(searchUseCase, shared_from_this(), loadingViewState_);
     auto controller = SearchViewController::make(viewModel, scheduler_);
     viewController_ = controller;
     return controller;

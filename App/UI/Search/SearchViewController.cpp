@@ -45,14 +45,9 @@ SearchViewController::SearchViewController(std::shared_ptr<SearchViewModelType> 
 {
 }
 
-// The subscriptions end before the views they touch.
-SearchViewController::~SearchViewController() { disposeBag_ = rx::DisposeBag(); }
-
 void SearchViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(false, false);
     applyAppStyle(*this);
     setupNavigationBar();
     setupSubviews();

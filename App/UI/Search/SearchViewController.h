@@ -7,7 +7,6 @@
 #include "PhoneUI/Lists/TableView.h"
 #include "PhoneUI/Views/Label.h"
 
-#include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Schedulers/Scheduler.h"
 
 #include <memory>
@@ -34,7 +33,6 @@ public:
     // `scheduler` times the typing pause; the main scheduler when none is given.
     static std::shared_ptr<SearchViewController> make(std::shared_ptr<SearchViewModelType> viewModel,
                                                       rx::SchedulerPtr scheduler = nullptr);
-    ~SearchViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -66,7 +64,6 @@ private:
     ui::TableView* tableView_ = nullptr;
     std::shared_ptr<SearchViewModelType> viewModel_;
     rx::SchedulerPtr scheduler_;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

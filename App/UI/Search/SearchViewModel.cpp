@@ -5,11 +5,24 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/Extensions/Text.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/DistinctUntilChanged.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/Take.h"
+#include "Rx/Weakly.h"
 
 namespace app {
+
+std::shared_ptr<SearchViewModel>
+SearchViewModel::make(std::shared_ptr<domain::FetchAirportsListForSearchUseCaseType> searchUseCase,
+                      std::shared_ptr<SearchNavigatorType> navigator,
+                      std::optional<rx::Observable<LoadingViewState>> loadingViewState)
+{
+    std::shared_ptr<SearchViewModel> viewModel(
+        new SearchViewModel(std::move(searchUseCase), std::move(navigator), std::move(loadingViewState)));
+    viewModel->makeActions();
+    return viewModel;
+}
 
 SearchViewModel::SearchViewModel(std::shared_ptr<domain::FetchAirportsListForSearchUseCaseType> searchUseCase,
                                  std::shared_ptr<SearchNavigatorType> navigator,
@@ -22,30 +35,14 @@ SearchViewModel::SearchViewModel(std::shared_ptr<domain::FetchAirportsListForSea
     }
 }
 
-rx::Action<std::string, std::vector<SearchResult>> SearchViewModel::listAirportsMatchingStringAction()
+void SearchViewModel::makeActions()
 {
-    if (!listAirportsMatchingStringAction_) {
-        std::weak_ptr<SearchViewModel> weakSelf = weak_from_this();
-        listAirportsMatchingStringAction_.emplace([weakSelf](const std::string& string) {
-            if (auto self = weakSelf.lock())
-                return self->airportsMatching(string);
-            return rx::Observable<std::vector<SearchResult>>::empty();
-        });
-    }
-    return *listAirportsMatchingStringAction_;
-}
-
-rx::Action<std::string, rx::Unit> SearchViewModel::openAirportDetailsAction()
-{
-    if (!openAirportDetailsAction_) {
-        std::weak_ptr<SearchViewModel> weakSelf = weak_from_this();
-        openAirportDetailsAction_.emplace([weakSelf](const std::string& airportCode) {
-            if (auto self = weakSelf.lock())
-                self->navigator_->navigateToAirport(airportCode);
-            return rx::Observable<rx::Unit>::empty();
-        });
-    }
-    return *openAirportDetailsAction_;
+    listAirportsMatchingStringAction_.emplace(rx::weakly(
+        this, [](SearchViewModel& self, const std::string& string) { return self.airportsMatching(string); }));
+    openAirportDetailsAction_ =
+        rx::command<std::string>(rx::weakly(this, [](SearchViewModel& self, const std::string& airportCode) {
+            self.navigator_->navigateToAirport(airportCode);
+        }));
 }
 
 // The term is set before subscribing: the use case searches the term current at each subscription.

@@ -32,13 +32,16 @@ public:
 
 class SearchViewModel final : public SearchViewModelType, public std::enable_shared_from_this<SearchViewModel> {
 public:
-    SearchViewModel(std::shared_ptr<domain::FetchAirportsListForSearchUseCaseType> searchUseCase,
-                    std::shared_ptr<SearchNavigatorType> navigator,
-                    std::optional<rx::Observable<LoadingViewState>> loadingViewState);
+    static std::shared_ptr<SearchViewModel>
+    make(std::shared_ptr<domain::FetchAirportsListForSearchUseCaseType> searchUseCase,
+         std::shared_ptr<SearchNavigatorType> navigator,
+         std::optional<rx::Observable<LoadingViewState>> loadingViewState);
 
-    // Both actions are made on first read and kept.
-    rx::Action<std::string, std::vector<SearchResult>> listAirportsMatchingStringAction() override;
-    rx::Action<std::string, rx::Unit> openAirportDetailsAction() override;
+    rx::Action<std::string, std::vector<SearchResult>> listAirportsMatchingStringAction() override
+    {
+        return *listAirportsMatchingStringAction_;
+    }
+    rx::Action<std::string, rx::Unit> openAirportDetailsAction() override { return *openAirportDetailsAction_; }
     std::optional<rx::Observable<bool>> showKeyboard() const override { return showKeyboard_; }
     void didSelect(const SearchResult& result) override;
 
@@ -46,6 +49,10 @@ public:
     static std::string searchPhrase(const SearchResult& result);
 
 private:
+    SearchViewModel(std::shared_ptr<domain::FetchAirportsListForSearchUseCaseType> searchUseCase,
+                    std::shared_ptr<SearchNavigatorType> navigator,
+                    std::optional<rx::Observable<LoadingViewState>> loadingViewState);
+    void makeActions();
     rx::Observable<std::vector<SearchResult>> airportsMatching(const std::string& string);
 
     std::optional<rx::Action<std::string, std::vector<SearchResult>>> listAirportsMatchingStringAction_;

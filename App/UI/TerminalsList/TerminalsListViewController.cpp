@@ -25,9 +25,6 @@ TerminalsListViewController::TerminalsListViewController(std::shared_ptr<Termina
 {
 }
 
-// The subscriptions end before the views they touch.
-TerminalsListViewController::~TerminalsListViewController() { disposeBag_ = rx::DisposeBag(); }
-
 void TerminalsListViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();

@@ -5,8 +5,6 @@
 
 #include "PhoneUI/Lists/TableView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -18,7 +16,6 @@ class TerminalsListTableHeader;
 class TerminalsListViewController final : public BaseViewController {
 public:
     static std::shared_ptr<TerminalsListViewController> make(std::shared_ptr<TerminalsListViewModelType> viewModel);
-    ~TerminalsListViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -35,7 +32,6 @@ private:
     void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<TerminalsListViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::TableView* tableView_ = nullptr;
     TerminalsListTableHeader* header_ = nullptr;
 };

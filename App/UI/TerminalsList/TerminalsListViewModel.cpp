@@ -1,8 +1,10 @@
 #include "App/UI/TerminalsList/TerminalsListViewModel.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/FlatMap.h"
 #include "Rx/Operators/Map.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -28,23 +30,19 @@ TerminalsListViewModel::TerminalsListViewModel(
 
 void TerminalsListViewModel::bindAirport()
 {
-    std::weak_ptr<TerminalsListViewModel> weakSelf = weak_from_this();
     showingFailure(terminalsListUseCase_->airport(), navigator_)
-        .subscribe([weakSelf](const domain::Airport& airport) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return;
-            self->title_.setValue(airport.name());
-            self->airportName_.setValue(airport.name());
-            self->cityAndCountryName_.setValue(airport.city() + ", " + airport.country());
-        })
+        .subscribe(rx::weakly(this,
+                              [](TerminalsListViewModel& self, const domain::Airport& airport) {
+                                  self.title_.setValue(airport.name());
+                                  self.airportName_.setValue(airport.name());
+                                  self.cityAndCountryName_.setValue(airport.city() + ", " + airport.country());
+                              }))
         .disposed(disposeBag_);
 }
 
 rx::Observable<TerminalsListCellViewModels> TerminalsListViewModel::terminalsListCellViewModels()
 {
     if (!terminalsListCellViewModels_) {
-        std::weak_ptr<TerminalsListViewModel> weakSelf = weak_from_this();
         auto benefitsUseCase = terminalBenefitsUseCase_;
         // A further list of terminals starts a further combination; the earlier ones go on.
         terminalsListCellViewModels_ =
@@ -53,18 +51,16 @@ rx::Observable<TerminalsListCellViewModels> TerminalsListViewModel::terminalsLis
                                    return terminalsWithBenefits(benefitsUseCase, terminals);
                                }),
                            navigator_)
-                .map([weakSelf](const std::vector<domain::TerminalBenefits>& benefits) {
-                    TerminalsListCellViewModels rows;
-                    auto self = weakSelf.lock();
-                    if (!self)
+                .map(rx::weakly(
+                    this, [](TerminalsListViewModel& self, const std::vector<domain::TerminalBenefits>& benefits) {
+                        TerminalsListCellViewModels rows;
+                        rows.reserve(benefits.size());
+                        for (const auto& terminal : benefits) {
+                            rows.push_back(std::make_shared<TerminalsListCellViewModel>(
+                                terminal.terminal().name(), self.navigateToTerminalAction(terminal.terminal().code())));
+                        }
                         return rows;
-                    rows.reserve(benefits.size());
-                    for (const auto& terminal : benefits) {
-                        rows.push_back(std::make_shared<TerminalsListCellViewModel>(
-                            terminal.terminal().name(), self->navigateToTerminalAction(terminal.terminal().code())));
-                    }
-                    return rows;
-                });
+                    }));
     }
     return *terminalsListCellViewModels_;
 }
@@ -90,12 +86,8 @@ rx::Observable<std::vector<domain::TerminalBenefits>> TerminalsListViewModel::te
 
 rx::Action<rx::Unit, rx::Unit> TerminalsListViewModel::navigateToTerminalAction(const std::string& terminalCode)
 {
-    std::weak_ptr<TerminalsListViewModel> weakSelf = weak_from_this();
-    return rx::Action<rx::Unit, rx::Unit>([weakSelf, terminalCode](const rx::Unit&) {
-        if (auto self = weakSelf.lock())
-            self->navigator_->navigateToTerminal(terminalCode);
-        return rx::Observable<rx::Unit>::empty();
-    });
+    return rx::command(rx::weakly(
+        this, [terminalCode](TerminalsListViewModel& self) { self.navigator_->navigateToTerminal(terminalCode); }));
 }
 
 }  // namespace app

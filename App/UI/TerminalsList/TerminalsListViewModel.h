@@ -23,9 +23,9 @@ class TerminalsListViewModelType {
 public:
     virtual ~TerminalsListViewModelType() = default;
     // The airport's name, for the navigation bar.
-    virtual rx::Variable<std::string>& title() = 0;
-    virtual rx::Variable<std::string>& airportName() = 0;
-    virtual rx::Variable<std::string>& cityAndCountryName() = 0;
+    virtual const rx::Variable<std::string>& title() const = 0;
+    virtual const rx::Variable<std::string>& airportName() const = 0;
+    virtual const rx::Variable<std::string>& cityAndCountryName() const = 0;
     // The terminals that have a lounge or an offer, in the airports service's order; each
     // subscription fetches them anew. A failed fetch is shown through the navigator and ends
     // the rows.
@@ -41,9 +41,9 @@ public:
         std::shared_ptr<domain::FetchAirportBenefitsUseCaseType> terminalBenefitsUseCase,
         std::shared_ptr<TerminalsListNavigatorType> navigator);
 
-    rx::Variable<std::string>& title() override { return title_; }
-    rx::Variable<std::string>& airportName() override { return airportName_; }
-    rx::Variable<std::string>& cityAndCountryName() override { return cityAndCountryName_; }
+    const rx::Variable<std::string>& title() const override { return title_; }
+    const rx::Variable<std::string>& airportName() const override { return airportName_; }
+    const rx::Variable<std::string>& cityAndCountryName() const override { return cityAndCountryName_; }
     // Made on the first read and kept.
     rx::Observable<TerminalsListCellViewModels> terminalsListCellViewModels() override;
 

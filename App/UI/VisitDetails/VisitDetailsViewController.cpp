@@ -33,9 +33,6 @@ VisitDetailsViewController::VisitDetailsViewController(std::shared_ptr<VisitDeta
 {
 }
 
-// The subscriptions end before the views they touch.
-VisitDetailsViewController::~VisitDetailsViewController() { disposeBag_ = rx::DisposeBag(); }
-
 void VisitDetailsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();

@@ -9,8 +9,6 @@
 #include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/StackView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -30,7 +28,6 @@ public:
     static constexpr double navigationBarFadeStart = LoungeImageBrowserView::height - NavigationBarAnimation::range * 0.5;
 
     static std::shared_ptr<VisitDetailsViewController> make(std::shared_ptr<VisitDetailsViewModelType> viewModel);
-    ~VisitDetailsViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -46,7 +43,6 @@ private:
     void bindToViewModel();
 
     std::shared_ptr<VisitDetailsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::ScrollView* scrollView_;
     ui::StackView* stackView_;
     LoungeImageBrowserView* imageBrowserView_;

@@ -4,7 +4,7 @@
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/TextType.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 #include <deque>
@@ -86,11 +86,10 @@ VisitHistoryCell& VisitHistoryCell::configured(const VisitHistoryCellViewModelTy
     subheading2Label_->setAttributedText(
         terminal ? styled(*terminal, TextType::bodySmall, UIColor::VT::secondaryText()) : std::nullopt);
 
-    QPointer<ui::ImageView> imageView(bodyImageView_);
-    imageSubscription_.setDisposable(viewModel.imageData().drive([imageView](const foundation::Data& data) {
-        if (imageView)
-            imageView->setImage(decodedPicture(data), imageFadeDuration);
-    }));
+    imageSubscription_.setDisposable(viewModel.imageData().drive(
+        ui::weakly(bodyImageView_, [](ui::ImageView& imageView, const foundation::Data& data) {
+            imageView.setImage(decodedPicture(data), imageFadeDuration);
+        })));
     layoutSubviews();
     return *this;
 }

@@ -3,7 +3,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -33,9 +33,6 @@ VisitHistoryHeaderView::VisitHistoryHeaderView(std::shared_ptr<VisitHistoryHeade
     bindToViewModel();
 }
 
-// The bindings end before the labels they feed.
-VisitHistoryHeaderView::~VisitHistoryHeaderView() { subscriptions_ = rx::DisposeBag(); }
-
 void VisitHistoryHeaderView::setupSubviews()
 {
     addSubview(titleLabel_);
@@ -45,20 +42,17 @@ void VisitHistoryHeaderView::setupSubviews()
 
 void VisitHistoryHeaderView::bindToViewModel()
 {
-    QPointer<VisitHistoryHeaderView> guarded(this);
-    const auto showIn = [guarded](ui::Label* label) {
-        return [guarded, label](const StyledText& text) {
-            if (guarded)
-                guarded->show(*label, text);
-        };
+    const auto showIn = [this](ui::Label* label) {
+        return ui::weakly(this,
+                          [label](VisitHistoryHeaderView& self, const StyledText& text) { self.show(*label, text); });
     };
     styledDriver(viewModel_->title(), TextType::headingPrimary, UIColor::VT::primaryText(), ui::TextAlignment::left,
                  false)
         .drive(showIn(titleLabel_))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
     styledDriver(viewModel_->note(), TextType::note, UIColor::VT::secondaryText(), ui::TextAlignment::center)
         .drive(showIn(noteLabel_))
-        .disposed(subscriptions_);
+        .disposed(disposeBag_);
 }
 
 void VisitHistoryHeaderView::show(ui::Label& label, const std::optional<ui::AttributedString>& text)

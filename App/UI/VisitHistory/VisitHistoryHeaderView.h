@@ -2,10 +2,8 @@
 
 #include "App/UI/VisitHistory/VisitHistoryHeaderViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +12,7 @@ namespace app {
 
 // Heads the visit history: a one-line title over a tinted, bordered box with a centred note of
 // any length. Its height follows its texts at the width it is given.
-class VisitHistoryHeaderView final : public ui::View {
+class VisitHistoryHeaderView final : public ui::BoundView {
 public:
     struct LayoutMetric {
         static constexpr int verticalMargin = 8;
@@ -24,7 +22,6 @@ public:
     };
 
     explicit VisitHistoryHeaderView(std::shared_ptr<VisitHistoryHeaderViewModelType> viewModel);
-    ~VisitHistoryHeaderView() override;
 
     // Told after either text changed, so that the owner can give the header its new height.
     void setContentDidChange(std::function<void()> contentDidChange) { contentDidChange_ = std::move(contentDidChange); }
@@ -43,7 +40,6 @@ private:
     ui::Label* titleLabel_;
     ui::View* noteView_;
     ui::Label* noteLabel_;
-    rx::DisposeBag subscriptions_;
 };
 
 }  // namespace app

@@ -44,9 +44,6 @@ VisitHistoryViewController::VisitHistoryViewController(std::shared_ptr<VisitHist
 {
 }
 
-// The subscriptions end before the views they touch.
-VisitHistoryViewController::~VisitHistoryViewController() { disposeBag_ = rx::DisposeBag(); }
-
 void VisitHistoryViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
@@ -76,8 +73,6 @@ ui::TableView& VisitHistoryViewController::tableView()
 void VisitHistoryViewController::setupNavigationBar()
 {
     app::setupNavigationBar(*this);
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(false, false);
     if (auto* content = navigationBarContent(*this)) {
         viewModel_->title()
             .asDriverOnErrorJustReturn(std::string())

@@ -5,8 +5,6 @@
 
 #include "PhoneUI/Lists/TableView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -22,7 +20,6 @@ public:
     };
 
     static std::shared_ptr<VisitHistoryViewController> make(std::shared_ptr<VisitHistoryViewModelType> viewModel);
-    ~VisitHistoryViewController() override;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -46,7 +43,6 @@ private:
     std::shared_ptr<VisitHistoryViewModelType> viewModel_;
     // The sections the table shows, for their headers and for taps.
     VisitHistorySections sections_;
-    rx::DisposeBag disposeBag_;
     ui::TableView* tableView_ = nullptr;
     VisitHistoryHeaderView* tableHeaderView_ = nullptr;
 };

@@ -1,10 +1,13 @@
 #include "App/UI/VisitHistory/VisitHistoryViewModel.h"
 
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/Extensions/ShowingActivityIndicator.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/ObserveOn.h"
 #include "Rx/Schedulers/MainScheduler.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -14,8 +17,14 @@ std::shared_ptr<VisitHistoryViewModel> VisitHistoryViewModel::make(
 {
     if (!mainScheduler)
         mainScheduler = rx::MainScheduler::instance();
-    return std::shared_ptr<VisitHistoryViewModel>(
+    std::shared_ptr<VisitHistoryViewModel> viewModel(
         new VisitHistoryViewModel(std::move(visitHistoryUseCase), std::move(navigator), std::move(mainScheduler)));
+    viewModel->navigateToDetails_ = rx::command<VisitHistoryRowInput>(
+        rx::weakly(viewModel.get(), [](VisitHistoryViewModel& self, const VisitHistoryRowInput& input) {
+            if (const auto* row = dynamic_cast<const VisitHistoryCellViewModel*>(input.get()))
+                self.navigator_->navigateToVisitDetails(row->visitHistoryItem());
+        }));
+    return viewModel;
 }
 
 VisitHistoryViewModel::VisitHistoryViewModel(std::shared_ptr<domain::VisitHistoryUseCaseType> visitHistoryUseCase,
@@ -40,26 +49,8 @@ rx::Observable<VisitHistorySections> VisitHistoryViewModel::sectionViewModels()
 
 rx::Completable VisitHistoryViewModel::requestLatestVisitHistory()
 {
-    auto navigator = navigator_;
-    return visitHistoryUseCase_->update().observeOn(mainScheduler_).do_({
-        .onSubscribe = [navigator] { navigator->showActivityIndicator(); },
-        .onDispose = [navigator] { navigator->hideActivityIndicator(); },
-    });
-}
-
-rx::Action<VisitHistoryRowInput, rx::Unit> VisitHistoryViewModel::navigateToDetails()
-{
-    if (!navigateToDetails_) {
-        std::weak_ptr<VisitHistoryViewModel> weakSelf = weak_from_this();
-        navigateToDetails_.emplace([weakSelf](const VisitHistoryRowInput& input) {
-            const auto* row = dynamic_cast<const VisitHistoryCellViewModel*>(input.get());
-            auto self = weakSelf.lock();
-            if (row && self)
-                self->navigator_->navigateToVisitDetails(row->visitHistoryItem());
-            return rx::Observable<rx::Unit>::empty();
-        });
-    }
-    return *navigateToDetails_;
+    return showingActivityIndicator(visitHistoryUseCase_->update().observeOn(mainScheduler_).asObservable(), navigator_)
+        .asCompletable();
 }
 
 }  // namespace app

@@ -44,8 +44,7 @@ public:
     // Made on the first read and kept.
     rx::Observable<VisitHistorySections> sectionViewModels() override;
     rx::Completable requestLatestVisitHistory() override;
-    // Made on the first read and kept.
-    rx::Action<VisitHistoryRowInput, rx::Unit> navigateToDetails() override;
+    rx::Action<VisitHistoryRowInput, rx::Unit> navigateToDetails() override { return *navigateToDetails_; }
 
 private:
     VisitHistoryViewModel(std::shared_ptr<domain::VisitHistoryUseCaseType> visitHistoryUseCase,

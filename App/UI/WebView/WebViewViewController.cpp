@@ -8,12 +8,11 @@
 
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 #include "PhoneUI/Services/Device.h"
 
 #include "Rx/Operators/Create.h"
 #include "Rx/Operators/Map.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -31,16 +30,14 @@ std::shared_ptr<ScreenTrakingStrategy> trackingStrategy(const WebViewViewModelTy
 // The page's scroll position now and at every change, while the view lives.
 rx::Observable<QPointF> contentOffset(ui::WebView* webView)
 {
-    QPointer<ui::WebView> view(webView);
-    return rx::Observable<QPointF>::create([view](rx::AnyObserver<QPointF> observer) {
-        if (view) {
-            observer.onNext(QPointF());
-            view->setOnScrollPositionChanged([observer](QPointF position) { observer.onNext(position); });
-        }
-        return rx::Disposable::create([view] {
-            if (view)
-                view->setOnScrollPositionChanged({});
-        });
+    auto start = ui::weakly(webView, [](ui::WebView& view, const rx::AnyObserver<QPointF>& observer) {
+        observer.onNext(QPointF());
+        view.setOnScrollPositionChanged([observer](QPointF position) { observer.onNext(position); });
+    });
+    auto stop = ui::weakly(webView, [](ui::WebView& view) { view.setOnScrollPositionChanged({}); });
+    return rx::Observable<QPointF>::create([start, stop](rx::AnyObserver<QPointF> observer) {
+        start(observer);
+        return rx::Disposable::create(stop);
     });
 }
 
@@ -67,16 +64,12 @@ WebViewViewController::WebViewViewController(std::shared_ptr<WebViewViewModelTyp
     : BaseViewController(trackingStrategy(*viewModel)), viewModel_(std::move(viewModel)),
       navigator_(std::move(navigator)), makeWebView_(std::move(makeWebView))
 {
+    setPrefersNavigationBarHidden(true);
 }
-
-// The subscriptions end before the views they touch.
-WebViewViewController::~WebViewViewController() { disposeBag_ = rx::DisposeBag(); }
 
 void WebViewViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(true, false);
     view()->setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
     bindToViewModel();
@@ -132,13 +125,10 @@ void WebViewViewController::bindToViewModel()
         .subscribe(weakly(this, [](WebViewViewController& self, const rx::Unit&) { self.dismissModal(); }))
         .disposed(disposeBag_);
 
-    QPointer<ui::View> header(headerView_);
     contentOffset(webView_)
         .map([](const QPointF& offset) { return webPage::shadowOpacity(offset.y()); })
-        .subscribe([header](double opacity) {
-            if (header)
-                header->layer().setShadowOpacity(opacity);
-        })
+        .subscribe(
+            ui::weakly(headerView_, [](ui::View& header, double opacity) { header.layer().setShadowOpacity(opacity); }))
         .disposed(disposeBag_);
 }
 

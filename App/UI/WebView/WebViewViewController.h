@@ -9,8 +9,6 @@
 #include "PhoneUI/Views/Label.h"
 #include "PhoneUI/Web/WebView.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <functional>
 #include <memory>
 
@@ -34,7 +32,6 @@ public:
     static std::shared_ptr<WebViewViewController> make(std::shared_ptr<WebViewViewModelType> viewModel,
                                                        std::shared_ptr<WebViewNavigatorType> navigator,
                                                        WebViewFactory makeWebView = {});
-    ~WebViewViewController() override;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -66,7 +63,6 @@ private:
 
     std::shared_ptr<WebViewViewModelType> viewModel_;
     std::shared_ptr<WebViewNavigatorType> navigator_;
-    rx::DisposeBag disposeBag_;
     WebViewFactory makeWebView_;
     ui::WebView* webView_ = nullptr;
     ui::Label* titleLabel_ = nullptr;

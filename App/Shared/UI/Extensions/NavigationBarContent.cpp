@@ -8,6 +8,7 @@
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Views/NavigationBar.h"
 
+#include "Rx/Weakly.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,12 +128,11 @@ void setupNavigationBar(ui::ViewController& controller, bool isBackButtonHidden)
     item.setHidesBackButton(true);
     auto* content = new NavigationBarContentView(barSize, isBackButtonHidden);
     item.setTitleView(content);
-    std::weak_ptr<ui::ViewController> weakController = controller.weak_from_this();
-    content->backButton().addAction(ui::ControlEvent::touchUpInside, [weakController] {
-        auto strong = weakController.lock();
-        if (strong && strong->navigationController())
-            strong->navigationController()->popViewController(true);
-    });
+    content->backButton().addAction(ui::ControlEvent::touchUpInside,
+                                    rx::weakly(&controller, [](ui::ViewController& controller) {
+                                        if (auto* navigation = controller.navigationController())
+                                            navigation->popViewController(true);
+                                    }));
 }
 
 NavigationBarContentType* navigationBarContent(ui::ViewController& controller)

@@ -1,8 +1,7 @@
 #include "App/Shared/UI/Extensions/NavigationBarShadow.h"
 
+#include "PhoneUI/Reactive/Weakly.h"
 #include "PhoneUI/Services/Device.h"
-
-#include <QPointer>
 
 namespace app {
 
@@ -38,11 +37,8 @@ void setShadowAlpha(ui::NavigationBar& bar, double alpha)
 
 rx::Binder<double> shadowAlphaBinder(ui::NavigationBar* bar)
 {
-    QPointer<ui::NavigationBar> guarded(bar);
-    return rx::Binder<double>([guarded](double alpha) {
-        if (guarded)
-            setShadowAlpha(*guarded, alpha);
-    });
+    return rx::Binder<double>(
+        ui::weakly(bar, [](ui::NavigationBar& bar, double alpha) { setShadowAlpha(bar, alpha); }));
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 
 #include "PhoneUI/Views/NavigationBar.h"
 
+#include "Rx/Weakly.h"
+
 namespace app {
 
 AppNavigationController::AppNavigationController(std::shared_ptr<ui::ViewController> rootViewController)
@@ -17,12 +19,17 @@ void AppNavigationController::viewDidLoad()
     ui::NavigationController::viewDidLoad();
     // Not on the root of the stack, nor while the bar is hidden; the hidden back buttons of the
     // screens play no part.
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    setSwipeBackRule([weakSelf] {
-        auto self = std::static_pointer_cast<AppNavigationController>(weakSelf.lock());
-        return self && ui::swipeBackShouldBegin(self->isNavigationBarHidden(), self->viewControllers().size());
-    });
+    setSwipeBackRule(rx::weakly(this, [](AppNavigationController& self) {
+        return ui::swipeBackShouldBegin(self.isNavigationBarHidden(), self.viewControllers().size());
+    }));
     applyStyle();
+    if (auto top = topViewController())
+        setNavigationBarHidden(top->prefersNavigationBarHidden());
+}
+
+void AppNavigationController::willShow(ui::ViewController& incoming, bool animated)
+{
+    setNavigationBarHidden(incoming.prefersNavigationBarHidden(), animated);
 }
 
 void AppNavigationController::applyStyle()

@@ -8,6 +8,7 @@
 
 #include "Rx/Operators/CatchError.h"
 #include "Rx/Traits/SharedSequence.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -37,8 +38,6 @@ TabBarController::TabBarController(std::vector<std::shared_ptr<ui::ViewControlle
     applyTabBarAppearance();
 }
 
-TabBarController::~TabBarController() { disposeBag_ = rx::DisposeBag(); }
-
 int TabBarController::tabRawValue(std::size_t position, bool isDMCVisible)
 {
     return int(!isDMCVisible && position >= cardPosition ? position + 1 : position);
@@ -64,16 +63,14 @@ void TabBarController::viewDidLoad()
 
 void TabBarController::bindCardTabIconVisibility()
 {
-    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     profileUseCase_.userHasDMC()
         .asDriverOnErrorJustReturn(false)
-        .drive([weakSelf](const bool& userHasDMC) {
-            auto self = std::static_pointer_cast<TabBarController>(weakSelf.lock());
-            if (!self)
-                return;
-            self->isDMCVisible_ = userHasDMC;
-            self->setViewControllers(userHasDMC ? self->allViewControllers_ : self->withoutDMCViewControllers_, true);
-        })
+        .drive(rx::weakly(this,
+                          [](TabBarController& self, const bool& userHasDMC) {
+                              self.isDMCVisible_ = userHasDMC;
+                              self.setViewControllers(
+                                  userHasDMC ? self.allViewControllers_ : self.withoutDMCViewControllers_, true);
+                          }))
         .disposed(disposeBag_);
 }
 

@@ -33,7 +33,6 @@ public:
     TabBarController(std::vector<std::shared_ptr<ui::ViewController>> controllers,
                      domain::UserProfileUseCase profileUseCase,
                      std::shared_ptr<domain::IsUserAuthenticatedUseCaseType> isUserAuthenticatedUseCase);
-    ~TabBarController() override;
 
     void setTabBarDelegate(std::weak_ptr<TabBarControllerDelegate> delegate) { tabBarDelegate_ = std::move(delegate); }
     bool isDMCVisible() const { return isDMCVisible_; }
@@ -56,12 +55,12 @@ private:
     bool isCardViewControllerInForeground() const;
 
     std::weak_ptr<TabBarControllerDelegate> tabBarDelegate_;
-    rx::DisposeBag disposeBag_;
     domain::UserProfileUseCase profileUseCase_;
     std::shared_ptr<domain::IsUserAuthenticatedUseCaseType> isUserAuthenticatedUseCase_;
     std::vector<std::shared_ptr<ui::ViewController>> allViewControllers_;
     std::vector<std::shared_ptr<ui::ViewController>> withoutDMCViewControllers_;
     bool isDMCVisible_ = false;
+    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

@@ -5,8 +5,8 @@
 #include "App/Shared/UI/Styles/VTFont.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
-#include <QPointer>
 #include <QString>
 
 namespace app {
@@ -30,27 +30,22 @@ public:
 };
 
 SearchTextFieldView::SearchTextFieldView(QWidget* parent)
-    : ui::View(parent), textField_(new ui::TextField), searchUnderlineView_(new ui::View),
+    : ui::BoundView(parent),
+      textField_(new ui::TextField),
+      searchUnderlineView_(new ui::View),
       fieldDelegate_(std::make_shared<FieldDelegate>())
 {
     configureTextField();
     searchUnderlineView_->setBackgroundColor(underlineColor(0));
     setupSubviews();
 
-    QPointer<SearchTextFieldView> weakSelf(this);
     ui::reactive::currentText(textField_)
-        .subscribe([weakSelf](const std::string& text) {
-            if (weakSelf)
-                weakSelf->searchUnderlineView_->setBackgroundColor(
-                    underlineColor(QString::fromStdString(text).size()));
-        })
+        .subscribe(ui::weakly(this,
+                              [](SearchTextFieldView& self, const std::string& text) {
+                                  self.searchUnderlineView_->setBackgroundColor(
+                                      underlineColor(QString::fromStdString(text).size()));
+                              }))
         .disposed(disposeBag_);
-}
-
-SearchTextFieldView::~SearchTextFieldView()
-{
-    // End the observation before the field goes.
-    disposeBag_ = rx::DisposeBag();
 }
 
 void SearchTextFieldView::configureTextField()

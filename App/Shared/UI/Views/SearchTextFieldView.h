@@ -1,9 +1,7 @@
 #pragma once
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/TextField.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -11,7 +9,7 @@ namespace app {
 
 // The airport search entry: a large field with a styled placeholder and a thin underline that
 // takes the accent colour while the field holds text. First-responder requests go to the field.
-class SearchTextFieldView : public ui::View {
+class SearchTextFieldView : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double textSize = 24;
@@ -21,7 +19,6 @@ public:
     };
 
     explicit SearchTextFieldView(QWidget* parent = nullptr);
-    ~SearchTextFieldView() override;
 
     ui::TextField& textField() const { return *textField_; }
     ui::View& searchUnderlineView() const { return *searchUnderlineView_; }
@@ -41,7 +38,6 @@ private:
     ui::TextField* textField_;
     ui::View* searchUnderlineView_;
     std::shared_ptr<FieldDelegate> fieldDelegate_;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

@@ -2,7 +2,7 @@
 
 #include "App/Shared/UI/Styles/TextType.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,12 +66,10 @@ void TitledParagraphView::layoutSubviews()
 
 rx::Binder<std::shared_ptr<const TitledParagraphViewModelType>> viewModelBinder(TitledParagraphView* view)
 {
-    QPointer<TitledParagraphView> guarded(view);
-    return rx::Binder<std::shared_ptr<const TitledParagraphViewModelType>>(
-        [guarded](const std::shared_ptr<const TitledParagraphViewModelType>& viewModel) {
-            if (guarded)
-                guarded->setViewModel(viewModel);
-        });
+    return rx::Binder<std::shared_ptr<const TitledParagraphViewModelType>>(ui::weakly(
+        view, [](TitledParagraphView& view, const std::shared_ptr<const TitledParagraphViewModelType>& viewModel) {
+            view.setViewModel(viewModel);
+        }));
 }
 
 }  // namespace app

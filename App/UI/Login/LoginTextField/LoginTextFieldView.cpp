@@ -5,6 +5,7 @@
 #include "App/Shared/UI/Styles/VTFont.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/FlatMap.h"
@@ -13,7 +14,6 @@
 #include "Rx/Traits/SharedSequence.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 namespace app {
 
@@ -30,12 +30,6 @@ std::optional<ui::AttributedString> loginPlaceholderStyled(const std::string& te
 LoginTextFieldView::LoginTextFieldView()
 {
     setupSubviews();
-}
-
-// The subscriptions end before the views they touch.
-LoginTextFieldView::~LoginTextFieldView()
-{
-    disposeBag_ = rx::DisposeBag();
 }
 
 ui::TextField& LoginTextFieldView::textField()
@@ -115,12 +109,8 @@ void LoginTextFieldView::setViewModel(std::shared_ptr<LoginTextFieldViewModelTyp
 // The text now, then after every editing event; nothing once the field is gone.
 rx::Observable<OptionalText> LoginTextFieldView::currentText()
 {
-    QPointer<ui::TextField> field(&textField());
-    auto read = [field]() -> OptionalText {
-        if (!field)
-            return std::nullopt;
-        return field->text();
-    };
+    auto* field = &textField();
+    auto read = ui::weakly(field, [](ui::TextField& field) -> OptionalText { return field.text(); });
     auto changes = rx::merge(ui::reactive::controlEvent(field, ui::ControlEvent::editingDidBegin),
                              ui::reactive::controlEvent(field, ui::ControlEvent::editingChanged),
                              ui::reactive::controlEvent(field, ui::ControlEvent::editingDidEnd),
@@ -134,27 +124,31 @@ void LoginTextFieldView::bindToViewModel()
     if (!viewModel_)
         return;
     auto& model = *viewModel_;
-    QPointer<LoginTextFieldView> weakSelf(this);
 
     if (const auto& initialText = model.initialText()) {
         initialText
-            ->subscribe([weakSelf](const OptionalText& text) {
-                if (weakSelf && text)
-                    weakSelf->textField().setText(*text);
-            })
+            ->subscribe(ui::weakly(this,
+                                   [](LoginTextFieldView& self, const OptionalText& text) {
+                                       if (text)
+                                           self.textField().setText(*text);
+                                   }))
             .disposed(disposeBag_);
     }
-    model.setEditingDidBeginObservable(ui::reactive::controlEvent(&textField(), ui::ControlEvent::editingDidBegin));
-    model.setEditingDidEndObservable(ui::reactive::controlEvent(&textField(), ui::ControlEvent::editingDidEnd));
-    model.setTextObservable(currentText());
+    // After the initial text, whose report is the first; and before the editing events, so that an
+    // end is paired with the text it ends with.
+    currentText().bind(model.textInput()).disposed(disposeBag_);
+    ui::reactive::controlEvent(&textField(), ui::ControlEvent::editingDidBegin)
+        .bind(model.editingDidBeginInput())
+        .disposed(disposeBag_);
+    ui::reactive::controlEvent(&textField(), ui::ControlEvent::editingDidEnd)
+        .bind(model.editingDidEndInput())
+        .disposed(disposeBag_);
 
     const ui::Color restingColor = model.state().value().color();
     model.underlineColor()
         .asDriverOnErrorJustReturn(restingColor)
-        .drive([weakSelf](const ui::Color& color) {
-            if (weakSelf)
-                weakSelf->underline().setBackgroundColor(color);
-        })
+        .drive(ui::weakly(
+            this, [](LoginTextFieldView& self, const ui::Color& color) { self.underline().setBackgroundColor(color); }))
         .disposed(disposeBag_);
 
     rx::combineLatest(model.showPlaceholder().asObservable(), model.placeholder().asObservable(),
@@ -167,13 +161,12 @@ void LoginTextFieldView::bindToViewModel()
 
     model.isSensitive()
         .asDriver()
-        .drive([weakSelf](bool isSensitive) {
-            if (!weakSelf)
-                return;
-            weakSelf->holdsPassword_ = weakSelf->holdsPassword_ || isSensitive;
-            weakSelf->textField().setSecureTextEntry(isSensitive);
-            weakSelf->updateInputHints();
-        })
+        .drive(ui::weakly(this,
+                          [](LoginTextFieldView& self, bool isSensitive) {
+                              self.holdsPassword_ = self.holdsPassword_ || isSensitive;
+                              self.textField().setSecureTextEntry(isSensitive);
+                              self.updateInputHints();
+                          }))
         .disposed(disposeBag_);
 
     model.showTitleLabel()
@@ -184,15 +177,15 @@ void LoginTextFieldView::bindToViewModel()
 
     model.showHideButtonImage()
         .asDriver()
-        .drive([weakSelf](const std::optional<ui::Image>& image) {
-            if (!weakSelf)
-                return;
-            auto& button = weakSelf->showHideButton();
-            button.setImage(image, ui::ControlState::normal);
-            // The image sits at the button's right edge, in line with the underline's end.
-            const double room = Metrics::showHideButtonWidthHeight - (image ? image->size().width() : 0);
-            button.setImageEdgeInsets(ui::EdgeInsets{0, std::max(0.0, room), 0, 0});
-        })
+        .drive(ui::weakly(this,
+                          [](LoginTextFieldView& self, const std::optional<ui::Image>& image) {
+                              auto& button = self.showHideButton();
+                              button.setImage(image, ui::ControlState::normal);
+                              // The image sits at the button's right edge, in line with the underline's end.
+                              const double room =
+                                  Metrics::showHideButtonWidthHeight - (image ? image->size().width() : 0);
+                              button.setImageEdgeInsets(ui::EdgeInsets{0, std::max(0.0, room), 0, 0});
+                          }))
         .disposed(disposeBag_);
 
     rx::combineLatest(model.titleText().asObservable(), model.state().asObservable(),
@@ -211,8 +204,6 @@ void LoginTextFieldView::bindToViewModel()
         .map([](bool show) { return !show; })
         .drive(ui::reactive::isHidden(&showHideButton()))
         .disposed(disposeBag_);
-
-    model.bind();
 
     ui::reactive::bindAction(&showHideButton(), model.showHideAction()).disposed(disposeBag_);
 

@@ -2,12 +2,10 @@
 
 #include "App/UI/Login/LoginTextField/LoginTextFieldViewModel.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/Label.h"
 #include "PhoneUI/Views/TextField.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -16,7 +14,7 @@ namespace app {
 // One input row of the sign-in form: a small title that stands in for the placeholder while the
 // field is edited or holds text, the field, a show/hide button at its right and an underline in
 // the colour of the field's state. Everything but the typed text comes from its model.
-class LoginTextFieldView final : public ui::View {
+class LoginTextFieldView final : public ui::BoundView {
 public:
     struct Metrics {
         static constexpr double textFieldFontSize = 16;
@@ -31,7 +29,6 @@ public:
     };
 
     LoginTextFieldView();
-    ~LoginTextFieldView() override;
 
     const std::shared_ptr<LoginTextFieldViewModelType>& viewModel() const { return viewModel_; }
     // Binds the row to the model at once; assign once.
@@ -61,7 +58,6 @@ private:
     ui::Label* titleLabel_ = nullptr;
     // Once the field has hidden its text it stays a password field.
     bool holdsPassword_ = false;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

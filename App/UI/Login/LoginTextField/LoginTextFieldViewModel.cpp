@@ -2,14 +2,31 @@
 
 #include "App/Shared/UI/Styles/Images.h"
 
+#include "Rx/Command.h"
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/WithLatestFrom.h"
 #include "Rx/Traits/SharedSequence.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
-LoginTextFieldViewModel::LoginTextFieldViewModel()
-    : underlineColor_(state_.asObservable().map([](LoginTextFieldState state) { return state.color(); }))
+std::shared_ptr<LoginTextFieldViewModel>
+LoginTextFieldViewModel::make(std::string text, bool isSensitive,
+                              std::optional<rx::Observable<OptionalText>> initialText)
+{
+    std::shared_ptr<LoginTextFieldViewModel> model(
+        new LoginTextFieldViewModel(std::move(text), isSensitive, std::move(initialText)));
+    model->start();
+    return model;
+}
+
+LoginTextFieldViewModel::LoginTextFieldViewModel(std::string text, bool isSensitive,
+                                                 std::optional<rx::Observable<OptionalText>> initialText)
+    : isSensitive_(isSensitive),
+      placeholder_(text),
+      titleText_(text),
+      underlineColor_(state_.asObservable().map([](LoginTextFieldState state) { return state.color(); })),
+      initialText_(std::move(initialText))
 {
 }
 
@@ -18,83 +35,59 @@ std::optional<ui::Image> LoginTextFieldViewModel::noImage()
     return std::nullopt;
 }
 
-rx::Action<rx::Unit, rx::Unit> LoginTextFieldViewModel::showHideAction()
+void LoginTextFieldViewModel::start()
 {
-    if (!showHideAction_) {
-        std::weak_ptr<LoginTextFieldViewModel> weakSelf = weak_from_this();
-        showHideAction_.emplace([weakSelf](const rx::Unit&) {
-            if (auto self = weakSelf.lock()) {
-                self->isSensitive_.setValue(!self->isSensitive_.value());
-                self->updateShowHideButtonImage();
-            }
-            return rx::Observable<rx::Unit>::empty();
-        });
-    }
-    return *showHideAction_;
-}
-
-void LoginTextFieldViewModel::bind()
-{
-    std::weak_ptr<LoginTextFieldViewModel> weakSelf = weak_from_this();
     if (initialText_) {
         initialText_
-            ->subscribe([weakSelf](const OptionalText& text) {
-                auto self = weakSelf.lock();
-                if (self && text && !text->empty())
-                    self->showTitleLabel_.setValue(true);
-            })
+            ->subscribe(rx::weakly(this,
+                                   [](LoginTextFieldViewModel& self, const OptionalText& text) {
+                                       if (text && !text->empty())
+                                           self.showTitleLabel_.setValue(true);
+                                   }))
             .disposed(disposeBag_);
     }
 
-    bindTextFieldObservables();
+    editingDidBegin_.asObservable()
+        .subscribe(rx::weakly(this,
+                              [](LoginTextFieldViewModel& self, const rx::Unit&) {
+                                  self.showTitleLabel_.setValue(true);
+                                  self.showPlaceholder_.setValue(false);
+                                  self.state_.setValue(LoginTextFieldState::active);
+                              }))
+        .disposed(disposeBag_);
+
+    // An end before the first text is dropped.
+    editingDidEnd_.asObservable()
+        .withLatestFrom(text_.asObservable())
+        .subscribe(rx::weakly(this,
+                              [](LoginTextFieldViewModel& self, const OptionalText& text) {
+                                  self.showPlaceholder_.setValue(true);
+                                  self.state_.setValue(LoginTextFieldState::inActive);
+                                  self.showTitleLabel_.setValue(text && !text->empty());
+                              }))
+        .disposed(disposeBag_);
+
+    text_.asObservable()
+        .subscribe(rx::weakly(this,
+                              [](LoginTextFieldViewModel& self, const OptionalText& text) {
+                                  if (self.isSecureMode_ && text)
+                                      self.showShowHideButton_.setValue(!text->empty());
+                              }))
+        .disposed(disposeBag_);
 
     isSensitive_.asDriver()
-        .drive([weakSelf](bool isSensitive) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return;
-            self->updateShowHideButtonImage();
-            if (!self->isSecureMode_)
-                self->isSecureMode_ = isSensitive;
-        })
-        .disposed(disposeBag_);
-}
-
-void LoginTextFieldViewModel::bindTextFieldObservables()
-{
-    if (!editingDidBeginObservable_ || !editingDidEndObservable_ || !textObservable_)
-        return;
-    std::weak_ptr<LoginTextFieldViewModel> weakSelf = weak_from_this();
-
-    editingDidBeginObservable_
-        ->subscribe([weakSelf](const rx::Unit&) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return;
-            self->showTitleLabel_.setValue(true);
-            self->showPlaceholder_.setValue(false);
-            self->state_.setValue(LoginTextFieldState::active);
-        })
+        .drive(rx::weakly(this,
+                          [](LoginTextFieldViewModel& self, bool isSensitive) {
+                              self.updateShowHideButtonImage();
+                              if (!self.isSecureMode_)
+                                  self.isSecureMode_ = isSensitive;
+                          }))
         .disposed(disposeBag_);
 
-    editingDidEndObservable_->withLatestFrom(*textObservable_)
-        .subscribe([weakSelf](const OptionalText& text) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return;
-            self->showPlaceholder_.setValue(true);
-            self->state_.setValue(LoginTextFieldState::inActive);
-            self->showTitleLabel_.setValue(text && !text->empty());
-        })
-        .disposed(disposeBag_);
-
-    textObservable_
-        ->subscribe([weakSelf](const OptionalText& text) {
-            auto self = weakSelf.lock();
-            if (self && self->isSecureMode_ && text)
-                self->showShowHideButton_.setValue(!text->empty());
-        })
-        .disposed(disposeBag_);
+    showHideAction_ = rx::command(rx::weakly(this, [](LoginTextFieldViewModel& self) {
+        self.isSensitive_.setValue(!self.isSensitive_.value());
+        self.updateShowHideButtonImage();
+    }));
 }
 
 // The button offers the opposite of what the field does now.

@@ -7,8 +7,9 @@
 #include "Rx/Binder.h"
 #include "Rx/Traits/SharedSequence.h"
 
+#include "PhoneUI/Reactive/Weakly.h"
+
 #include <QLayout>
-#include <QPointer>
 
 namespace app {
 
@@ -17,9 +18,6 @@ LoungeAdditionalView::LoungeAdditionalView(std::shared_ptr<LoungeAdditionalViewM
 {
     setBackgroundColor(UIColor::VT::appBackground());
 }
-
-// The subscription ends before the labels it writes to.
-LoungeAdditionalView::~LoungeAdditionalView() { disposeBag_ = rx::DisposeBag(); }
 
 // The two identifiers are paired the other way round from the sister sections'.
 ui::Label& LoungeAdditionalView::additionalTitleLabel()
@@ -59,13 +57,10 @@ void LoungeAdditionalView::setupSubviews()
 
 void LoungeAdditionalView::bindToViewModel()
 {
-    QPointer<LoungeAdditionalView> section(this);
     viewModel_->additionalInfoDescription()
         .asDriver()
-        .drive(rx::Binder<std::string>([section](const std::string& text) {
-            if (section)
-                section->show(text);
-        }))
+        .drive(rx::Binder<std::string>(
+            ui::weakly(this, [](LoungeAdditionalView& section, const std::string& text) { section.show(text); })))
         .disposed(disposeBag_);
 }
 

@@ -2,10 +2,8 @@
 
 #include "App/UI/LoungeDetails/LoungeAdditionalView/LoungeAdditionalViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 #include <string>
@@ -14,10 +12,9 @@ namespace app {
 
 // The lounge's additional information under its heading; while the text is empty the section
 // shows nothing and takes no room.
-class LoungeAdditionalView final : public ui::View {
+class LoungeAdditionalView final : public ui::BoundView {
 public:
     explicit LoungeAdditionalView(std::shared_ptr<LoungeAdditionalViewModelType> viewModel);
-    ~LoungeAdditionalView() override;
 
     // Shows the model's text from now on; called once by the owner.
     void bindToViewModel();
@@ -30,7 +27,6 @@ private:
     void show(const std::string& text);
 
     std::shared_ptr<LoungeAdditionalViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* additionalContentLabel_ = nullptr;
     ui::Label* additionalTitleLabel_ = nullptr;
 };

@@ -37,9 +37,6 @@ LoungeAccessButtonView::LoungeAccessButtonView(std::shared_ptr<LoungeBottomViewM
     setupSubviews();
 }
 
-// The bindings end before the buttons they touch.
-LoungeAccessButtonView::~LoungeAccessButtonView() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Button& LoungeAccessButtonView::loginOrDMCButton()
 {
     if (!loginOrDMCButton_)

@@ -2,10 +2,8 @@
 
 #include "App/UI/LoungeDetails/LoungeBottomView/LoungeBottomViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -13,7 +11,7 @@ namespace app {
 
 // The white bar under the lounge's page with one button: sign in, or show the member's card.
 // Both buttons run the same command; the model decides where it leads.
-class LoungeAccessButtonView final : public ui::View {
+class LoungeAccessButtonView final : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double verticalMargin = 8;
@@ -24,7 +22,6 @@ public:
     };
 
     explicit LoungeAccessButtonView(std::shared_ptr<LoungeBottomViewModelType> viewModel);
-    ~LoungeAccessButtonView() override;
 
     // Binds both buttons to the command; called once by the owner.
     void bindToViewModel();
@@ -41,7 +38,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<LoungeBottomViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Button* loginOrDMCButton_ = nullptr;
     ui::Button* viewYourCardButton_ = nullptr;
 };

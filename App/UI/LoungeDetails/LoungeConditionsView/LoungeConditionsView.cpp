@@ -7,7 +7,7 @@
 #include "Rx/Binder.h"
 #include "Rx/Traits/SharedSequence.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 namespace app {
 
@@ -17,9 +17,6 @@ LoungeConditionsView::LoungeConditionsView(std::shared_ptr<LoungeConditionsViewM
     setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
 }
-
-// The subscription ends before the rows it writes to.
-LoungeConditionsView::~LoungeConditionsView() { disposeBag_ = rx::DisposeBag(); }
 
 ui::Label& LoungeConditionsView::conditionsTitleLabel()
 {
@@ -45,13 +42,11 @@ void LoungeConditionsView::setupSubviews()
 
 void LoungeConditionsView::bindToViewModel()
 {
-    QPointer<MultipleBulletedLabel> rows(&conditionContentLabel());
     viewModel_->conditionsDescription()
         .asDriver()
-        .drive(rx::Binder<std::vector<std::string>>([rows](const std::vector<std::string>& lines) {
-            if (rows)
-                rows->setTexts(lines);
-        }))
+        .drive(rx::Binder<std::vector<std::string>>(
+            ui::weakly(&conditionContentLabel(), [](MultipleBulletedLabel& rows,
+                                                    const std::vector<std::string>& lines) { rows.setTexts(lines); })))
         .disposed(disposeBag_);
 }
 

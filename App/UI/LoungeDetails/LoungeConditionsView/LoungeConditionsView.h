@@ -3,20 +3,17 @@
 #include "App/Shared/UI/Views/MultipleBulletedLabel.h"
 #include "App/UI/LoungeDetails/LoungeConditionsView/LoungeConditionsViewModel.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // The lounge's conditions under their heading, one bulleted row per line.
-class LoungeConditionsView final : public ui::View {
+class LoungeConditionsView final : public ui::BoundView {
 public:
     explicit LoungeConditionsView(std::shared_ptr<LoungeConditionsViewModelType> viewModel);
-    ~LoungeConditionsView() override;
 
     // Shows the model's lines from now on; called once by the owner.
     void bindToViewModel();
@@ -27,7 +24,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<LoungeConditionsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* conditionsTitleLabel_ = nullptr;
     MultipleBulletedLabel* conditionContentLabel_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "App/UI/LoungeDetails/LoungeConditionsView/LoungeConditionsViewModel.h"
 
+#include "Rx/Weakly.h"
+
 #include <array>
 #include <string_view>
 
@@ -60,12 +62,10 @@ std::shared_ptr<LoungeConditionsViewModel> LoungeConditionsViewModel::make(
     const rx::Variable<std::string>& conditionsDescription)
 {
     std::shared_ptr<LoungeConditionsViewModel> viewModel(new LoungeConditionsViewModel);
-    std::weak_ptr<LoungeConditionsViewModel> weakSelf = viewModel;
     conditionsDescription.asObservable()
-        .subscribe([weakSelf](const std::string& text) {
-            if (auto self = weakSelf.lock())
-                self->lines_.setValue(conditionLines(text));
-        })
+        .subscribe(
+            rx::weakly(viewModel.get(), [](LoungeConditionsViewModel& self,
+                                           const std::string& text) { self.lines_.setValue(conditionLines(text)); }))
         .disposed(viewModel->disposeBag_);
     return viewModel;
 }

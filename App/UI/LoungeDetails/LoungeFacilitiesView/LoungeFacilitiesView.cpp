@@ -7,11 +7,12 @@
 #include "App/UI/LoungeDetails/LoungeFacilitiesView/LoungeFacilitiesCell.h"
 
 #include "PhoneUI/Reactive/ListBindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Operators/CombineLatest.h"
+#include "Rx/Operators/Do.h"
 #include "Rx/Operators/Map.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,9 +27,6 @@ LoungeFacilitiesView::LoungeFacilitiesView(std::shared_ptr<LoungeFacilitiesViewM
     setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
 }
-
-// The subscriptions end before the grid they fill.
-LoungeFacilitiesView::~LoungeFacilitiesView() { disposeBag_ = rx::DisposeBag(); }
 
 ui::Label& LoungeFacilitiesView::titleLabel()
 {
@@ -71,15 +69,15 @@ void LoungeFacilitiesView::updateHeightOfCollectionViewFor(std::size_t items)
 
 void LoungeFacilitiesView::bindToViewModel()
 {
-    QPointer<LoungeFacilitiesView> weakSelf(this);
     // The height first, then the cells of the same list.
     auto sections = rx::combineLatest(viewModel_->facilities().asObservable(), collapsed_.asObservable())
-                        .map([weakSelf](const std::tuple<LoungeFacilitiesCellViewModels, bool>& state) {
-                            auto items = Grid::items(std::get<0>(state), std::get<1>(state));
-                            if (weakSelf)
-                                weakSelf->updateHeightOfCollectionViewFor(items.size());
-                            return items;
-                        });
+                        .map([](const std::tuple<LoungeFacilitiesCellViewModels, bool>& state) {
+                            return Grid::items(std::get<0>(state), std::get<1>(state));
+                        })
+                        .do_({.onNext = ui::weakly(this, [](LoungeFacilitiesView& self,
+                                                            const std::vector<LoungeFacilitiesSectionItem>& items) {
+                                  self.updateHeightOfCollectionViewFor(items.size());
+                              })});
     ui::reactive::items<LoungeFacilitiesSectionItem>(
         &collectionView(), sections,
         [](ui::CollectionView& grid, int item, const LoungeFacilitiesSectionItem& model) -> ui::CollectionViewCell* {
@@ -95,10 +93,8 @@ void LoungeFacilitiesView::bindToViewModel()
         })
         .disposed(disposeBag_);
     ui::reactive::itemSelected(&collectionView())
-        .subscribe([weakSelf](const ui::IndexPath&) {
-            if (weakSelf)
-                weakSelf->collapsed_.setValue(false);
-        })
+        .subscribe(
+            ui::weakly(this, [](LoungeFacilitiesView& self, const ui::IndexPath&) { self.collapsed_.setValue(false); }))
         .disposed(disposeBag_);
 }
 

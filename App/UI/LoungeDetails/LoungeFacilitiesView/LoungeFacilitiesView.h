@@ -3,10 +3,9 @@
 #include "App/UI/LoungeDetails/LoungeFacilitiesView/LoungeFacilitiesViewModel.h"
 
 #include "PhoneUI/Lists/CollectionView.h"
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
 
-#include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Subjects/Variable.h"
 
 #include <cstddef>
@@ -16,7 +15,7 @@ namespace app {
 
 // The lounge's facilities under their heading, three to a row. Collapsed to two rows (the last
 // place counting the rest) until any cell is tapped; then all of them, for the view's life.
-class LoungeFacilitiesView final : public ui::View {
+class LoungeFacilitiesView final : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double titleTopMargin = 32;
@@ -24,7 +23,6 @@ public:
     };
 
     explicit LoungeFacilitiesView(std::shared_ptr<LoungeFacilitiesViewModelType> viewModel);
-    ~LoungeFacilitiesView() override;
 
     // Fills the grid and takes taps from now on; called once by the owner.
     void bindToViewModel();
@@ -38,7 +36,6 @@ private:
     void updateHeightOfCollectionViewFor(std::size_t items);
 
     std::shared_ptr<LoungeFacilitiesViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     rx::Variable<bool> collapsed_{true};
     ui::Label* titleLabel_ = nullptr;
     ui::CollectionView* collectionView_ = nullptr;

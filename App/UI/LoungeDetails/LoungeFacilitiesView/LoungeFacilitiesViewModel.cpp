@@ -2,6 +2,8 @@
 
 #include "App/UI/LoungeDetails/LoungeFacilitiesView/LoungeFacilityTexts.h"
 
+#include "Rx/Weakly.h"
+
 #include <algorithm>
 
 namespace app {
@@ -30,12 +32,11 @@ std::shared_ptr<LoungeFacilitiesViewModel> LoungeFacilitiesViewModel::make(
     const rx::Variable<std::vector<domain::LoungeFacility>>& facilities)
 {
     std::shared_ptr<LoungeFacilitiesViewModel> viewModel(new LoungeFacilitiesViewModel);
-    std::weak_ptr<LoungeFacilitiesViewModel> weakSelf = viewModel;
     facilities.asObservable()
-        .subscribe([weakSelf](const std::vector<domain::LoungeFacility>& list) {
-            if (auto self = weakSelf.lock())
-                self->facilities_.setValue(sortedFacilityCells(list));
-        })
+        .subscribe(rx::weakly(viewModel.get(),
+                              [](LoungeFacilitiesViewModel& self, const std::vector<domain::LoungeFacility>& list) {
+                                  self.facilities_.setValue(sortedFacilityCells(list));
+                              }))
         .disposed(viewModel->disposeBag_);
     return viewModel;
 }

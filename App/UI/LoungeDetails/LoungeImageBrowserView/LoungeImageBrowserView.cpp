@@ -1,8 +1,7 @@
 #include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
 
 #include "PhoneUI/Graphics/Image.h"
-
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 namespace app {
 
@@ -41,12 +40,11 @@ void LoungeImageBrowserView::layoutSubviews() { imageView().setGeometry(rect());
 
 void LoungeImageBrowserView::bindToViewModel()
 {
-    QPointer<ui::ImageView> imageView(&this->imageView());
     // Bytes that are no picture, empty ones too, clear the band.
-    imageDisposable_.setDisposable(viewModel_->loungeImage().subscribe([imageView](const foundation::Data& data) {
-        if (imageView)
-            imageView->setImage(ui::Image::fromData(data.vector()), LayoutMetrics::imageFadeDuration);
-    }));
+    imageDisposable_.setDisposable(viewModel_->loungeImage().subscribe(
+        ui::weakly(&imageView(), [](ui::ImageView& imageView, const foundation::Data& data) {
+            imageView.setImage(ui::Image::fromData(data.vector()), LayoutMetrics::imageFadeDuration);
+        })));
 }
 
 }  // namespace app

@@ -16,9 +16,6 @@ LoungeTitleView::LoungeTitleView(std::shared_ptr<LoungeTitleViewModelType> viewM
     setupSubviews();
 }
 
-// The subscriptions end before the labels they write to.
-LoungeTitleView::~LoungeTitleView() { disposeBag_ = rx::DisposeBag(); }
-
 ui::Label& LoungeTitleView::titleLabel()
 {
     if (!titleLabel_) {

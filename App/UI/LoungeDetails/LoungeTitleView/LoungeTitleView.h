@@ -2,17 +2,15 @@
 
 #include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
 namespace app {
 
 // The lounge's name in large type over the line of its place; as tall as both texts need.
-class LoungeTitleView final : public ui::View {
+class LoungeTitleView final : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double topMargin = 24;
@@ -20,7 +18,6 @@ public:
     };
 
     explicit LoungeTitleView(std::shared_ptr<LoungeTitleViewModelType> viewModel);
-    ~LoungeTitleView() override;
 
     // Shows the model's texts from now on; called once by the owner.
     void bindToViewModel();
@@ -31,7 +28,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<LoungeTitleViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* titleLabel_ = nullptr;
     ui::Label* subTitleLabel_ = nullptr;
 };

@@ -3,7 +3,8 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Views/HorizontalList/HorizontalListView.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
+
 #include <QVBoxLayout>
 
 namespace app {
@@ -17,9 +18,6 @@ HorizontalLoungeListView::HorizontalLoungeListView(std::shared_ptr<HorizontalLou
     setupSubview();
 }
 
-// The subscription ends before the carousel it fills.
-HorizontalLoungeListView::~HorizontalLoungeListView() { disposeBag_ = rx::DisposeBag(); }
-
 void HorizontalLoungeListView::setupSubview(ui::View* view)
 {
     for (ui::View* subview : subviews())
@@ -30,15 +28,14 @@ void HorizontalLoungeListView::setupSubview(ui::View* view)
 
 void HorizontalLoungeListView::bindToViewModel()
 {
-    QPointer<HorizontalLoungeListView> weakSelf(this);
     viewModel_->loungesViewModel()
-        .subscribe([weakSelf](const std::shared_ptr<HorizontalListViewModelType>& section) {
-            if (!weakSelf)
-                return;
-            auto* carousel = new HorizontalListView(section);
-            weakSelf->setupSubview(carousel);
-            carousel->bindToViewModel();
-        })
+        .subscribe(
+            ui::weakly(this,
+                       [](HorizontalLoungeListView& self, const std::shared_ptr<HorizontalListViewModelType>& section) {
+                           auto* carousel = new HorizontalListView(section);
+                           self.setupSubview(carousel);
+                           carousel->bindToViewModel();
+                       }))
         .disposed(disposeBag_);
 }
 

@@ -2,19 +2,16 @@
 
 #include "App/UI/LoungesAndOffers/LoungesAndOffersViewModelType.h"
 
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
+#include "PhoneUI/Views/BoundView.h"
 
 #include <memory>
 
 namespace app {
 
 // Holds the overview's lounges carousel, made anew for every lounges section model.
-class HorizontalLoungeListView final : public ui::View {
+class HorizontalLoungeListView final : public ui::BoundView {
 public:
     explicit HorizontalLoungeListView(std::shared_ptr<HorizontalLoungeListViewModelType> viewModel);
-    ~HorizontalLoungeListView() override;
 
     // Shows the lounges carousel from now on; called once by the owner.
     void bindToViewModel();
@@ -24,7 +21,6 @@ private:
     void setupSubview(ui::View* view = nullptr);
 
     std::shared_ptr<HorizontalLoungeListViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace app

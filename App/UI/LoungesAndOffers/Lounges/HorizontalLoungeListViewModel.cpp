@@ -3,6 +3,7 @@
 #include "App/UI/LoungesAndOffers/CountedTitle.h"
 
 #include "Rx/Operators/Map.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -38,18 +39,15 @@ rx::Observable<bool> HorizontalLoungeListViewModel::hideViewAllButton() const
 // One lounge fills the width; several scroll sideways, each a little narrower.
 void HorizontalLoungeListViewModel::followCount()
 {
-    std::weak_ptr<HorizontalLoungeListViewModel> weakSelf = weak_from_this();
     itemCellViewModels_.map([](const HorizontalListItems& items) { return items.size(); })
-        .subscribe([weakSelf](std::size_t count) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return;
-            const bool several = count > 1;
-            self->currentDisplayMode_.setValue(several ? HorizontalListViewDisplayMode::multiple
-                                                       : HorizontalListViewDisplayMode::single);
-            self->imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
-                                                    : Constants::imageWidthRatioInSingleMode);
-        })
+        .subscribe(rx::weakly(this,
+                              [](HorizontalLoungeListViewModel& self, std::size_t count) {
+                                  const bool several = count > 1;
+                                  self.currentDisplayMode_.setValue(several ? HorizontalListViewDisplayMode::multiple
+                                                                            : HorizontalListViewDisplayMode::single);
+                                  self.imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
+                                                                         : Constants::imageWidthRatioInSingleMode);
+                              }))
         .disposed(disposeBag_);
 }
 

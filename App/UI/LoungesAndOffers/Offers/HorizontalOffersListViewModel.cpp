@@ -6,6 +6,7 @@
 
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/Zip.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -43,20 +44,17 @@ rx::Observable<bool> HorizontalOffersListViewModel::hideViewAllButton() const
 // One offer takes the full width in the wide proportions; several scroll sideways, narrower.
 void HorizontalOffersListViewModel::followCount()
 {
-    std::weak_ptr<HorizontalOffersListViewModel> weakSelf = weak_from_this();
     itemCellViewModels_.map([](const HorizontalListItems& items) { return items.size(); })
-        .subscribe([weakSelf](std::size_t count) {
-            auto self = weakSelf.lock();
-            if (!self)
-                return;
-            const bool several = count > 1;
-            self->currentDisplayMode_.setValue(several ? HorizontalListViewDisplayMode::multiple
-                                                       : HorizontalListViewDisplayMode::single);
-            self->imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
-                                                    : Constants::imageWidthRatioInSingleMode);
-            self->imageAspectRatio_.setValue(several ? Constants::imageAspectRatioInMutipleMode
-                                                     : Constants::imageAspectRatioInSingleMode);
-        })
+        .subscribe(rx::weakly(this,
+                              [](HorizontalOffersListViewModel& self, std::size_t count) {
+                                  const bool several = count > 1;
+                                  self.currentDisplayMode_.setValue(several ? HorizontalListViewDisplayMode::multiple
+                                                                            : HorizontalListViewDisplayMode::single);
+                                  self.imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
+                                                                         : Constants::imageWidthRatioInSingleMode);
+                                  self.imageAspectRatio_.setValue(several ? Constants::imageAspectRatioInMutipleMode
+                                                                          : Constants::imageAspectRatioInSingleMode);
+                              }))
         .disposed(disposeBag_);
 }
 

@@ -3,7 +3,8 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Views/HorizontalList/HorizontalListView.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
+
 #include <QVBoxLayout>
 
 namespace app {
@@ -17,9 +18,6 @@ OffersCategoriesView::OffersCategoriesView(std::shared_ptr<OffersCategoriesViewM
     holder->addWidget(&stackView());
     setupSubviews();
 }
-
-// The subscription ends before the carousels it fills.
-OffersCategoriesView::~OffersCategoriesView() { disposeBag_ = rx::DisposeBag(); }
 
 ui::StackView& OffersCategoriesView::stackView()
 {
@@ -45,18 +43,16 @@ void OffersCategoriesView::setupSubviews(const std::vector<ui::View*>& views)
 
 void OffersCategoriesView::bindToViewModel()
 {
-    QPointer<OffersCategoriesView> weakSelf(this);
     viewModel_->offersViewModel()
-        .subscribe([weakSelf](const HorizontalListViewModels& sections) {
-            if (!weakSelf)
-                return;
-            std::vector<HorizontalListView*> carousels;
-            for (const auto& section : sections)
-                carousels.push_back(new HorizontalListView(section));
-            weakSelf->setupSubviews(std::vector<ui::View*>(carousels.begin(), carousels.end()));
-            for (auto* carousel : carousels)
-                carousel->bindToViewModel();
-        })
+        .subscribe(ui::weakly(this,
+                              [](OffersCategoriesView& self, const HorizontalListViewModels& sections) {
+                                  std::vector<HorizontalListView*> carousels;
+                                  for (const auto& section : sections)
+                                      carousels.push_back(new HorizontalListView(section));
+                                  self.setupSubviews(std::vector<ui::View*>(carousels.begin(), carousels.end()));
+                                  for (auto* carousel : carousels)
+                                      carousel->bindToViewModel();
+                              }))
         .disposed(disposeBag_);
 }
 

@@ -2,10 +2,8 @@
 
 #include "App/UI/LoungesAndOffers/LoungesAndOffersViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/StackView.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 #include <vector>
@@ -13,10 +11,9 @@
 namespace app {
 
 // Holds one carousel per offer category, in the model's order, without dividers between them.
-class OffersCategoriesView final : public ui::View {
+class OffersCategoriesView final : public ui::BoundView {
 public:
     explicit OffersCategoriesView(std::shared_ptr<OffersCategoriesViewModelType> viewModel);
-    ~OffersCategoriesView() override;
 
     // Shows the offer carousels from now on; called once by the owner.
     void bindToViewModel();
@@ -27,7 +24,6 @@ private:
     void setupSubviews(const std::vector<ui::View*>& views = {});
 
     std::shared_ptr<OffersCategoriesViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::StackView* stackView_ = nullptr;
 };
 

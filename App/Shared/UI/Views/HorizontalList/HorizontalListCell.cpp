@@ -3,7 +3,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/TextType.h"
 
-#include <QPointer>
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -74,12 +74,11 @@ void HorizontalListCell::bindToViewModel()
     subTitleLabel_->setAttributedText(subtitle ? styled(*subtitle, TextType::bodySmall, subtitleColor_) : std::nullopt);
     layoutSubviews();
 
-    QPointer<ui::ImageView> imageView(imageView_);
-    auto pictures = viewModel_->imageData().subscribe([imageView](const foundation::Data& data) {
-        // Bytes that are no picture leave the background showing.
-        if (imageView)
-            imageView->setImage(ui::Image::fromData(data.vector()), pictureFadeDuration);
-    });
+    auto pictures = viewModel_->imageData().subscribe(
+        ui::weakly(imageView_, [](ui::ImageView& imageView, const foundation::Data& data) {
+            // Bytes that are no picture leave the background showing.
+            imageView.setImage(ui::Image::fromData(data.vector()), pictureFadeDuration);
+        }));
     // A second model before a reuse replaces the first one's pictures too.
     disposable_.dispose();
     disposable_ = rx::SingleAssignmentDisposable();

@@ -10,11 +10,11 @@
 
 #include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Reactive/ListBindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Operators/CatchError.h"
 
 #include <QLayout>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -66,12 +66,6 @@ HorizontalListView::HorizontalListView(std::shared_ptr<HorizontalListViewModelTy
     collectionView_->setBackgroundColor(UIColor::VT::appBackground());
     registerCell<HorizontalListCell>(*collectionView_);
     setupSubviews();
-}
-
-HorizontalListView::~HorizontalListView()
-{
-    // No callback may reach a half-destroyed view.
-    disposeBag_ = rx::DisposeBag();
 }
 
 void HorizontalListView::setupSubviews()
@@ -132,8 +126,6 @@ void HorizontalListView::layoutSubviews()
 
 void HorizontalListView::bindToViewModel()
 {
-    QPointer<HorizontalListView> weakSelf(this);
-
     viewModel_->hideViewAllButton()
         .asDriverOnErrorJustReturn(false)
         .drive(ui::reactive::isHidden(viewAllButton_))
@@ -144,13 +136,12 @@ void HorizontalListView::bindToViewModel()
         .disposed(disposeBag_);
 
     styledDriver(viewModel_->title().catchErrorJustReturn(std::string()), TextType::headingRegular)
-        .drive([weakSelf](const StyledText& title) {
-            if (!weakSelf)
-                return;
-            weakSelf->titleLabel_->setAttributedText(title);
-            weakSelf->updateGeometry();
-            weakSelf->layoutSubviews();
-        })
+        .drive(ui::weakly(this,
+                          [](HorizontalListView& self, const StyledText& title) {
+                              self.titleLabel_->setAttributedText(title);
+                              self.updateGeometry();
+                              self.layoutSubviews();
+                          }))
         .disposed(disposeBag_);
 
     ui::reactive::items<std::shared_ptr<HorizontalListItemViewModelType>>(
@@ -164,36 +155,34 @@ void HorizontalListView::bindToViewModel()
         .disposed(disposeBag_);
 
     ui::reactive::itemSelected(collectionView_)
-        .subscribe([weakSelf](const ui::IndexPath& indexPath) {
-            if (!weakSelf)
-                return;
-            weakSelf->collectionView_->deselectItem(indexPath, true);
-            // The command comes from the model of the cell shown there, if any.
-            auto* cell = dynamic_cast<HorizontalListCell*>(weakSelf->collectionView_->cellForItem(indexPath));
-            if (cell && cell->viewModel())
-                (void)cell->viewModel()->action().execute(rx::Unit{});
-        })
+        .subscribe(ui::weakly(this,
+                              [](HorizontalListView& self, const ui::IndexPath& indexPath) {
+                                  self.collectionView_->deselectItem(indexPath, true);
+                                  // The command comes from the model of the cell shown there, if any.
+                                  auto* cell =
+                                      dynamic_cast<HorizontalListCell*>(self.collectionView_->cellForItem(indexPath));
+                                  if (cell && cell->viewModel())
+                                      (void)cell->viewModel()->action().execute(rx::Unit{});
+                              }))
         .disposed(disposeBag_);
 
     collectionView_->setDelegate(layoutDelegate_);
-    rx::Disposable::create([weakSelf] {
-        if (weakSelf)
-            weakSelf->collectionView_->setDelegate({});
-    }).disposed(disposeBag_);
+    rx::Disposable::create(ui::weakly(this, [](HorizontalListView& self) {
+        self.collectionView_->setDelegate({});
+    })).disposed(disposeBag_);
 
     viewModel_->currentDisplayMode()
         .asObservable()
-        .subscribe([weakSelf](const HorizontalListViewDisplayMode&) {
-            if (!weakSelf)
-                return;
-            weakSelf->setupConstraintsForCollectionView();
-            weakSelf->collectionView_->invalidateLayout();
-            if (ui::View* superview = weakSelf->superview()) {
-                if (QLayout* layout = superview->layout())
-                    layout->activate();
-                superview->layoutSubviews();
-            }
-        })
+        .subscribe(ui::weakly(this,
+                              [](HorizontalListView& self, const HorizontalListViewDisplayMode&) {
+                                  self.setupConstraintsForCollectionView();
+                                  self.collectionView_->invalidateLayout();
+                                  if (ui::View* superview = self.superview()) {
+                                      if (QLayout* layout = superview->layout())
+                                          layout->activate();
+                                      superview->layoutSubviews();
+                                  }
+                              }))
         .disposed(disposeBag_);
 }
 

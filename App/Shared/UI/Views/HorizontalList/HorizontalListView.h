@@ -4,10 +4,8 @@
 #include "App/Shared/UI/Views/IconButtons.h"
 
 #include "PhoneUI/Lists/CollectionView.h"
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -16,10 +14,9 @@ namespace app {
 // A section title with a view-all control at its right, over one row of picture items that
 // scrolls sideways and settles with an item at the left margin. Shows nothing of the model but
 // its layout until bindToViewModel() is called.
-class HorizontalListView : public ui::View {
+class HorizontalListView : public ui::BoundView {
 public:
     explicit HorizontalListView(std::shared_ptr<HorizontalListViewModelType> viewModel);
-    ~HorizontalListView() override;
 
     void bindToViewModel();
 
@@ -42,7 +39,6 @@ private:
     int titleHeight() const;
 
     const std::shared_ptr<HorizontalListViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::Label* titleLabel_;
     RightIconButton* viewAllButton_;
     ui::CollectionView* collectionView_;

@@ -10,13 +10,10 @@
 namespace app {
 
 ContactUsView::ContactUsView(std::shared_ptr<ContactUsViewModelType> viewModel, QWidget* parent)
-    : ui::View(parent), viewModel_(std::move(viewModel))
+    : ui::BoundView(parent), viewModel_(std::move(viewModel))
 {
     setupSubviews();
 }
-
-// The subscriptions end before the views they touch.
-ContactUsView::~ContactUsView() { disposeBag_ = rx::DisposeBag(); }
 
 ContactView& ContactUsView::contact(int number) const { return *contacts_[number - 1]; }
 

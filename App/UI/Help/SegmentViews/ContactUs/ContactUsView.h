@@ -3,11 +3,9 @@
 #include "App/UI/Help/SegmentViews/ContactUs/Contact/ContactView.h"
 #include "App/UI/Help/SegmentViews/ContactUs/ContactUsViewModel.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"
 #include "PhoneUI/Views/ScrollView.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 
@@ -15,7 +13,7 @@ namespace app {
 
 // The contact segment: a heading over the three contact blocks, scrolling vertically when they
 // are taller than the view.
-class ContactUsView final : public ui::View {
+class ContactUsView final : public ui::BoundView {
 public:
     struct Metrics {
         static constexpr double leftRightMargin = 24;
@@ -23,7 +21,6 @@ public:
     };
 
     explicit ContactUsView(std::shared_ptr<ContactUsViewModelType> viewModel, QWidget* parent = nullptr);
-    ~ContactUsView() override;
 
     ui::ScrollView& scrollView() const { return *scrollView_; }
     ui::Label& heading() const { return *heading_; }
@@ -33,7 +30,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<ContactUsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::ScrollView* scrollView_ = nullptr;
     ui::Label* heading_ = nullptr;
     ContactView* contacts_[3] = {};

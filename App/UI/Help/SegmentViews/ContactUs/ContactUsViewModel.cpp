@@ -2,41 +2,16 @@
 
 #include "App/UI/Help/SegmentViews/ContactUs/Contact/ContactViewModel.h"
 
-#include <array>
-
 namespace app {
 
-ContactUsViewModel::ContactUsViewModel()
-    : contact1ViewModel_(std::make_shared<ContactViewModel>(1)),
-      contact2ViewModel_(std::make_shared<ContactViewModel>(2, true)),
-      contact3ViewModel_(std::make_shared<ContactViewModel>(3, true))
+ContactUsViewModel::ContactUsViewModel(std::optional<ContactAction> callAction,
+                                       std::optional<ContactAction> emailAction)
+    : callAction_(std::move(callAction)),
+      emailAction_(std::move(emailAction)),
+      contact1ViewModel_(ContactViewModel::make(1, false, callAction_, emailAction_)),
+      contact2ViewModel_(ContactViewModel::make(2, true, callAction_, emailAction_)),
+      contact3ViewModel_(ContactViewModel::make(3, true, callAction_, emailAction_))
 {
-}
-
-void ContactUsViewModel::setCallAction(std::optional<ContactAction> action)
-{
-    callAction_ = std::move(action);
-    forward(callAction_, &ContactType::setCallAction);
-}
-
-void ContactUsViewModel::setEmailAction(std::optional<ContactAction> action)
-{
-    emailAction_ = std::move(action);
-    forward(emailAction_, &ContactType::setEmailAction);
-}
-
-void ContactUsViewModel::forward(const std::optional<ContactAction>& action,
-                                 void (ContactType::*set)(std::optional<ContactAction>))
-{
-    const std::array<ContactType*, 3> contacts{dynamic_cast<ContactType*>(contact1ViewModel_.get()),
-                                               dynamic_cast<ContactType*>(contact2ViewModel_.get()),
-                                               dynamic_cast<ContactType*>(contact3ViewModel_.get())};
-    for (auto* contact : contacts) {
-        if (!contact)
-            return;
-    }
-    for (auto* contact : contacts)
-        (contact->*set)(action);
 }
 
 }  // namespace app

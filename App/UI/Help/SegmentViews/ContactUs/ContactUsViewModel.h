@@ -17,29 +17,24 @@ public:
     virtual std::shared_ptr<ContactViewModelType> contact3ViewModel() const = 0;
 };
 
-// Blocks 1 to 3, the last two with an alternative number; the commands set here reach all three.
+// Blocks 1 to 3, the last two with an alternative number; the commands given here reach all three.
 class ContactUsViewModel final : public ContactUsViewModelType, public ContactType {
 public:
-    ContactUsViewModel();
+    ContactUsViewModel(std::optional<ContactAction> callAction, std::optional<ContactAction> emailAction);
 
     std::shared_ptr<ContactViewModelType> contact1ViewModel() const override { return contact1ViewModel_; }
     std::shared_ptr<ContactViewModelType> contact2ViewModel() const override { return contact2ViewModel_; }
     std::shared_ptr<ContactViewModelType> contact3ViewModel() const override { return contact3ViewModel_; }
 
     const std::optional<ContactAction>& callAction() const override { return callAction_; }
-    void setCallAction(std::optional<ContactAction> action) override;
     const std::optional<ContactAction>& emailAction() const override { return emailAction_; }
-    void setEmailAction(std::optional<ContactAction> action) override;
 
 private:
-    // Sets the command on every block, or on none when one of them cannot hold it.
-    void forward(const std::optional<ContactAction>& action, void (ContactType::*set)(std::optional<ContactAction>));
-
+    const std::optional<ContactAction> callAction_;
+    const std::optional<ContactAction> emailAction_;
     std::shared_ptr<ContactViewModelType> contact1ViewModel_;
     std::shared_ptr<ContactViewModelType> contact2ViewModel_;
     std::shared_ptr<ContactViewModelType> contact3ViewModel_;
-    std::optional<ContactAction> callAction_;
-    std::optional<ContactAction> emailAction_;
 };
 
 }  // namespace app

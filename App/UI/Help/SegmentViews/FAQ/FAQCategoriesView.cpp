@@ -5,24 +5,20 @@
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoryCell.h"
 
 #include "PhoneUI/Reactive/ListBindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Traits/SharedSequence.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
 namespace app {
 
 FAQCategoriesView::FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType> viewModel, QWidget* parent)
-    : ui::View(parent), viewModel_(std::move(viewModel))
+    : ui::BoundView(parent), viewModel_(std::move(viewModel))
 {
     setupViews();
     bindToViewModel();
 }
-
-// The subscriptions end before the views they touch.
-FAQCategoriesView::~FAQCategoriesView() { disposeBag_ = rx::DisposeBag(); }
 
 void FAQCategoriesView::setupViews()
 {
@@ -52,25 +48,21 @@ void FAQCategoriesView::bindToViewModel()
             .disposed(disposeBag_);
     }
 
-    QPointer<FAQCategoriesView> self(this);
     viewModel_->errorMessage()
         .asDriverOnErrorJustReturn(std::nullopt)
-        .drive([self](const std::optional<std::string>& message) {
-            if (self)
-                self->showError(message);
-        })
+        .drive(ui::weakly(
+            this, [](FAQCategoriesView& self, const std::optional<std::string>& message) { self.showError(message); }))
         .disposed(disposeBag_);
 
-    QPointer<ui::TableView> table(tableView_);
     auto open = viewModel_->categoryItems().inputs();
     ui::reactive::itemSelected(tableView_)
-        .subscribe([table, open](const ui::IndexPath& indexPath) {
-            if (!table)
-                return;
-            table->deselectRow(indexPath, true);
-            if (auto* cell = dynamic_cast<FAQCategoryCell*>(table->cellForRow(indexPath)); cell && cell->viewModel())
-                open.onNext(cell->viewModel());
-        })
+        .subscribe(ui::weakly(tableView_,
+                              [open](ui::TableView& table, const ui::IndexPath& indexPath) {
+                                  table.deselectRow(indexPath, true);
+                                  if (auto* cell = dynamic_cast<FAQCategoryCell*>(table.cellForRow(indexPath));
+                                      cell && cell->viewModel())
+                                      open.onNext(cell->viewModel());
+                              }))
         .disposed(disposeBag_);
 }
 

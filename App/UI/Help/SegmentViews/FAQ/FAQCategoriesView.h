@@ -4,9 +4,7 @@
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoriesViewModel.h"
 
 #include "PhoneUI/Lists/TableView.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
+#include "PhoneUI/Views/BoundView.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +14,7 @@ namespace app {
 
 // The question segment: the categories in a table filling the view; a tap opens one. While the
 // questions could not be read and there is nothing to list, the error view stands in the middle.
-class FAQCategoriesView final : public ui::View {
+class FAQCategoriesView final : public ui::BoundView {
 public:
     struct Metrics {
         static constexpr double separatorMargin = 24;
@@ -26,7 +24,6 @@ public:
     static constexpr const char* errorImageName = "internet";
 
     explicit FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType> viewModel, QWidget* parent = nullptr);
-    ~FAQCategoriesView() override;
 
     ui::TableView& tableView() const { return *tableView_; }
     // The error view shown, if any.
@@ -40,7 +37,6 @@ private:
     void showError(const std::optional<std::string>& message);
 
     std::shared_ptr<FAQCategoriesViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::TableView* tableView_ = nullptr;
     ErrorView* errorView_ = nullptr;
 };

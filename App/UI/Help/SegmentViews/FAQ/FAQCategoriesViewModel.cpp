@@ -5,7 +5,9 @@
 #include "Rx/Operators/CatchError.h"
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/DistinctUntilChanged.h"
+#include "Rx/Command.h"
 #include "Rx/Operators/Map.h"
+#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -23,6 +25,20 @@ rx::Observable<bool> nothingToShow(const rx::Observable<std::vector<domain::FAQC
 }
 
 }  // namespace
+
+std::shared_ptr<FAQCategoriesViewModel>
+FAQCategoriesViewModel::make(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
+                             std::shared_ptr<HelpNavigatorType> navigator, rx::Observable<bool> refreshFailed)
+{
+    std::shared_ptr<FAQCategoriesViewModel> viewModel(
+        new FAQCategoriesViewModel(fetchFAQUseCase, std::move(navigator), std::move(refreshFailed)));
+    viewModel->categoryItems_ = rx::command<std::shared_ptr<FAQCategoryCellViewModelType>>(rx::weakly(
+        viewModel.get(), [](FAQCategoriesViewModel& self, const std::shared_ptr<FAQCategoryCellViewModelType>& row) {
+            if (const auto* category = dynamic_cast<const FAQCategoryCellViewModel*>(row.get()))
+                self.navigator_->navigate(category->category());
+        }));
+    return viewModel;
+}
 
 FAQCategoriesViewModel::FAQCategoriesViewModel(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
                                                std::shared_ptr<HelpNavigatorType> navigator,
@@ -42,20 +58,6 @@ FAQCategoriesViewModel::FAQCategoriesViewModel(const std::shared_ptr<domain::Fet
           })),
       navigator_(std::move(navigator))
 {
-}
-
-FAQCategoryRowAction FAQCategoriesViewModel::categoryItems()
-{
-    if (!categoryItems_) {
-        std::weak_ptr<FAQCategoriesViewModel> weakSelf = weak_from_this();
-        categoryItems_.emplace([weakSelf](const std::shared_ptr<FAQCategoryCellViewModelType>& row) {
-            auto self = weakSelf.lock();
-            if (const auto* category = dynamic_cast<const FAQCategoryCellViewModel*>(row.get()); self && category)
-                self->navigator_->navigate(category->category());
-            return rx::Observable<rx::Unit>::empty();
-        });
-    }
-    return *categoryItems_;
 }
 
 }  // namespace app

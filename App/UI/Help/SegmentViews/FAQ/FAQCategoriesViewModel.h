@@ -37,18 +37,22 @@ public:
     static constexpr const char* errorMessageKey = "help.faqs.error.message";
 
     // `refreshFailed`: whether the latest refresh of the questions failed, now and on every change.
-    FAQCategoriesViewModel(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
-                           std::shared_ptr<HelpNavigatorType> navigator, rx::Observable<bool> refreshFailed);
+    static std::shared_ptr<FAQCategoriesViewModel>
+    make(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
+         std::shared_ptr<HelpNavigatorType> navigator, rx::Observable<bool> refreshFailed);
 
     const std::optional<rx::Observable<FAQCategoryCellViewModels>>& faqCategories() const override
     {
         return faqCategories_;
     }
-    // Made on the first read and kept; holds the view model weakly.
-    FAQCategoryRowAction categoryItems() override;
+    // Holds the view model weakly.
+    FAQCategoryRowAction categoryItems() override { return *categoryItems_; }
     rx::Observable<std::optional<std::string>> errorMessage() const override { return errorMessage_; }
 
 private:
+    FAQCategoriesViewModel(const std::shared_ptr<domain::FetchFAQUseCaseType>& fetchFAQUseCase,
+                           std::shared_ptr<HelpNavigatorType> navigator, rx::Observable<bool> refreshFailed);
+
     std::optional<rx::Observable<FAQCategoryCellViewModels>> faqCategories_;
     rx::Observable<std::optional<std::string>> errorMessage_;
     std::optional<FAQCategoryRowAction> categoryItems_;

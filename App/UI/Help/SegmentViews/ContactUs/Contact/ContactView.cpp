@@ -5,23 +5,20 @@
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Traits/SharedSequence.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace app {
 
 ContactView::ContactView(std::shared_ptr<ContactViewModelType> viewModel, QWidget* parent)
-    : ui::View(parent), viewModel_(std::move(viewModel))
+    : ui::BoundView(parent), viewModel_(std::move(viewModel))
 {
     setupSubviews();
     bindToViewModel();
 }
-
-// The subscriptions end before the views they touch.
-ContactView::~ContactView() { disposeBag_ = rx::DisposeBag(); }
 
 ui::Label* ContactView::heading(const std::string& key, const std::string& identifier)
 {
@@ -142,12 +139,11 @@ void ContactView::bindToViewModel()
         .drive(ui::reactive::attributedTitle(phoneValueButton_))
         .disposed(disposeBag_);
     if (altPhoneTextView_) {
-        QPointer<ui::DataDetectingTextView> textView(altPhoneTextView_);
         viewModel_->alternativeAttributedPhone()
-            .drive([textView](const ui::AttributedString& text) {
-                if (textView)
-                    textView->setAttributedText(text);
-            })
+            .drive(ui::weakly(altPhoneTextView_,
+                              [](ui::DataDetectingTextView& textView, const ui::AttributedString& text) {
+                                  textView.setAttributedText(text);
+                              }))
             .disposed(disposeBag_);
     }
     underlineStyledDriver(localizedStream(viewModel_->emailKey()), TextType::bodyRegular, UIColor::VT::secondary())

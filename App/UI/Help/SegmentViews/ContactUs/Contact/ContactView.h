@@ -2,12 +2,10 @@
 
 #include "App/UI/Help/SegmentViews/ContactUs/Contact/ContactViewModelType.h"
 
+#include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/DataDetectingTextView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
-
-#include "Rx/Disposables/DisposeBag.h"
 
 #include <memory>
 #include <string>
@@ -21,10 +19,9 @@ namespace app {
 // One contact block: title, telephone heading with the description and the number, the
 // alternative number with its descriptions when the block has one, the e-mail address and the
 // postal text, in one column whose height follows its content. Every text follows the language.
-class ContactView final : public ui::View {
+class ContactView final : public ui::BoundView {
 public:
     explicit ContactView(std::shared_ptr<ContactViewModelType> viewModel, QWidget* parent = nullptr);
-    ~ContactView() override;
 
     ui::Label& titleLabel() const { return *titleLabel_; }
     ui::Button& phoneValueButton() const { return *phoneValueButton_; }
@@ -50,7 +47,6 @@ private:
     ui::Button* valueButton(const std::string& identifier);
 
     std::shared_ptr<ContactViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     std::vector<std::pair<std::string, ui::Label*>> headings_;
     ui::Label* titleLabel_ = nullptr;
     ui::Label* descriptionLabel_ = nullptr;

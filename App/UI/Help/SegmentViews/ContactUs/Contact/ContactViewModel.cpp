@@ -6,6 +6,9 @@
 
 #include "Foundation/Unicode.h"
 
+#include "Rx/Command.h"
+#include "Rx/Weakly.h"
+
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -61,18 +64,34 @@ std::optional<std::pair<std::size_t, std::size_t>> alternativeNumber(std::string
 
 }  // namespace
 
-ContactViewModel::ContactViewModel(int with, bool hasAltPhoneNumber)
+std::shared_ptr<ContactViewModel> ContactViewModel::make(int with, bool hasAltPhoneNumber,
+                                                         std::optional<ContactAction> callAction,
+                                                         std::optional<ContactAction> emailAction)
+{
+    std::shared_ptr<ContactViewModel> viewModel(
+        new ContactViewModel(with, hasAltPhoneNumber, std::move(callAction), std::move(emailAction)));
+    viewModel->phoneClickedAction_ =
+        viewModel->clickAction(&ContactViewModel::callAction_, &ContactViewModel::phoneKey_);
+    viewModel->emailClickedAction_ =
+        viewModel->clickAction(&ContactViewModel::emailAction_, &ContactViewModel::emailKey_);
+    return viewModel;
+}
+
+ContactViewModel::ContactViewModel(int with, bool hasAltPhoneNumber, std::optional<ContactAction> callAction,
+                                   std::optional<ContactAction> emailAction)
     : titleKey_(key(Keys::title, with)),
       descriptionKey_(key(Keys::description, with)),
       phoneKey_(key(Keys::phone, with)),
       emailKey_(key(Keys::email, with)),
       mailKey_(key(Keys::mail, with)),
       hasAlternativePhone_(hasAltPhoneNumber),
-      alternativeAttributedPhone_(hasAltPhoneNumber
-                                      ? localizedDriver(key(Keys::alternativePhone, with)).map(&highlightedAlternativePhone)
-                                      : rx::Driver<ui::AttributedString>::empty()),
+      alternativeAttributedPhone_(
+          hasAltPhoneNumber ? localizedDriver(key(Keys::alternativePhone, with)).map(&highlightedAlternativePhone)
+                            : rx::Driver<ui::AttributedString>::empty()),
       alternativePhoneDescriptionKey_(translatedKey(key(Keys::alternativePhoneDescription, with))),
-      phoneDescriptionKey_(translatedKey(key(Keys::phoneDescription, with)))
+      phoneDescriptionKey_(translatedKey(key(Keys::phoneDescription, with))),
+      callAction_(std::move(callAction)),
+      emailAction_(std::move(emailAction))
 {
 }
 
@@ -95,32 +114,14 @@ ui::AttributedString ContactViewModel::highlightedAlternativePhone(const std::st
     return result;
 }
 
-rx::Action<rx::Unit, rx::Unit> ContactViewModel::phoneClickedAction() const
-{
-    if (!phoneClickedAction_)
-        phoneClickedAction_ = clickAction(&ContactViewModel::callAction_, &ContactViewModel::phoneKey_);
-    return *phoneClickedAction_;
-}
-
-rx::Action<rx::Unit, rx::Unit> ContactViewModel::emailClickedAction() const
-{
-    if (!emailClickedAction_)
-        emailClickedAction_ = clickAction(&ContactViewModel::emailAction_, &ContactViewModel::emailKey_);
-    return *emailClickedAction_;
-}
-
 rx::Action<rx::Unit, rx::Unit> ContactViewModel::clickAction(std::optional<ContactAction> ContactViewModel::*action,
-                                                             const std::string ContactViewModel::*key) const
+                                                             const std::string ContactViewModel::*key)
 {
-    std::weak_ptr<const ContactViewModel> weakSelf = weak_from_this();
-    return rx::Action<rx::Unit, rx::Unit>([weakSelf, action, key](const rx::Unit&) {
-        auto self = weakSelf.lock();
-        if (self && (*self).*action) {
-            // The hand-off is the command's business; nothing waits for it.
-            (void)((*self).*action)->execute(localized((*self).*key));
-        }
-        return rx::Observable<rx::Unit>::empty();
-    });
+    return rx::command(rx::weakly(this, [action, key](ContactViewModel& self) {
+        // The hand-off is the command's business; nothing waits for it.
+        if (self.*action)
+            (void)(self.*action)->execute(localized(self.*key));
+    }));
 }
 
 }  // namespace app

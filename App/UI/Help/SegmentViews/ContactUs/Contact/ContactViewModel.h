@@ -10,13 +10,15 @@
 namespace app {
 
 // One numbered contact block. Every text is a localisation key of the block's number; which
-// description texts exist is decided once, in the language current at construction. Taps reach
-// the commands through a weak reference, so keep the model in a shared_ptr.
+// description texts exist is decided once, in the language current at construction. A tap hands
+// the text shown to the block's command, while the block lives.
 class ContactViewModel final : public ContactViewModelType,
                                public ContactType,
                                public std::enable_shared_from_this<ContactViewModel> {
 public:
-    explicit ContactViewModel(int with, bool hasAltPhoneNumber = false);
+    static std::shared_ptr<ContactViewModel> make(int with, bool hasAltPhoneNumber = false,
+                                                  std::optional<ContactAction> callAction = std::nullopt,
+                                                  std::optional<ContactAction> emailAction = std::nullopt);
 
     const std::string& titleKey() const override { return titleKey_; }
     const std::string& descriptionKey() const override { return descriptionKey_; }
@@ -30,22 +32,22 @@ public:
     }
     const std::optional<std::string>& phoneDescriptionKey() const override { return phoneDescriptionKey_; }
     bool hasAlternativePhone() const override { return hasAlternativePhone_; }
-    rx::Action<rx::Unit, rx::Unit> phoneClickedAction() const override;
-    rx::Action<rx::Unit, rx::Unit> emailClickedAction() const override;
+    rx::Action<rx::Unit, rx::Unit> phoneClickedAction() const override { return *phoneClickedAction_; }
+    rx::Action<rx::Unit, rx::Unit> emailClickedAction() const override { return *emailClickedAction_; }
 
     const std::optional<ContactAction>& callAction() const override { return callAction_; }
-    void setCallAction(std::optional<ContactAction> action) override { callAction_ = std::move(action); }
     const std::optional<ContactAction>& emailAction() const override { return emailAction_; }
-    void setEmailAction(std::optional<ContactAction> action) override { emailAction_ = std::move(action); }
 
     // The text styled as body text, with a single underline and the secondary colour from the
     // first plus sign directly followed by a digit to the end of that line.
     static ui::AttributedString highlightedAlternativePhone(const std::string& text);
 
 private:
-    // Runs `action`, if set, with the key's text in the current language.
+    ContactViewModel(int with, bool hasAltPhoneNumber, std::optional<ContactAction> callAction,
+                     std::optional<ContactAction> emailAction);
+    // Runs `action`, if any, with the key's text in the current language.
     rx::Action<rx::Unit, rx::Unit> clickAction(std::optional<ContactAction> ContactViewModel::*action,
-                                               const std::string ContactViewModel::*key) const;
+                                               const std::string ContactViewModel::*key);
 
     std::string titleKey_;
     std::string descriptionKey_;
@@ -58,8 +60,8 @@ private:
     std::optional<std::string> phoneDescriptionKey_;
     std::optional<ContactAction> callAction_;
     std::optional<ContactAction> emailAction_;
-    mutable std::optional<rx::Action<rx::Unit, rx::Unit>> phoneClickedAction_;
-    mutable std::optional<rx::Action<rx::Unit, rx::Unit>> emailClickedAction_;
+    std::optional<rx::Action<rx::Unit, rx::Unit>> phoneClickedAction_;
+    std::optional<rx::Action<rx::Unit, rx::Unit>> emailClickedAction_;
 };
 
 }  // namespace app

@@ -24,9 +24,6 @@ FAQCategoryItemsViewController::FAQCategoryItemsViewController(std::shared_ptr<F
 {
 }
 
-// The subscriptions end before the views they touch.
-FAQCategoryItemsViewController::~FAQCategoryItemsViewController() { disposeBag_ = rx::DisposeBag(); }
-
 void FAQCategoryItemsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
@@ -64,8 +61,6 @@ ui::View& FAQCategoryItemsViewController::separatorView()
 
 void FAQCategoryItemsViewController::setupNavigationBar()
 {
-    if (auto* navigation = navigationController())
-        navigation->setNavigationBarHidden(false, true);
     app::setupNavigationBar(*this);
 }
 

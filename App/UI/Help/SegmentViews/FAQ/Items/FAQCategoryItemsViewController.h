@@ -6,8 +6,6 @@
 #include "PhoneUI/Lists/TableView.h"
 #include "PhoneUI/Views/View.h"
 
-#include "Rx/Disposables/DisposeBag.h"
-
 #include <memory>
 
 namespace app {
@@ -22,8 +20,8 @@ public:
         static constexpr double estimatedRowHeight = 150;
     };
 
-    static std::shared_ptr<FAQCategoryItemsViewController> make(std::shared_ptr<FAQCategoryItemsViewModelType> viewModel);
-    ~FAQCategoryItemsViewController() override;
+    static std::shared_ptr<FAQCategoryItemsViewController>
+    make(std::shared_ptr<FAQCategoryItemsViewModelType> viewModel);
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -38,7 +36,6 @@ private:
     void setupSubviews();
 
     std::shared_ptr<FAQCategoryItemsViewModelType> viewModel_;
-    rx::DisposeBag disposeBag_;
     ui::TableView* tableView_ = nullptr;
     ui::View* separatorView_ = nullptr;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Rx/Action.h"
+#include "Rx/Unit.h"
+
+#include <type_traits>
+#include <utility>
+
+namespace rx {
+
+// A command whose work is done at once, as it is started, and which gives nothing back: each
+// execution ends as soon as `work` has run. `work` takes the input, or nothing. A command that
+// does nothing once its owner is gone runs a guarded work: rx::command(rx::weakly(this, ...)).
+template <class Input = Unit, class Work>
+Action<Input, Unit> command(Work work)
+{
+    return Action<Input, Unit>([work = std::move(work)](const Input& input) {
+        if constexpr (std::is_invocable_v<const Work&, const Input&>)
+            work(input);
+        else
+            work();
+        return Observable<Unit>::empty();
+    });
+}
+
+}  // namespace rx
