@@ -49,21 +49,34 @@ struct ItemRows {
     Cell* cell(List& list, const IndexPath& path) { return cellFor(list, path.row, items[path.row]); }
 };
 
-// Makes `Data` the list's data source; every list replaces all rows and
-// reloads the list while it exists.
+// Makes `data` the list's data source; every list replaces all rows and reloads the list while
+// the subscription lasts (the list holds `data` only weakly).
+template <class Data, class List, class Item>
+[[nodiscard]] rx::Disposable showItems(List* list, const std::shared_ptr<Data>& data,
+                                       rx::Observable<std::vector<Item>> source)
+{
+    list->setDataSource(data);
+    auto reload = weakly(list, [](List& list) { list.reloadData(); });
+    return source.subscribe([data, reload](const std::vector<Item>& items) {
+        data->items = items;
+        reload();
+    });
+}
+
 template <class Data, class List, class Item, class CellFor>
 [[nodiscard]] rx::Disposable bindItems(List* list, rx::Observable<std::vector<Item>> source, CellFor cellFor)
 {
     auto data = std::make_shared<Data>();
     data->cellFor = std::move(cellFor);
-    list->setDataSource(data);
-    auto reload = weakly(list, [](List& list) { list.reloadData(); });
-    auto subscription = source.subscribe([data, reload](const std::vector<Item>& items) {
-        data->items = items;
-        reload();
-    });
-    return keepWhileSubscribed(data, subscription);
+    return keepWhileSubscribed(data, showItems(list, data, std::move(source)));
 }
+
+// One section of a table.
+template <class Item>
+struct TableRows : TableViewDataSource, ItemRows<TableView, TableViewCell, Item> {
+    int numberOfRows(TableView&, int) override { return this->count(); }
+    TableViewCell* cellForRow(TableView& t, const IndexPath& p) override { return this->cell(t, p); }
+};
 
 } // namespace detail
 
@@ -73,11 +86,7 @@ template <class Item>
 [[nodiscard]] rx::Disposable items(TableView* table, rx::Observable<std::vector<Item>> source,
                                    std::function<TableViewCell*(TableView&, int, const Item&)> cellFor)
 {
-    struct Rows : TableViewDataSource, detail::ItemRows<TableView, TableViewCell, Item> {
-        int numberOfRows(TableView&, int) override { return this->count(); }
-        TableViewCell* cellForRow(TableView& t, const IndexPath& p) override { return this->cell(t, p); }
-    };
-    return detail::bindItems<Rows>(table, std::move(source), std::move(cellFor));
+    return detail::bindItems<detail::TableRows<Item>>(table, std::move(source), std::move(cellFor));
 }
 
 // The same for a collection view.
@@ -90,6 +99,33 @@ template <class Item>
         CollectionViewCell* cellForItem(CollectionView& v, const IndexPath& p) override { return this->cell(v, p); }
     };
     return detail::bindItems<Cells>(view, std::move(source), std::move(cellFor));
+}
+
+// A table's rows as `items` shows them, and a tap on one: the row is deselected (animated) and `selected` gets the
+// row's element, the one the tapped cell shows.
+template <class Item>
+[[nodiscard]] rx::Disposable rows(TableView* table, rx::Observable<std::vector<Item>> source,
+                                  std::function<TableViewCell*(TableView&, int, const Item&)> cellFor,
+                                  std::function<void(const Item&)> selected)
+{
+    auto data = std::make_shared<detail::TableRows<Item>>();
+    data->cellFor = std::move(cellFor);
+    auto shown = detail::showItems(table, data, std::move(source));
+    std::weak_ptr<detail::TableRows<Item>> rows = data;
+    auto taps = itemSelected(table).subscribe(
+        weakly(table, [rows, selected = std::move(selected)](TableView& table, const IndexPath& path) {
+            table.deselectRow(path, true);
+            const auto shownRows = rows.lock();
+            if (!shownRows || path.row < 0 || path.row >= shownRows->count())
+                return;
+            // A copy: what the selection does may replace the rows.
+            const Item item = shownRows->items[path.row];
+            selected(item);
+        }));
+    return detail::keepWhileSubscribed(data, rx::Disposable::create([shown, taps] {
+                                           shown.dispose();
+                                           taps.dispose();
+                                       }));
 }
 
 // A section with an identity, for animated updates.

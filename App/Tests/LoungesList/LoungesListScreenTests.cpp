@@ -63,6 +63,33 @@ TEST_F(LoungesListScreenTests, ATerminalsLoungesShowUnderTheCountedHeaderWithPic
     EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{"loungeDetails " + lounges[1].code()});
 }
 
+// A terminal's name that needs more than one line wraps; the header grows to hold it and the
+// first row sits below it.
+TEST_F(LoungesListScreenTests, ALongTerminalNameWrapsAndTheHeaderGrowsAboveTheFirstRow)
+{
+    bundled.install(*services);
+    const auto t2 = bundled.terminal("AKL-T2");
+    show(std::make_shared<ui::ViewController>());
+    navigator = std::make_shared<app::LoungesListNavigator>(
+        services, appNavigator,
+        domain::EitherAirportOrTerminal::terminal(domain::Terminal(
+            t2.code(), "Terminal 2, International Departures and Arrivals Hall beyond Security", t2.airportCode())));
+    push(*navigator);
+    auto* table = find<ui::TableView>("LoungesListTableView");
+    ASSERT_NE(table, nullptr);
+    auto* terminal = find<ui::Label>("terminalLabel");
+    ASSERT_NE(terminal, nullptr);
+    const int oneLine = terminal->heightForWidth(10'000);
+    EXPECT_GT(terminal->height(), oneLine) << "the name wraps";
+    auto* header = table->tableHeaderView();
+    EXPECT_EQ(header->height(), header->heightForWidth(table->width()));
+    EXPECT_GE(header->height(), terminal->mapTo(header, QPoint(0, terminal->height())).y());
+    auto* first = table->cellForRow(ui::IndexPath{0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->geometry().top(), header->geometry().bottom() + 1) << "the first row right below the header";
+    screenshot("lounges-list-long-terminal-name");
+}
+
 TEST_F(LoungesListScreenTests, ANameLongerThanTheRoomBesideThePictureEndsWithItsLastWholeLine)
 {
     bundled.install(*services);

@@ -9,6 +9,7 @@
 #include "App/UI/VisitHistory/VisitHistorySectionHeaderView.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Reactive/ListBindings.h"
 
@@ -86,7 +87,7 @@ void VisitHistoryViewController::setupSubviews()
 {
     view()->addSubview(&tableView());
     tableHeaderView_->setContentDidChange(
-        weakly(this, [](VisitHistoryViewController& self) { fitTableHeaderView(self.tableView()); }));
+        weakly(this, [](VisitHistoryViewController& self) { ui::TableHeaderView::fit(self.tableView()); }));
 }
 
 void VisitHistoryViewController::viewDidLayoutSubviews()
@@ -94,7 +95,7 @@ void VisitHistoryViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    fitTableHeaderView(*tableView_);
+    ui::TableHeaderView::fit(*tableView_);
 }
 
 void VisitHistoryViewController::bindToViewModel()

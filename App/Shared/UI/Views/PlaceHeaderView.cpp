@@ -1,0 +1,67 @@
+#include "App/Shared/UI/Views/PlaceHeaderView.h"
+
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/VTFont.h"
+
+#include "PhoneUI/Reactive/Bindings.h"
+
+#include <QVBoxLayout>
+
+namespace app {
+
+using Metrics = PlaceHeaderView::LayoutMetrics;
+
+namespace {
+ui::Label* makePlaceLabel(VTFont face, double size, const std::string& identifier)
+{
+    auto* label = new ui::Label;
+    label->setBackgroundColor(ui::Color::clear());
+    label->setFont(UIFont::vtFont(face, size));
+    label->setTextColor(UIColor::VT::primaryText());
+    label->setAccessibilityIdentifier(identifier);
+    return label;
+}
+}  // namespace
+
+PlaceHeaderView::PlaceHeaderView(Divider divider, const Identifiers& identifiers)
+    : airportLabel_(makePlaceLabel(ProbaPro::bold, Metrics::airportFontSize, identifiers.airport)),
+      subtitleLabel_(makePlaceLabel(ProbaPro::regular, Metrics::subtitleFontSize, identifiers.subtitle))
+{
+    setBackgroundColor(ui::Color::clear());
+    // Both names wrap as far as they need; the second is a line high even when empty.
+    airportLabel_->setNumberOfLines(0);
+    subtitleLabel_->setNumberOfLines(0);
+    subtitleLabel_->setMinimumHeight(int(Metrics::subtitleLabelHeight));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::topMargin), int(Metrics::horizontalMargin),
+                               0);
+    column->setSpacing(0);
+    column->addWidget(airportLabel_);
+    column->addSpacing(int(Metrics::verticalMargin));
+    column->addWidget(subtitleLabel_);
+    if (divider == Divider::below) {
+        auto* line = new ui::View;
+        line->setBackgroundColor(UIColor::VT::divider());
+        line->setFixedHeight(int(Metrics::dividerLineHeight));
+        column->addSpacing(int(Metrics::dividerTopMargin));
+        column->addWidget(line);
+    }
+}
+
+ui::Label& PlaceHeaderView::addHeading(const std::string& identifier)
+{
+    auto* heading = makePlaceLabel(ProbaPro::semiBold, Metrics::headingFontSize, identifier);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->addSpacing(int(Metrics::headingTopMargin - Metrics::dividerLineHeight));
+    column->addWidget(heading);
+    return *heading;
+}
+
+void PlaceHeaderView::bind(rx::Driver<std::string> airportName, rx::Driver<std::string> subtitle)
+{
+    airportName.drive(ui::reactive::plainText(airportLabel_)).disposed(disposeBag_);
+    subtitle.drive(ui::reactive::plainText(subtitleLabel_)).disposed(disposeBag_);
+}
+
+}  // namespace app
