@@ -80,7 +80,8 @@ TEST_F(LoungesListScreenTests, ALongTerminalNameWrapsAndTheHeaderGrowsAboveTheFi
     auto* terminal = find<ui::Label>("terminalLabel");
     ASSERT_NE(terminal, nullptr);
     const int oneLine = terminal->heightForWidth(10'000);
-    EXPECT_GT(terminal->height(), oneLine) << "the name wraps";
+    EXPECT_FALSE(terminal->isTruncated()) << "the whole name shows";
+    EXPECT_GT(terminal->height(), oneLine + oneLine / 2) << "over two lines";
     auto* header = table->tableHeaderView();
     EXPECT_EQ(header->height(), header->heightForWidth(table->width()));
     EXPECT_GE(header->height(), terminal->mapTo(header, QPoint(0, terminal->height())).y());
