@@ -24,7 +24,7 @@ namespace {
 
 using namespace app::testing;
 
-struct RecordingProfileNavigator final : app::ProfileDetailNavigatorType {
+struct ScreenProfileNavigator final : app::ProfileDetailNavigatorType {
     void navigateToURL(const foundation::URL& url) override { urls.push_back(url.absoluteString()); }
     std::vector<std::string> urls;
 };
@@ -76,7 +76,7 @@ protected:
     foundation::ScopedRegion region{foundation::Region{"en_GB", "UTC"}};
     std::shared_ptr<FakeProfileUseCase> profileUseCase = std::make_shared<FakeProfileUseCase>();
     std::shared_ptr<FakeWebViewUseCase> webUseCase = std::make_shared<FakeWebViewUseCase>();
-    std::shared_ptr<RecordingProfileNavigator> navigator = std::make_shared<RecordingProfileNavigator>();
+    std::shared_ptr<ScreenProfileNavigator> navigator = std::make_shared<ScreenProfileNavigator>();
 };
 
 TEST_F(ProfileDetailScreenTests, TheColumnHoldsBothSectionsWithOneDividerAndNoBannerForAValidCard)

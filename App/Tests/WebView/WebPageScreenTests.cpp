@@ -38,7 +38,7 @@ protected:
     void showEvent(QShowEvent* event) override { ui::View::showEvent(event); }
 };
 
-struct UnusedWebViewUseCase final : domain::WebViewUseCaseType {
+struct ScreenUnusedWebViewUseCase final : domain::WebViewUseCaseType {
     rx::Single<foundation::URL> url(domain::URLType) override { return rx::Single<foundation::URL>::never(); }
 };
 
@@ -69,7 +69,7 @@ protected:
     void open(app::WebViewConfigs configs)
     {
         controller = app::WebViewViewController::make(
-            std::make_shared<app::WebViewViewModel>(std::make_shared<UnusedWebViewUseCase>(), std::move(configs)),
+            std::make_shared<app::WebViewViewModel>(std::make_shared<ScreenUnusedWebViewUseCase>(), std::move(configs)),
             navigator, [this] { return webView = new FakeWebView; });
         show(presenter);
         presenter->present(std::make_shared<app::AppNavigationController>(controller), true);

@@ -8,7 +8,7 @@
 
 namespace app {
 
-using Metrics = LoungesListTableHeaderMetrics;
+using LoungesHeaderMetrics = LoungesListTableHeaderMetrics;
 
 LoungesListTableHeader::LoungesListTableHeader(std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel)
     : viewModel_(std::move(viewModel)),
@@ -16,8 +16,8 @@ LoungesListTableHeader::LoungesListTableHeader(std::shared_ptr<LoungesListTableH
       allLoungesLabel_(&placeView_->addHeading("allLoungesLabel"))
 {
     setBackgroundColor(ui::Color::clear());
-    allLoungesLabel_->setFixedHeight(int(Metrics::allLoungesLabelHeight));
-    column().setContentsMargins(0, 0, 0, int(Metrics::bottomMargin));
+    allLoungesLabel_->setFixedHeight(int(LoungesHeaderMetrics::allLoungesLabelHeight));
+    column().setContentsMargins(0, 0, 0, int(LoungesHeaderMetrics::bottomMargin));
     column().addWidget(placeView_);
     // The heading is localised anew for every count, applied where the count is delivered.
     viewModel_->loungesCount()

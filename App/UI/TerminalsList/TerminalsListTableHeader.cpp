@@ -4,13 +4,13 @@
 
 namespace app {
 
-using Metrics = TerminalsListTableHeaderMetrics;
+using HeaderMetrics = TerminalsListTableHeaderMetrics;
 
 TerminalsListTableHeader::TerminalsListTableHeader()
     : placeView_(new PlaceHeaderView(PlaceHeaderView::Divider::none, {"airportLabel", "cityAndCountryLabel"}))
 {
     setBackgroundColor(ui::Color::clear());
-    column().setContentsMargins(0, 0, 0, int(Metrics::bottomMargin));
+    column().setContentsMargins(0, 0, 0, int(HeaderMetrics::bottomMargin));
     column().addWidget(placeView_);
 }
 

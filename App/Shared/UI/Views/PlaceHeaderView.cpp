@@ -9,7 +9,7 @@
 
 namespace app {
 
-using Metrics = PlaceHeaderView::LayoutMetrics;
+using PlaceMetrics = PlaceHeaderView::LayoutMetrics;
 
 namespace {
 ui::Label* makePlaceLabel(VTFont face, double size, const std::string& identifier)
@@ -24,36 +24,36 @@ ui::Label* makePlaceLabel(VTFont face, double size, const std::string& identifie
 }  // namespace
 
 PlaceHeaderView::PlaceHeaderView(Divider divider, const Identifiers& identifiers)
-    : airportLabel_(makePlaceLabel(ProbaPro::bold, Metrics::airportFontSize, identifiers.airport)),
-      subtitleLabel_(makePlaceLabel(ProbaPro::regular, Metrics::subtitleFontSize, identifiers.subtitle))
+    : airportLabel_(makePlaceLabel(ProbaPro::bold, PlaceMetrics::airportFontSize, identifiers.airport)),
+      subtitleLabel_(makePlaceLabel(ProbaPro::regular, PlaceMetrics::subtitleFontSize, identifiers.subtitle))
 {
     setBackgroundColor(ui::Color::clear());
     // Both names wrap as far as they need; the second is a line high even when empty.
     airportLabel_->setNumberOfLines(0);
     subtitleLabel_->setNumberOfLines(0);
-    subtitleLabel_->setMinimumHeight(int(Metrics::subtitleLabelHeight));
+    subtitleLabel_->setMinimumHeight(int(PlaceMetrics::subtitleLabelHeight));
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::topMargin), int(Metrics::horizontalMargin),
-                               0);
+    column->setContentsMargins(int(PlaceMetrics::horizontalMargin), int(PlaceMetrics::topMargin),
+                               int(PlaceMetrics::horizontalMargin), 0);
     column->setSpacing(0);
     column->addWidget(airportLabel_);
-    column->addSpacing(int(Metrics::verticalMargin));
+    column->addSpacing(int(PlaceMetrics::verticalMargin));
     column->addWidget(subtitleLabel_);
     if (divider == Divider::below) {
         auto* line = new ui::View;
         line->setBackgroundColor(UIColor::VT::divider());
-        line->setFixedHeight(int(Metrics::dividerLineHeight));
-        column->addSpacing(int(Metrics::dividerTopMargin));
+        line->setFixedHeight(int(PlaceMetrics::dividerLineHeight));
+        column->addSpacing(int(PlaceMetrics::dividerTopMargin));
         column->addWidget(line);
     }
 }
 
 ui::Label& PlaceHeaderView::addHeading(const std::string& identifier)
 {
-    auto* heading = makePlaceLabel(ProbaPro::semiBold, Metrics::headingFontSize, identifier);
+    auto* heading = makePlaceLabel(ProbaPro::semiBold, PlaceMetrics::headingFontSize, identifier);
     auto* column = static_cast<QVBoxLayout*>(layout());
-    column->addSpacing(int(Metrics::headingTopMargin - Metrics::dividerLineHeight));
+    column->addSpacing(int(PlaceMetrics::headingTopMargin - PlaceMetrics::dividerLineHeight));
     column->addWidget(heading);
     return *heading;
 }
