@@ -63,9 +63,9 @@ TEST_F(LoungesListScreenTests, ATerminalsLoungesShowUnderTheCountedHeaderWithPic
     EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{"loungeDetails " + lounges[1].code()});
 }
 
-// A terminal's name that needs more than one line wraps; the header grows to hold it and the
-// first row sits below it.
-TEST_F(LoungesListScreenTests, ALongTerminalNameWrapsAndTheHeaderGrowsAboveTheFirstRow)
+// A terminal's name wider than the header shows one line cut at its end; the header keeps its
+// height and the first row sits right below it.
+TEST_F(LoungesListScreenTests, ALongTerminalNameShowsOneLineCutAtItsEnd)
 {
     bundled.install(*services);
     const auto t2 = bundled.terminal("AKL-T2");
@@ -79,12 +79,10 @@ TEST_F(LoungesListScreenTests, ALongTerminalNameWrapsAndTheHeaderGrowsAboveTheFi
     ASSERT_NE(table, nullptr);
     auto* terminal = find<ui::Label>("terminalLabel");
     ASSERT_NE(terminal, nullptr);
-    const int oneLine = terminal->heightForWidth(10'000);
-    EXPECT_FALSE(terminal->isTruncated()) << "the whole name shows";
-    EXPECT_GT(terminal->height(), oneLine + oneLine / 2) << "over two lines";
+    EXPECT_TRUE(terminal->isTruncated()) << "cut at its end";
+    EXPECT_EQ(terminal->height(), 22);
     auto* header = table->tableHeaderView();
     EXPECT_EQ(header->height(), header->heightForWidth(table->width()));
-    EXPECT_GE(header->height(), terminal->mapTo(header, QPoint(0, terminal->height())).y());
     auto* first = table->cellForRow(ui::IndexPath{0, 0});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->geometry().top(), header->geometry().bottom() + 1) << "the first row right below the header";

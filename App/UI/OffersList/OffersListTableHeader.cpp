@@ -6,7 +6,8 @@ namespace app {
 
 OffersListTableHeader::OffersListTableHeader()
     : placeView_(new PlaceHeaderView(PlaceHeaderView::Divider::below,
-                                     {"offersListTableHeaderAirportLabel", "offersListTableHeaderTerminalLabel"})),
+                                     {"offersListTableHeaderAirportLabel", "offersListTableHeaderTerminalLabel"},
+                                     PlaceHeaderView::Subtitle::collapsesWhenEmpty)),
       offersCategoryLabel_(&placeView_->addHeading("offersListTableHeaderAllLoungesLabel"))
 {
     setBackgroundColor(ui::Color::clear());

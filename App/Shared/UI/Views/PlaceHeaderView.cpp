@@ -23,15 +23,14 @@ ui::Label* makePlaceLabel(VTFont face, double size, const std::string& identifie
 }
 }  // namespace
 
-PlaceHeaderView::PlaceHeaderView(Divider divider, const Identifiers& identifiers)
+PlaceHeaderView::PlaceHeaderView(Divider divider, const Identifiers& identifiers, Subtitle subtitle)
     : airportLabel_(makePlaceLabel(ProbaPro::bold, PlaceMetrics::airportFontSize, identifiers.airport)),
       subtitleLabel_(makePlaceLabel(ProbaPro::regular, PlaceMetrics::subtitleFontSize, identifiers.subtitle))
 {
     setBackgroundColor(ui::Color::clear());
-    // Both names wrap as far as they need; the second is a line high even when empty.
     airportLabel_->setNumberOfLines(0);
-    subtitleLabel_->setNumberOfLines(0);
-    subtitleLabel_->setMinimumHeight(int(PlaceMetrics::subtitleLabelHeight));
+    if (subtitle == Subtitle::fixedLine)
+        subtitleLabel_->setFixedHeight(int(PlaceMetrics::subtitleLabelHeight));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(int(PlaceMetrics::horizontalMargin), int(PlaceMetrics::topMargin),

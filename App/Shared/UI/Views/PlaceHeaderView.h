@@ -9,9 +9,9 @@
 
 namespace app {
 
-// The place a screen is about: the airport's name in large type over the terminal's name (or the
-// city and country), each wrapping as far as it needs, and, where asked, a thin divider below.
-// It spans its owner's width and keeps the side margins itself.
+// The place a screen is about: the airport's name in large type, wrapping as far as it needs, over
+// one line of the terminal's name (or the city and country), cut at its end when too long, and,
+// where asked, a thin divider below. It spans its owner's width and keeps the side margins itself.
 class PlaceHeaderView final : public ui::BoundView {
 public:
     struct LayoutMetrics {
@@ -32,8 +32,11 @@ public:
         std::string subtitle;
     };
     enum class Divider { none, below };
+    // Whether the second line keeps its height when it is empty (a whole airport's list).
+    enum class Subtitle { fixedLine, collapsesWhenEmpty };
 
-    explicit PlaceHeaderView(Divider divider, const Identifiers& identifiers = {"airportLabel", "terminalLabel"});
+    explicit PlaceHeaderView(Divider divider, const Identifiers& identifiers = {"airportLabel", "terminalLabel"},
+                             Subtitle subtitle = Subtitle::fixedLine);
 
     // A heading for what follows, below the divider; one line, empty until the owner sets it.
     ui::Label& addHeading(const std::string& identifier);
