@@ -108,6 +108,12 @@ rx::Binder<std::optional<Image>> image(ImageView* view)
     return sink<std::optional<Image>>(view, [](ImageView& v, const auto& value) { v.setImage(value); });
 }
 
+rx::Binder<std::optional<Image>> image(ImageView* view, double crossFadeDuration)
+{
+    return sink<std::optional<Image>>(
+        view, [crossFadeDuration](ImageView& v, const auto& value) { v.setImage(value, crossFadeDuration); });
+}
+
 rx::Binder<bool> isAnimating(ActivityIndicator* indicator)
 {
     return sink<bool>(indicator, [](ActivityIndicator& i, bool animating) {

@@ -46,6 +46,8 @@ rx::Binder<std::optional<AttributedString>> attributedTitle(Button* button, Cont
 rx::Binder<std::optional<Image>> image(Button* button, ControlState state = ControlState::normal);
 
 rx::Binder<std::optional<Image>> image(ImageView* view);
+// The same, each image fading in over the last in `crossFadeDuration` seconds.
+rx::Binder<std::optional<Image>> image(ImageView* view, double crossFadeDuration);
 rx::Binder<bool> isAnimating(ActivityIndicator* indicator);
 
 rx::Binder<std::string> text(TextField* field);

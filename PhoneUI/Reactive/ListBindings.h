@@ -49,20 +49,51 @@ struct ItemRows {
     Cell* cell(List& list, const IndexPath& path) { return cellFor(list, path.row, items[path.row]); }
 };
 
-// Makes `Data` the list's data source; every list replaces all rows and
-// reloads the list while it exists.
+// Makes `data` the list's data source; every list replaces all rows and reloads the list while
+// the subscription lasts (the list holds `data` only weakly).
+template <class Data, class List, class Item>
+[[nodiscard]] rx::Disposable showItems(List* list, const std::shared_ptr<Data>& data,
+                                       rx::Observable<std::vector<Item>> source)
+{
+    list->setDataSource(data);
+    auto reload = weakly(list, [](List& list) { list.reloadData(); });
+    return source.subscribe([data, reload](const std::vector<Item>& items) {
+        data->items = items;
+        reload();
+    });
+}
+
 template <class Data, class List, class Item, class CellFor>
 [[nodiscard]] rx::Disposable bindItems(List* list, rx::Observable<std::vector<Item>> source, CellFor cellFor)
 {
     auto data = std::make_shared<Data>();
     data->cellFor = std::move(cellFor);
-    list->setDataSource(data);
-    auto reload = weakly(list, [](List& list) { list.reloadData(); });
-    auto subscription = source.subscribe([data, reload](const std::vector<Item>& items) {
-        data->items = items;
-        reload();
-    });
-    return keepWhileSubscribed(data, subscription);
+    return keepWhileSubscribed(data, showItems(list, data, std::move(source)));
+}
+
+// One section of a table.
+template <class Item>
+struct TableRows : TableViewDataSource, ItemRows<TableView, TableViewCell, Item> {
+    int numberOfRows(TableView&, int) override { return this->count(); }
+    TableViewCell* cellForRow(TableView& t, const IndexPath& p) override { return this->cell(t, p); }
+};
+
+// Every tap on a row of `table`: the row is deselected (animated) and `selected` gets a copy of
+// the element `elementAt` finds for it (what the selection does may replace the rows); a row
+// without one is only deselected.
+template <class Item>
+[[nodiscard]] rx::Disposable selectedElements(TableView* table, std::function<const Item*(const IndexPath&)> elementAt,
+                                              std::function<void(const Item&)> selected)
+{
+    return itemSelected(table).subscribe(
+        weakly(table, [elementAt = std::move(elementAt), selected = std::move(selected)](TableView& table,
+                                                                                         const IndexPath& path) {
+            table.deselectRow(path, true);
+            if (const Item* element = elementAt(path)) {
+                const Item item = *element;
+                selected(item);
+            }
+        }));
 }
 
 } // namespace detail
@@ -73,11 +104,7 @@ template <class Item>
 [[nodiscard]] rx::Disposable items(TableView* table, rx::Observable<std::vector<Item>> source,
                                    std::function<TableViewCell*(TableView&, int, const Item&)> cellFor)
 {
-    struct Rows : TableViewDataSource, detail::ItemRows<TableView, TableViewCell, Item> {
-        int numberOfRows(TableView&, int) override { return this->count(); }
-        TableViewCell* cellForRow(TableView& t, const IndexPath& p) override { return this->cell(t, p); }
-    };
-    return detail::bindItems<Rows>(table, std::move(source), std::move(cellFor));
+    return detail::bindItems<detail::TableRows<Item>>(table, std::move(source), std::move(cellFor));
 }
 
 // The same for a collection view.
@@ -90,6 +117,30 @@ template <class Item>
         CollectionViewCell* cellForItem(CollectionView& v, const IndexPath& p) override { return this->cell(v, p); }
     };
     return detail::bindItems<Cells>(view, std::move(source), std::move(cellFor));
+}
+
+// A table's rows as `items` shows them, and a tap on one: the row is deselected (animated) and
+// `selected` gets the row's element, the one the tapped cell shows.
+template <class Item>
+[[nodiscard]] rx::Disposable rows(TableView* table, rx::Observable<std::vector<Item>> source,
+                                  std::function<TableViewCell*(TableView&, int, const Item&)> cellFor,
+                                  std::function<void(const Item&)> selected)
+{
+    auto data = std::make_shared<detail::TableRows<Item>>();
+    data->cellFor = std::move(cellFor);
+    auto shown = detail::showItems(table, data, std::move(source));
+    std::weak_ptr<detail::TableRows<Item>> rows = data;
+    auto taps = detail::selectedElements<Item>(
+        table,
+        [rows](const IndexPath& path) -> const Item* {
+            const auto shownRows = rows.lock();
+            return shownRows && path.row >= 0 && path.row < shownRows->count() ? &shownRows->items[path.row] : nullptr;
+        },
+        std::move(selected));
+    return detail::keepWhileSubscribed(data, rx::Disposable::create([shown, taps] {
+                                           shown.dispose();
+                                           taps.dispose();
+                                       }));
 }
 
 // A section with an identity, for animated updates.
@@ -149,12 +200,15 @@ SectionChanges<Item> sectionChanges(const std::vector<AnimatableSection<Item>>& 
 
 // Sections whose rows are compared with the last list by identity (the section's and the
 // row's): rows that are new fade in, rows whose item is unchanged keep their cell, and the rest
-// show their new content.
+// show their new content. Given `selected`, a tapped row is deselected and its element handed
+// over, as `rows` does.
 template <class Item>
-[[nodiscard]] rx::Disposable animatedSections(TableView* table, rx::Observable<std::vector<AnimatableSection<Item>>> source,
-                                              std::function<std::string(const Item&)> identity,
-                                              std::function<TableViewCell*(TableView&, const IndexPath&, const Item&)> cellFor,
-                                              std::function<bool(const Item&, const Item&)> isEqual = std::equal_to<Item>())
+[[nodiscard]] rx::Disposable
+animatedSections(TableView* table, rx::Observable<std::vector<AnimatableSection<Item>>> source,
+                 std::function<std::string(const Item&)> identity,
+                 std::function<TableViewCell*(TableView&, const IndexPath&, const Item&)> cellFor,
+                 std::function<bool(const Item&, const Item&)> isEqual = std::equal_to<Item>(),
+                 std::function<void(const Item&)> selected = {})
 {
     struct Sections : TableViewDataSource {
         std::vector<AnimatableSection<Item>> sections;
@@ -177,7 +231,23 @@ template <class Item>
             data->sections = sections;
             reload(changes.arriving, changes.kept);
         });
-    return detail::keepWhileSubscribed(data, subscription);
+    if (!selected)
+        return detail::keepWhileSubscribed(data, subscription);
+    std::weak_ptr<Sections> shownSections = data;
+    auto taps = detail::selectedElements<Item>(
+        table,
+        [shownSections](const IndexPath& path) -> const Item* {
+            const auto shown = shownSections.lock();
+            if (!shown || path.section < 0 || path.section >= static_cast<int>(shown->sections.size()))
+                return nullptr;
+            const auto& items = shown->sections[path.section].items;
+            return path.row >= 0 && path.row < static_cast<int>(items.size()) ? &items[path.row] : nullptr;
+        },
+        std::move(selected));
+    return detail::keepWhileSubscribed(data, rx::Disposable::create([subscription, taps] {
+                                           subscription.dispose();
+                                           taps.dispose();
+                                       }));
 }
 
 } // namespace ui::reactive

@@ -1,8 +1,11 @@
 #include "PhoneUI/Animation/Animation.h"
 #include "PhoneUI/Lists/CollectionView.h"
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Lists/TableView.h"
 #include "PhoneUI/Testing/UITest.h"
+#include "PhoneUI/Views/Label.h"
 
+#include <QBoxLayout>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -154,6 +157,42 @@ TEST_F(TableViewTest, SectionHeadersAndTheTableHeaderScrollWithTheRows)
     table->setTableHeaderView(header);
     EXPECT_EQ(table->tableHeaderView(), header);
     EXPECT_DOUBLE_EQ(table->contentSize().height(), 140 + 2 * 30 + 5 * 44);
+}
+
+// A header of one wrapping label: as tall as the label at the table's width.
+class LabelHeader final : public ui::TableHeaderView {
+public:
+    LabelHeader() : label(new ui::Label)
+    {
+        label->setNumberOfLines(0);
+        column().setContentsMargins(0, 10, 0, 10);
+        column().addWidget(label);
+    }
+    ui::Label* label;
+};
+
+TEST_F(TableViewTest, AHeaderWhoseTextWrapsMeasuresItselfAgainAndTheRowsMoveBelowIt)
+{
+    auto* header = new LabelHeader;
+    header->label->setText("LHR");
+    table->setTableHeaderView(header);
+    ui::TableHeaderView::fit(*table);
+    const int oneLine = header->height();
+    EXPECT_EQ(oneLine, 20 + header->label->heightForWidth(390));
+    EXPECT_EQ(table->rectForRow(IndexPath{0, 0}).top(), oneLine);
+
+    // Only the text changes; nobody refits the header.
+    header->label->setText(std::string(60, 'W') + " " + std::string(60, 'W'));
+    ui::test::processEvents();
+    EXPECT_GT(header->height(), oneLine) << "the text wraps";
+    EXPECT_EQ(header->height(), header->heightForWidth(390));
+    EXPECT_EQ(table->rectForRow(IndexPath{0, 0}).top(), header->height());
+    ASSERT_NE(cell(0), nullptr);
+    EXPECT_EQ(cell(0)->geometry().top(), header->height());
+
+    header->label->setText("LHR");
+    ui::test::processEvents();
+    EXPECT_EQ(header->height(), oneLine) << "and shrinks again";
 }
 
 TEST_F(TableViewTest, SectionHeadersWithAHeightLiveOnlyWhileOnScreen)
@@ -484,6 +523,33 @@ TEST_F(ListBindingTest, AnimatedSectionsKeepTheCellsOfUnchangedRowsAndShowChange
     for (auto* child : table->findChildren<QWidget*>())
         onScreen += dynamic_cast<TextCell*>(child) && child->isVisible() ? 1 : 0;
     EXPECT_EQ(onScreen, 4) << "no cell is left behind on screen";
+}
+
+TEST_F(ListBindingTest, ATappedRowIsDeselectedAndHandsOverTheElementItShows)
+{
+    rx::PublishSubject<std::vector<std::string>> lists;
+    std::vector<std::string> tapped;
+    auto binding = ui::reactive::rows<std::string>(
+        table.get(), lists.asObservable(),
+        [](ui::TableView& t, int row, const std::string& text) {
+            auto* c = t.dequeueReusableCell<TextCell>(IndexPath{row, 0});
+            c->text = text;
+            return c;
+        },
+        [&tapped](const std::string& text) { tapped.push_back(text); });
+    lists.onNext({"LHR", "LGW", "STN"});
+    ASSERT_NE(cell(1), nullptr);
+    ui::test::tap(cell(1));
+    EXPECT_EQ(tapped, std::vector<std::string>{"LGW"});
+    EXPECT_FALSE(table->indexPathForSelectedRow().has_value());
+    lists.onNext({"ZRH", "GVA"});
+    ui::test::tap(cell(1));
+    EXPECT_EQ(tapped, (std::vector<std::string>{"LGW", "GVA"})) << "the row's element now";
+
+    binding.dispose();
+    ASSERT_NE(cell(0), nullptr);
+    ui::test::tap(cell(0));
+    EXPECT_EQ(tapped.size(), 2u) << "nothing once disposed";
 }
 
 TEST_F(ListBindingTest, SelectionOffsetAndTapStreamsFollowTheViewAndEndWithIt)

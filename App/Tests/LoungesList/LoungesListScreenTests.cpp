@@ -63,6 +63,32 @@ TEST_F(LoungesListScreenTests, ATerminalsLoungesShowUnderTheCountedHeaderWithPic
     EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{"loungeDetails " + lounges[1].code()});
 }
 
+// A terminal's name wider than the header shows one line cut at its end; the header keeps its
+// height and the first row sits right below it.
+TEST_F(LoungesListScreenTests, ALongTerminalNameShowsOneLineCutAtItsEnd)
+{
+    bundled.install(*services);
+    const auto t2 = bundled.terminal("AKL-T2");
+    show(std::make_shared<ui::ViewController>());
+    navigator = std::make_shared<app::LoungesListNavigator>(
+        services, appNavigator,
+        domain::EitherAirportOrTerminal::terminal(domain::Terminal(
+            t2.code(), "Terminal 2, International Departures and Arrivals Hall beyond Security", t2.airportCode())));
+    push(*navigator);
+    auto* table = find<ui::TableView>("LoungesListTableView");
+    ASSERT_NE(table, nullptr);
+    auto* terminal = find<ui::Label>("terminalLabel");
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_TRUE(terminal->isTruncated()) << "cut at its end";
+    EXPECT_EQ(terminal->height(), 22);
+    auto* header = table->tableHeaderView();
+    EXPECT_EQ(header->height(), header->heightForWidth(table->width()));
+    auto* first = table->cellForRow(ui::IndexPath{0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->geometry().top(), header->geometry().bottom() + 1) << "the first row right below the header";
+    screenshot("lounges-list-long-terminal-name");
+}
+
 TEST_F(LoungesListScreenTests, ANameLongerThanTheRoomBesideThePictureEndsWithItsLastWholeLine)
 {
     bundled.install(*services);

@@ -143,6 +143,11 @@ TEST_F(OffersScreenTests, OffersListShowsThePlaceTheCountedHeadingAndRowsAndOpen
     EXPECT_EQ(app::navigationBarContent(*stack().topViewController())->titleLabel().text(), "ZRH");
     auto* header = table->tableHeaderView();
     EXPECT_EQ(header->height(), header->heightForWidth(table->width()));
+    auto* airportName = ui::test::findView<ui::Label>("offersListTableHeaderAirportLabel", screen);
+    auto* heading = ui::test::findView<ui::Label>("offersListTableHeaderAllLoungesLabel", screen);
+    ASSERT_TRUE(airportName && heading);
+    EXPECT_EQ(header->height(), 76 + airportName->height() + heading->height())
+        << "a whole airport's list: the empty terminal line takes no height";
     EXPECT_EQ(rows<app::OffersListCell>(*table,
                                         [](app::OffersListCell& cell) {
                                             return cell.offerTitleLabel().attributedText()->string();

@@ -34,7 +34,7 @@ TEST(ColorTests, RolesTakeTheirPaletteValues)
         {VT::dmcCardBackground(), 0x363534, 1}, {VT::dmcInfo(), 0xFFFFFF, 1},
         {VT::dmcActivityIndicator(), 0xFFFFFF, 1}, {VT::homescreenShadowColor(), 0x003865, 0.3},
         {VT::shadowColor(), 0x4B4F54, 0.3},    {VT::selectionColor(), 0x000000, 0.1},
-        {VT::propertyTitleText(), 0x8B8D8E, 0.8},
+        {VT::propertyTitleText(), 0x8B8D8E, 0.8}, {VT::divider(), 0x8B8D8E, 0.2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.role, ui::Color::fromRGB(c.rgb, c.alpha)) << std::hex << c.rgb;

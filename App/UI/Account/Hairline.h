@@ -6,11 +6,11 @@
 
 namespace app {
 
-// The account screen's one-point divider: the divider colour at alpha 0.2.
+// The account screen's one-point divider, in the divider colour.
 inline ui::View* makeHairline()
 {
     auto* line = new ui::View;
-    line->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    line->setBackgroundColor(UIColor::VT::divider());
     return line;
 }
 

@@ -63,7 +63,7 @@ ui::View& HelpViewController::headerView()
         headerView_->setBackgroundColor(UIColor::VT::appBackground());
         headerView_->addSubview(&segmentedControl());
         headerSeparator_ = new ui::View;
-        headerSeparator_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+        headerSeparator_->setBackgroundColor(UIColor::VT::divider());
         headerSeparator_->setAccessibilityIdentifier("header separator");
         headerView_->addSubview(headerSeparator_);
     }

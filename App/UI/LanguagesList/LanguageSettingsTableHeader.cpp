@@ -7,45 +7,37 @@
 
 #include "PhoneUI/Reactive/Bindings.h"
 
-#include <algorithm>
+#include <QBoxLayout>
 
 namespace app {
 
 LanguageSettingsTableHeader::LanguageSettingsTableHeader(QWidget* parent)
-    : ui::BoundView(parent), titleLabel_(new ui::Label), dividerLineView_(new ui::View)
+    : ui::TableHeaderView(parent), titleLabel_(new ui::Label), dividerLineView_(new ui::View)
 {
     titleLabel_->setBackgroundColor(ui::Color::clear());
     titleLabel_->setFont(UIFont::vtFont(ProbaPro::bold, Metrics::titleLabelFontSize));
     titleLabel_->setTextColor(UIColor::VT::primaryText());
     titleLabel_->setNumberOfLines(0);
     titleLabel_->setAccessibilityIdentifier("languageSettingsTableHeader");
-    dividerLineView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    dividerLineView_->setBackgroundColor(UIColor::VT::divider());
     setBackgroundColor(ui::Color::clear());
     setupSubviews();
 }
 
+// The title keeps the side margins; the divider starts nearer the left edge and runs to the right.
 void LanguageSettingsTableHeader::setupSubviews()
 {
-    addSubview(titleLabel_);
-    addSubview(dividerLineView_);
-}
-
-int LanguageSettingsTableHeader::heightForWidth(int width) const
-{
-    const int labelWidth = std::max(0, width - 2 * int(Metrics::leftRightMargin));
-    return int(Metrics::topMargin) + titleLabel_->heightForWidth(labelWidth) + int(Metrics::bottomLineTopMargin) +
-           int(Metrics::bottomLineHeight);
-}
-
-void LanguageSettingsTableHeader::layoutSubviews()
-{
-    const int labelWidth = std::max(0, width() - 2 * int(Metrics::leftRightMargin));
-    const int labelHeight = titleLabel_->heightForWidth(labelWidth);
-    titleLabel_->setGeometry(int(Metrics::leftRightMargin), int(Metrics::topMargin), labelWidth, labelHeight);
-    const int lineTop = int(Metrics::topMargin) + labelHeight + int(Metrics::bottomLineTopMargin);
-    dividerLineView_->setGeometry(int(Metrics::bottomLineLeftMargin), lineTop,
-                                  std::max(0, width() - int(Metrics::bottomLineLeftMargin)),
-                                  int(Metrics::bottomLineHeight));
+    column().setContentsMargins(0, int(Metrics::topMargin), 0, 0);
+    auto* title = new QHBoxLayout;
+    title->setContentsMargins(int(Metrics::leftRightMargin), 0, int(Metrics::leftRightMargin), 0);
+    title->addWidget(titleLabel_);
+    column().addLayout(title);
+    column().addSpacing(int(Metrics::bottomLineTopMargin));
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(int(Metrics::bottomLineLeftMargin), 0, 0, 0);
+    dividerLineView_->setFixedHeight(int(Metrics::bottomLineHeight));
+    line->addWidget(dividerLineView_);
+    column().addLayout(line);
 }
 
 void LanguageSettingsTableHeader::setViewModel(std::shared_ptr<LanguageSettingsTableHeaderViewModelType> viewModel)

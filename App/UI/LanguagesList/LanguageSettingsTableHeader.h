@@ -2,15 +2,16 @@
 
 #include "App/UI/LanguagesList/LanguageSettingsTableHeaderViewModel.h"
 
-#include "PhoneUI/Views/BoundView.h"
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Views/Label.h"
 
 #include <memory>
 
 namespace app {
 
-// The list's title in large type, in the current language, over a thin divider.
-class LanguageSettingsTableHeader final : public ui::BoundView {
+// The list's title in large type, in the current language, over a thin divider; as tall as they
+// need: 8 + the title's height + 32 + 1.
+class LanguageSettingsTableHeader final : public ui::TableHeaderView {
 public:
     struct Metrics {
         static constexpr double topMargin = 8;
@@ -28,11 +29,6 @@ public:
 
     const std::shared_ptr<LanguageSettingsTableHeaderViewModelType>& viewModel() const { return viewModel_; }
     void setViewModel(std::shared_ptr<LanguageSettingsTableHeaderViewModelType> viewModel);
-
-    // 8 + the title's height + 32 + 1.
-    int heightForWidth(int width) const override;
-    bool hasHeightForWidth() const override { return true; }
-    void layoutSubviews() override;
 
 private:
     void setupSubviews();

@@ -3,15 +3,15 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
-#include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 #include "App/UI/LanguagesList/LanguageSettingCell.h"
 #include "App/UI/LanguagesList/LanguageSettingsTableHeader.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Reactive/Bindings.h"
-#include "PhoneUI/Reactive/ListBindings.h"
 
 namespace app {
 
@@ -65,7 +65,7 @@ void LanguageSettingsViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    fitTableHeaderView(*tableView_);
+    ui::TableHeaderView::fit(*tableView_);
 }
 
 void LanguageSettingsViewController::bindToViewModel()
@@ -77,38 +77,14 @@ void LanguageSettingsViewController::bindToViewModel()
             .disposed(disposeBag_);
     }
 
-    ui::reactive::items<std::shared_ptr<LanguageSettingCellViewModel>>(
-        tableView_, viewModel_->languageSettingCellViewModels(),
-        [](ui::TableView& table, int row, const std::shared_ptr<LanguageSettingCellViewModel>& viewModel)
-            -> ui::TableViewCell* {
-            auto& cell = dequeue<LanguageSettingCell>(table, ui::IndexPath{row, 0});
-            cell.setViewModel(viewModel);
-            return &cell;
-        })
+    // The mark of the current language is the cell's; the table's own selection never stays. The
+    // action runs its work by itself; a refusal (the current language) is nothing to show.
+    bindRows<LanguageSettingCell>(*tableView_, viewModel_->languageSettingCellViewModels(),
+                                  [](const std::shared_ptr<LanguageSettingCellViewModel>& row) {
+                                      if (row->action())
+                                          row->action()->inputs().onNext(rx::Unit());
+                                  })
         .disposed(disposeBag_);
-
-    // The header's title arrives through the main loop, after the header was first measured; it
-    // is measured again for it (and for each language's title).
-    localizedDriver(viewModel_->title())
-        .drive(weakly(this, [](LanguageSettingsViewController& self, const std::string&) { self.viewDidLayoutSubviews(); }))
-        .disposed(disposeBag_);
-
-    ui::reactive::itemSelected(tableView_)
-        .subscribe(weakly(this, [](LanguageSettingsViewController& self, const ui::IndexPath& indexPath) {
-            self.didSelectRow(indexPath);
-        }))
-        .disposed(disposeBag_);
-}
-
-// The mark of the current language is the cell's; the table's own selection never stays.
-void LanguageSettingsViewController::didSelectRow(const ui::IndexPath& indexPath)
-{
-    tableView().deselectRow(indexPath, true);
-    auto* cell = dynamic_cast<LanguageSettingCell*>(tableView().cellForRow(indexPath));
-    if (!cell || !cell->viewModel() || !cell->viewModel()->action())
-        return;
-    // The action runs its work by itself; a refusal (the current language) is nothing to show.
-    cell->viewModel()->action()->inputs().onNext(rx::Unit());
 }
 
 }  // namespace app

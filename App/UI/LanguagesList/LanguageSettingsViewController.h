@@ -32,7 +32,6 @@ private:
     void setupNavigationBar();
     void setupSubviews();
     void bindToViewModel();
-    void didSelectRow(const ui::IndexPath& indexPath);
 
     ui::TableView* tableView_ = nullptr;
     std::shared_ptr<LanguageSettingsViewModelType> viewModel_;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "App/Shared/UI/Views/PlaceHeaderView.h"
 #include "App/UI/LoungesAndOffers/LoungesAndOffersViewModelType.h"
 
 #include "PhoneUI/Views/BoundView.h"
-#include "PhoneUI/Views/Label.h"
 
 #include <memory>
 
@@ -17,17 +17,9 @@ public:
     // Shows the two names from now on; called once by the owner.
     void bindViewModel();
 
-    ui::Label& airportLabel();
-    ui::Label& terminalLabel();
-
 private:
-    ui::View& dividerLineView();
-    void setupSubviews();
-
     std::shared_ptr<LoungesAndOffersTitleViewModelType> viewModel_;
-    ui::Label* airportLabel_ = nullptr;
-    ui::Label* terminalLabel_ = nullptr;
-    ui::View* dividerLineView_ = nullptr;
+    PlaceHeaderView* placeView_;
 };
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #include "App/UI/LoungesList/LoungesListCell.h"
 
+#include "App/Shared/UI/Extensions/PictureBinder.h"
 #include "App/Shared/UI/Styles/TextType.h"
 
 #include "PhoneUI/Graphics/Image.h"
-#include "PhoneUI/Reactive/Weakly.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -73,10 +73,7 @@ void LoungesListCell::bindToViewModel()
         return;
     // A lounge's name is data: styled as plain text.
     loungeTitleLabel().setAttributedText(styled(viewModel_->title(), TextType::bodyRegular));
-    auto pictures = viewModel_->imageData().subscribe(
-        ui::weakly(&loungeImageView(), [](ui::ImageView& imageView, const foundation::Data& data) {
-            imageView.setImage(ui::Image::fromData(data.vector()), Metrics::pictureFadeDuration);
-        }));
+    auto pictures = viewModel_->imageData().bind(picture(&loungeImageView()));
     // A second model without a reuse between replaces the first one's pictures.
     disposable_.dispose();
     disposable_ = rx::SingleAssignmentDisposable();

@@ -24,7 +24,6 @@ public:
         static constexpr double imageWidth = 144;
         static constexpr double imageHeight = imageWidth / imageAspectRatio;
         static constexpr double titleMaximumHeight = imageHeight - 2 * imageLabelVerticalInset;
-        static constexpr double pictureFadeDuration = 0.25;
     };
     static constexpr double estimatedRowHeight = 97;
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "App/Shared/UI/Views/PlaceHeaderView.h"
 #include "App/UI/LoungesList/LoungesListViewModelType.h"
 
-#include "PhoneUI/Views/BoundView.h"
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Views/Label.h"
 
 #include <memory>
@@ -10,33 +11,23 @@
 namespace app {
 
 struct LoungesListTableHeaderMetrics {
-    static constexpr double allLoungesVerticalMargin = 32;
-    static constexpr double allLoungesFontSize = 16;
+    static constexpr double allLoungesLabelHeight = 22;
+    static constexpr double bottomMargin = 8;
 };
 
 // The place block over the lounge rows, with the counted heading "all lounges" below its divider.
-// The controller sets the two names; the header follows the count itself.
-class LoungesListTableHeader final : public ui::BoundView {
+// The controller binds the two names; the header follows the count itself.
+class LoungesListTableHeader final : public ui::TableHeaderView {
 public:
     explicit LoungesListTableHeader(std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel);
 
-    ui::Label& airportLabel();
-    ui::Label& terminalLabel();
-    ui::Label& allLoungesLabel();
-
-    // The height the content needs at `width`.
-    int heightForWidth(int width) const override;
-    bool hasHeightForWidth() const override { return true; }
+    PlaceHeaderView& placeView() const { return *placeView_; }
+    ui::Label& allLoungesLabel() const { return *allLoungesLabel_; }
 
 private:
-    ui::View& dividerLineView();
-    void setupSubviews();
-
     std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel_;
-    ui::Label* airportLabel_ = nullptr;
-    ui::Label* terminalLabel_ = nullptr;
-    ui::View* dividerLineView_ = nullptr;
-    ui::Label* allLoungesLabel_ = nullptr;
+    PlaceHeaderView* placeView_;
+    ui::Label* allLoungesLabel_;
 };
 
 }  // namespace app

@@ -2,13 +2,13 @@
 
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
-#include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/UI/LoungesList/LoungesListCell.h"
 #include "App/UI/LoungesList/LoungesListTableHeader.h"
 
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Reactive/Bindings.h"
-#include "PhoneUI/Reactive/ListBindings.h"
 
 #include "Rx/Traits/SharedSequence.h"
 
@@ -65,46 +65,16 @@ void LoungesListViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    fitTableHeaderView(*tableView_);
+    ui::TableHeaderView::fit(*tableView_);
 }
 
 void LoungesListViewController::bindToViewModel()
 {
     if (auto* content = navigationBarContent(*this))
         viewModel_->title().asDriver().drive(ui::reactive::plainText(&content->titleLabel())).disposed(disposeBag_);
-    if (auto* header = dynamic_cast<LoungesListTableHeader*>(tableView().tableHeaderView())) {
-        // A name that needs more lines makes the header taller.
-        const auto relayout = weakly(this, [](LoungesListViewController& self, const std::string&) {
-            self.viewDidLayoutSubviews();
-        });
-        viewModel_->airportName().asDriver().drive(ui::reactive::plainText(&header->airportLabel())).disposed(disposeBag_);
-        viewModel_->terminalName().asDriver().drive(ui::reactive::plainText(&header->terminalLabel())).disposed(disposeBag_);
-        viewModel_->airportName().asDriver().drive(relayout).disposed(disposeBag_);
-    }
-    ui::reactive::items<std::shared_ptr<LoungeListCellViewModelType>>(
-        &tableView(), viewModel_->loungeListCellViewModels(),
-        [](ui::TableView& table, int row, const std::shared_ptr<LoungeListCellViewModelType>& viewModel)
-            -> ui::TableViewCell* {
-            auto& cell = dequeue<LoungesListCell>(table, ui::IndexPath{row, 0});
-            cell.setViewModel(viewModel);
-            return &cell;
-        })
-        .disposed(disposeBag_);
-    ui::reactive::itemSelected(&tableView())
-        .subscribe(weakly(this, [](LoungesListViewController& self, const ui::IndexPath& indexPath) {
-            self.didSelectRow(indexPath);
-        }))
-        .disposed(disposeBag_);
-}
-
-void LoungesListViewController::didSelectRow(const ui::IndexPath& indexPath)
-{
-    tableView().deselectRow(indexPath, true);
-    auto* cell = dynamic_cast<LoungesListCell*>(tableView().cellForRow(indexPath));
-    if (!cell || !cell->viewModel())
-        return;
-    // Where the command leads is the navigator's; nothing waits for it.
-    (void)cell->viewModel()->action().execute(rx::Unit());
+    if (auto* header = dynamic_cast<LoungesListTableHeader*>(tableView().tableHeaderView()))
+        header->placeView().bind(viewModel_->airportName().asDriver(), viewModel_->terminalName().asDriver());
+    bindRows<LoungesListCell>(tableView(), viewModel_->loungeListCellViewModels()).disposed(disposeBag_);
 }
 
 }  // namespace app

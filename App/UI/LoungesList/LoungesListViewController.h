@@ -24,11 +24,9 @@ public:
 private:
     explicit LoungesListViewController(std::shared_ptr<LoungesListViewModelType> viewModel);
 
-    // The header as tall as its content at the table's width; the rows below it.
     void bindToViewModel();
     void setupNavigationBar();
     void setupSubviews();
-    void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<LoungesListViewModelType> viewModel_;
     ui::TableView* tableView_ = nullptr;

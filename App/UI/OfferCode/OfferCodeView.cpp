@@ -47,7 +47,7 @@ OfferCodeView::OfferCodeView(std::shared_ptr<OfferCodeViewModelType> viewModel, 
       redemptionOverviewView_(new ui::View), redemptionHeaderLabel_(makeLabel(2, "OfferRedemptionHeader")),
       redemptionInstructionsLabel_(makeLabel(0, "OfferRedemptionInstructions"))
 {
-    separatorLineView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    separatorLineView_->setBackgroundColor(UIColor::VT::divider());
     separatorLineView_->setAccessibilityIdentifier("OfferRedemptionSeparator");
     // Read once: the heading stays in the language the screen was built in.
     redemptionHeaderLabel_->setAttributedText(

@@ -1,48 +1,19 @@
 #include "App/UI/OfferDetails/OfferTextSectionViews.h"
 
-#include "App/Shared/Extensions/Localized.h"
-#include "App/Shared/UI/Styles/StyledTextStreams.h"
-
-#include "PhoneUI/Reactive/Bindings.h"
-
-#include "Rx/Operators/CatchError.h"
-
-#include <QVBoxLayout>
-
 namespace app {
 
-OfferTextSectionView::OfferTextSectionView(const Identity& identity, rx::Observable<std::string> text)
-    : text_(std::move(text)), titleLabel_(new ui::Label), contentLabel_(new ui::Label)
+namespace {
+// Offer headings are set in capitals.
+TextSectionView::Texts withUppercasedTitle(TextSectionView::Texts texts)
 {
-    setBackgroundColor(UIColor::VT::appBackground());
-    titleLabel_->setAccessibilityIdentifier(identity.titleIdentifier);
-    contentLabel_->setAccessibilityIdentifier(identity.contentIdentifier);
-    contentLabel_->setNumberOfLines(0);
-    setupSubviews();
-    bindTitle(identity.titleKey);
+    texts.uppercasedTitle = true;
+    return texts;
 }
+}  // namespace
 
-void OfferTextSectionView::setupSubviews()
+OfferTextSectionView::OfferTextSectionView(Texts texts, rx::Observable<std::string> text)
+    : TextSectionView(withUppercasedTitle(std::move(texts))), text_(std::move(text))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, int(LayoutMetricts::topContentInset), 0, 0);
-    column->setSpacing(int(LayoutMetricts::verticalSpacingBetweenContent));
-    column->addWidget(titleLabel_, 0, Qt::AlignLeft);
-    column->addWidget(contentLabel_);
-}
-
-void OfferTextSectionView::bindTitle(const std::string& key)
-{
-    styledDriver(uppercased(localizedStream(key)), TextType::headingRegular)
-        .drive(ui::reactive::attributedText(titleLabel_))
-        .disposed(disposeBag_);
-}
-
-void OfferTextSectionView::bindToViewModel()
-{
-    styledDriver(text_.catchErrorJustReturn(std::string()), TextType::bodyRegular)
-        .drive(ui::reactive::attributedText(contentLabel_))
-        .disposed(disposeBag_);
 }
 
 OfferOpenHoursView::OfferOpenHoursView(std::shared_ptr<OfferOpenHoursViewModelType> viewModel)

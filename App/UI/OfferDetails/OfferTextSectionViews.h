@@ -1,45 +1,25 @@
 #pragma once
 
+#include "App/Shared/UI/Views/TextSectionView.h"
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
-
-#include "PhoneUI/Views/BoundView.h"
-#include "PhoneUI/Views/Label.h"
 
 #include <memory>
 #include <string>
 
 namespace app {
 
-// A section of the offer details: an upper-case title that follows the language, above one text
-// of any length shown as the data gives it.
-class OfferTextSectionView : public ui::BoundView {
+// A section of the offer details: an upper-case heading over one text of any length, shown as the
+// data gives it, once the owner binds it.
+class OfferTextSectionView : public TextSectionView {
 public:
-    struct LayoutMetricts {
-        static constexpr double topContentInset = 32;
-        static constexpr double verticalSpacingBetweenContent = 16;
-    };
-
     // Starts showing the section's text; called once by the owner.
-    void bindToViewModel();
-
-    ui::Label& titleLabel() const { return *titleLabel_; }
-    ui::Label& contentLabel() const { return *contentLabel_; }
+    void bindToViewModel() { bindText(text_); }
 
 protected:
-    struct Identity {
-        const char* titleKey;
-        const char* titleIdentifier;
-        const char* contentIdentifier;
-    };
-    OfferTextSectionView(const Identity& identity, rx::Observable<std::string> text);
+    OfferTextSectionView(Texts texts, rx::Observable<std::string> text);
 
 private:
-    void setupSubviews();
-    void bindTitle(const std::string& key);
-
     rx::Observable<std::string> text_;
-    ui::Label* titleLabel_;
-    ui::Label* contentLabel_;
 };
 
 class OfferOpenHoursView final : public OfferTextSectionView {

@@ -1,12 +1,7 @@
 #include "App/UI/OffersList/OffersListCell.h"
 
+#include "App/Shared/UI/Extensions/PictureBinder.h"
 #include "App/Shared/UI/Styles/TextType.h"
-
-#include "Rx/Operators/Map.h"
-#include "Rx/Operators/ObserveOn.h"
-#include "Rx/Schedulers/MainScheduler.h"
-
-#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -77,13 +72,7 @@ void OffersListCell::bindToViewModel()
     offerTitleLabel_->setAttributedText(styled(viewModel_->title(), TextType::bodyRegular));
     offerSubtitleLabel_->setAttributedText(styled(viewModel_->subtitle(), TextType::bodySmall));
     layoutSubviews();
-    disposable_.setDisposable(
-        viewModel_->imageData()
-            .map([](const foundation::Data& bytes) { return ui::Image::fromData(bytes.vector()); })
-            .observeOn(rx::MainScheduler::instance())
-            .subscribe(ui::weakly(offerImageView_, [](ui::ImageView& imageView, const std::optional<ui::Image>& image) {
-                imageView.setImage(image, imageFadeDuration);
-            })));
+    disposable_.setDisposable(viewModel_->imageData().bind(picture(offerImageView_)));
 }
 
 void OffersListCell::prepareForReuse()

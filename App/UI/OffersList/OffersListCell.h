@@ -25,8 +25,6 @@ public:
         static constexpr double imageHeight = 108;
     };
     static constexpr int labelMaxNumberOfLines = 2;
-    // How long a new picture takes to fade in.
-    static constexpr double imageFadeDuration = 0.25;
 
     explicit OffersListCell(QWidget* parent = nullptr);
     ~OffersListCell() override;

@@ -1,42 +1,28 @@
 #pragma once
 
+#include "App/Shared/UI/Views/PlaceHeaderView.h"
+
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Views/Label.h"
-#include "PhoneUI/Views/View.h"
 
 namespace app {
 
 // The airport's name in large type (wrapping as far as it needs), the terminal's name, a thin
-// divider and the list's heading. The screen writes the texts and gives the header its height.
-class OffersListTableHeader final : public ui::View {
+// divider and the list's heading; as tall as they need.
+class OffersListTableHeader final : public ui::TableHeaderView {
 public:
     struct LayoutMetrics {
-        static constexpr double topMargin = 8;
         static constexpr double bottomMargin = 16;
-        static constexpr double horizontalMargin = 24;
-        static constexpr double verticalMargin = 4;
-        static constexpr double allLoungesVerticalMargin = 32;
-        static constexpr double dividerLineHeight = 1;
     };
 
-    explicit OffersListTableHeader(QWidget* parent = nullptr);
+    OffersListTableHeader();
 
-    ui::Label& airportLabel();
-    ui::Label& terminalLabel();
-    ui::View& dividerLineView();
-    ui::Label& offersCategoryLabel();
-
-    // The smallest height that holds the texts at `width`.
-    int heightForWidth(int width) const override;
-    bool hasHeightForWidth() const override { return true; }
-    void layoutSubviews() override;
+    PlaceHeaderView& placeView() const { return *placeView_; }
+    ui::Label& offersCategoryLabel() const { return *offersCategoryLabel_; }
 
 private:
-    void setupSubviews();
-
-    ui::Label* airportLabel_ = nullptr;
-    ui::Label* terminalLabel_ = nullptr;
-    ui::View* dividerLineView_ = nullptr;
-    ui::Label* offersCategoryLabel_ = nullptr;
+    PlaceHeaderView* placeView_;
+    ui::Label* offersCategoryLabel_;
 };
 
 }  // namespace app

@@ -19,7 +19,6 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    // The header takes the height its texts need at the table's width.
 
 private:
     explicit OffersListViewController(std::shared_ptr<OffersListViewModelType> viewModel);
@@ -28,7 +27,6 @@ private:
     void bindToViewModel();
     void setupNavigationBar();
     void setupSubviews();
-    void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<OffersListViewModelType> viewModel_;
     ui::TableView* tableView_ = nullptr;

@@ -190,12 +190,14 @@ void SearchViewController::bindTableViewDisplay()
 
 void SearchViewController::bindToTableViewResultCells()
 {
-    ui::reactive::items<SearchResult>(tableView_, viewModel_->listAirportsMatchingStringAction().elements(),
-                                      [](ui::TableView& table, int row, const SearchResult& result) -> ui::TableViewCell* {
-                                          auto& cell = dequeue<SearchResultCell>(table, ui::IndexPath{row, 0});
-                                          cell.setSearchResult(result);
-                                          return &cell;
-                                      })
+    ui::reactive::rows<SearchResult>(
+        tableView_, viewModel_->listAirportsMatchingStringAction().elements(),
+        [](ui::TableView& table, int row, const SearchResult& result) -> ui::TableViewCell* {
+            auto& cell = dequeue<SearchResultCell>(table, ui::IndexPath{row, 0});
+            cell.setSearchResult(result);
+            return &cell;
+        },
+        weakly(this, [](SearchViewController& self, const SearchResult& result) { self.didSelect(result); }))
         .disposed(disposeBag_);
 }
 
@@ -227,12 +229,6 @@ void SearchViewController::bindToViews()
         }))
         .disposed(disposeBag_);
 
-    ui::reactive::itemSelected(tableView_)
-        .subscribe(weakly(this, [](SearchViewController& self, const ui::IndexPath& indexPath) {
-            self.didSelectRow(indexPath);
-        }))
-        .disposed(disposeBag_);
-
     if (auto* header = tableView().tableHeaderView()) {
         ui::reactive::tapGesture(header)
             .subscribe(weakly(this, [](SearchViewController& self, const rx::Unit&) {
@@ -242,13 +238,8 @@ void SearchViewController::bindToViews()
     }
 }
 
-void SearchViewController::didSelectRow(const ui::IndexPath& indexPath)
+void SearchViewController::didSelect(const SearchResult& result)
 {
-    tableView().deselectRow(indexPath, true);
-    auto* cell = dynamic_cast<SearchResultCell*>(tableView().cellForRow(indexPath));
-    if (!cell || !cell->searchResult())
-        return;
-    const SearchResult result = *cell->searchResult();
     // The execution's outcome is the navigator's; nothing waits for it.
     (void)viewModel_->openAirportDetailsAction().execute(result.identifier);
     viewModel_->didSelect(result);

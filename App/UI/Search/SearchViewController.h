@@ -57,7 +57,7 @@ private:
     void scrollToTopOfTableView();
     // Which of the table and the message show for a list that arrived.
     void display(bool isEmpty);
-    void didSelectRow(const ui::IndexPath& indexPath);
+    void didSelect(const SearchResult& result);
 
     SearchTextFieldView* searchTextFieldView_ = nullptr;
     ui::Label* errorLabel_ = nullptr;

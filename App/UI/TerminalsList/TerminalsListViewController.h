@@ -28,8 +28,6 @@ private:
     void bindToViewModel();
     void setupNavigationBar();
     void setupSubviews();
-    // After every layout pass: the header takes the height its texts need.
-    void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<TerminalsListViewModelType> viewModel_;
     ui::TableView* tableView_ = nullptr;

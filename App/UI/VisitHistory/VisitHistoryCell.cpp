@@ -1,10 +1,9 @@
 #include "App/UI/VisitHistory/VisitHistoryCell.h"
 
+#include "App/Shared/UI/Extensions/PictureBinder.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/TextType.h"
-
-#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 #include <deque>
@@ -86,10 +85,8 @@ VisitHistoryCell& VisitHistoryCell::configured(const VisitHistoryCellViewModelTy
     subheading2Label_->setAttributedText(
         terminal ? styled(*terminal, TextType::bodySmall, UIColor::VT::secondaryText()) : std::nullopt);
 
-    imageSubscription_.setDisposable(viewModel.imageData().drive(
-        ui::weakly(bodyImageView_, [](ui::ImageView& imageView, const foundation::Data& data) {
-            imageView.setImage(decodedPicture(data), imageFadeDuration);
-        })));
+    imageSubscription_.setDisposable(
+        viewModel.imageData().drive(picture(bodyImageView_, PictureFade::duration, decodedPicture)));
     layoutSubviews();
     return *this;
 }

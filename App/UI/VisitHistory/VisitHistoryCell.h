@@ -23,7 +23,6 @@ public:
         static constexpr int imageInsetX = 106;
         static constexpr QSize imageSize{68, 52};
     };
-    static constexpr double imageFadeDuration = 0.25;
 
     explicit VisitHistoryCell(QWidget* parent = nullptr);
     ~VisitHistoryCell() override;

@@ -2,17 +2,16 @@
 
 #include "App/UI/VisitHistory/VisitHistoryHeaderViewModelType.h"
 
-#include "PhoneUI/Views/BoundView.h"
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Views/Label.h"
 
-#include <functional>
 #include <memory>
 
 namespace app {
 
 // Heads the visit history: a one-line title over a tinted, bordered box with a centred note of
-// any length. Its height follows its texts at the width it is given.
-class VisitHistoryHeaderView final : public ui::BoundView {
+// any length. Its height follows its texts at the table's width.
+class VisitHistoryHeaderView final : public ui::TableHeaderView {
 public:
     struct LayoutMetric {
         static constexpr int verticalMargin = 8;
@@ -23,20 +22,11 @@ public:
 
     explicit VisitHistoryHeaderView(std::shared_ptr<VisitHistoryHeaderViewModelType> viewModel);
 
-    // Told after either text changed, so that the owner can give the header its new height.
-    void setContentDidChange(std::function<void()> contentDidChange) { contentDidChange_ = std::move(contentDidChange); }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    void layoutSubviews() override;
-
 private:
     void setupSubviews();
     void bindToViewModel();
-    void show(ui::Label& label, const std::optional<ui::AttributedString>& text);
 
     std::shared_ptr<VisitHistoryHeaderViewModelType> viewModel_;
-    std::function<void()> contentDidChange_;
     ui::Label* titleLabel_;
     ui::View* noteView_;
     ui::Label* noteLabel_;

@@ -9,6 +9,7 @@
 #include "App/UI/VisitHistory/VisitHistorySectionHeaderView.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Lists/TableHeaderView.h"
 #include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Reactive/ListBindings.h"
 
@@ -85,8 +86,6 @@ void VisitHistoryViewController::setupNavigationBar()
 void VisitHistoryViewController::setupSubviews()
 {
     view()->addSubview(&tableView());
-    tableHeaderView_->setContentDidChange(
-        weakly(this, [](VisitHistoryViewController& self) { fitTableHeaderView(self.tableView()); }));
 }
 
 void VisitHistoryViewController::viewDidLayoutSubviews()
@@ -94,7 +93,7 @@ void VisitHistoryViewController::viewDidLayoutSubviews()
     if (!tableView_)
         return;
     tableView_->setGeometry(0, 0, view()->width(), view()->height());
-    fitTableHeaderView(*tableView_);
+    ui::TableHeaderView::fit(*tableView_);
 }
 
 void VisitHistoryViewController::bindToViewModel()
@@ -104,30 +103,15 @@ void VisitHistoryViewController::bindToViewModel()
                         .do_({.onNext = weakly(this, [](VisitHistoryViewController& self,
                                                         const VisitHistorySections& latest) { self.sections_ = latest; })})
                         .map(animatable);
+    auto details = viewModel_->navigateToDetails().inputs();
     ui::reactive::animatedSections<Row>(
         &tableView(), sections, [](const Row& row) { return row.identity(); },
         [](ui::TableView& table, const ui::IndexPath& indexPath, const Row& row) -> ui::TableViewCell* {
             return &dequeue<VisitHistoryCell>(table, indexPath).configured(row);
-        })
+        },
+        std::equal_to<Row>(),
+        [details](const Row& row) { details.onNext(std::make_shared<VisitHistoryCellViewModel>(row)); })
         .disposed(disposeBag_);
-
-    ui::reactive::itemSelected(&tableView())
-        .subscribe(weakly(this, [](VisitHistoryViewController& self, const ui::IndexPath& indexPath) {
-            self.didSelectRow(indexPath);
-        }))
-        .disposed(disposeBag_);
-}
-
-void VisitHistoryViewController::didSelectRow(const ui::IndexPath& indexPath)
-{
-    tableView().deselectRow(indexPath, true);
-    if (indexPath.section >= static_cast<int>(sections_.size()))
-        return;
-    const auto& items = sections_[static_cast<std::size_t>(indexPath.section)].items();
-    if (indexPath.row >= static_cast<int>(items.size()))
-        return;
-    viewModel_->navigateToDetails().inputs().onNext(
-        std::make_shared<VisitHistoryCellViewModel>(items[static_cast<std::size_t>(indexPath.row)]));
 }
 
 void VisitHistoryViewController::viewDidAppear(bool animated)

@@ -38,7 +38,6 @@ private:
     void setupSubviews();
     void bindToViewModel();
     // The header takes the height its texts need at the table's width.
-    void didSelectRow(const ui::IndexPath& indexPath);
 
     std::shared_ptr<VisitHistoryViewModelType> viewModel_;
     // The sections the table shows, for their headers and for taps.

@@ -23,18 +23,4 @@ QRectF safeArea(const ui::View& view)
     return QRectF(view.rect()).adjusted(insets.left, insets.top, -insets.right, -insets.bottom);
 }
 
-void fitTableHeaderView(ui::TableView& tableView)
-{
-    auto* header = tableView.tableHeaderView();
-    if (!header)
-        return;
-    const int width = tableView.width();
-    const int height = header->heightForWidth(width);
-    if (height == header->height() && header->width() == width)
-        return;
-    header->resize(width, height);
-    tableView.setTableHeaderView(header);
-    header->layoutSubviews();
-}
-
 }  // namespace app

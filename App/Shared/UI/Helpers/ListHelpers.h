@@ -73,10 +73,6 @@ Cell& dequeueReusableCell(ui::CollectionView& collectionView, const ui::IndexPat
     return *cell;
 }
 
-// Gives the table's header the height its content needs at the table's width. Setting the same
-// header again is how the table measures it anew and lays its rows out below it.
-void fitTableHeaderView(ui::TableView& tableView);
-
 // Where a view's content may lie: its bounds less the device's safe-area insets (none here).
 QRectF safeArea(const ui::View& view);
 

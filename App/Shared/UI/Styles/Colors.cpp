@@ -128,6 +128,11 @@ const ui::Color& selectionColor()
     static const ui::Color color = ui::Color::black().withAlphaComponent(0.1);
     return color;
 }
+const ui::Color& divider()
+{
+    static const ui::Color color = with(dividerLineColor(), Alpha::twenty);
+    return color;
+}
 const ui::Color& propertyTitleText()
 {
     static const ui::Color color = with(Palette::coolSlate(), Alpha::eighty);

@@ -40,6 +40,8 @@ const ui::Color& secondary();
 const ui::Color& error();
 const ui::Color& appBackground();
 const ui::Color& dividerLineColor();
+// Divider lines and hairlines: the divider colour at the twenty step.
+const ui::Color& divider();
 const ui::Color& inactiveItemColor();
 const ui::Color& primaryText();
 const ui::Color& secondaryText();

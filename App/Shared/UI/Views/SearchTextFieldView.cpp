@@ -16,7 +16,7 @@ using Metrics = SearchTextFieldView::LayoutMetrics;
 namespace {
 ui::Color underlineColor(qsizetype count)
 {
-    return count > 0 ? UIColor::VT::secondary() : UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty);
+    return count > 0 ? UIColor::VT::secondary() : UIColor::VT::divider();
 }
 }  // namespace
 

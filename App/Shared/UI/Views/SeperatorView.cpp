@@ -8,7 +8,7 @@ namespace app {
 
 SeperatorView::SeperatorView(double horizontalMargin) : horizontalMargin_(horizontalMargin), lineView_(new ui::View)
 {
-    lineView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    lineView_->setBackgroundColor(UIColor::VT::divider());
     addSubview(lineView_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFixedHeight(int(seperatorLineHeight_));

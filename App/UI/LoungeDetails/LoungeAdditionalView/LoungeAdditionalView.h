@@ -1,9 +1,7 @@
 #pragma once
 
+#include "App/Shared/UI/Views/TextSectionView.h"
 #include "App/UI/LoungeDetails/LoungeAdditionalView/LoungeAdditionalViewModelType.h"
-
-#include "PhoneUI/Views/BoundView.h"
-#include "PhoneUI/Views/Label.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +10,7 @@ namespace app {
 
 // The lounge's additional information under its heading; while the text is empty the section
 // shows nothing and takes no room.
-class LoungeAdditionalView final : public ui::BoundView {
+class LoungeAdditionalView final : public TextSectionView {
 public:
     explicit LoungeAdditionalView(std::shared_ptr<LoungeAdditionalViewModelType> viewModel);
 
@@ -20,15 +18,9 @@ public:
     void bindToViewModel();
 
 private:
-    ui::Label& additionalContentLabel();
-    ui::Label& additionalTitleLabel();
-    void setupSubviews();
-    void clearSubviews();
     void show(const std::string& text);
 
     std::shared_ptr<LoungeAdditionalViewModelType> viewModel_;
-    ui::Label* additionalContentLabel_ = nullptr;
-    ui::Label* additionalTitleLabel_ = nullptr;
 };
 
 }  // namespace app

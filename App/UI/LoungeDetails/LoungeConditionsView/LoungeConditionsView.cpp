@@ -1,8 +1,6 @@
 #include "App/UI/LoungeDetails/LoungeConditionsView/LoungeConditionsView.h"
 
-#include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/TextType.h"
-#include "App/UI/LoungeDetails/LoungeTextSection.h"
 
 #include "Rx/Binder.h"
 #include "Rx/Traits/SharedSequence.h"
@@ -12,32 +10,17 @@
 namespace app {
 
 LoungeConditionsView::LoungeConditionsView(std::shared_ptr<LoungeConditionsViewModelType> viewModel)
-    : viewModel_(std::move(viewModel))
+    : LoungeConditionsView(std::move(viewModel),
+                           new MultipleBulletedLabel(TextType(TextType::bodyRegular).stylingAttributes()))
 {
-    setBackgroundColor(UIColor::VT::appBackground());
-    setupSubviews();
 }
 
-ui::Label& LoungeConditionsView::conditionsTitleLabel()
+LoungeConditionsView::LoungeConditionsView(std::shared_ptr<LoungeConditionsViewModelType> viewModel,
+                                           MultipleBulletedLabel* rows)
+    : TextSectionView({"loungeDetails.conditions", "loungeConditionsTitle", "loungeConditionsContent"}, rows),
+      viewModel_(std::move(viewModel)),
+      conditionContentLabel_(rows)
 {
-    if (!conditionsTitleLabel_)
-        conditionsTitleLabel_ = LoungeTextSection::makeTitleLabel("loungeDetails.conditions", "loungeConditionsTitle");
-    return *conditionsTitleLabel_;
-}
-
-MultipleBulletedLabel& LoungeConditionsView::conditionContentLabel()
-{
-    if (!conditionContentLabel_) {
-        conditionContentLabel_ = new MultipleBulletedLabel(TextType(TextType::bodyRegular).stylingAttributes());
-        conditionContentLabel_->setAccessibilityIdentifier("loungeConditionsContent");
-    }
-    return *conditionContentLabel_;
-}
-
-void LoungeConditionsView::setupSubviews()
-{
-    LoungeTextSection::layOut(*this, LoungeTextSection::LayoutMetrics::titleTopInset, &conditionsTitleLabel(),
-                              &conditionContentLabel());
 }
 
 void LoungeConditionsView::bindToViewModel()
@@ -45,8 +28,8 @@ void LoungeConditionsView::bindToViewModel()
     viewModel_->conditionsDescription()
         .asDriver()
         .drive(rx::Binder<std::vector<std::string>>(
-            ui::weakly(&conditionContentLabel(), [](MultipleBulletedLabel& rows,
-                                                    const std::vector<std::string>& lines) { rows.setTexts(lines); })))
+            ui::weakly(conditionContentLabel_, [](MultipleBulletedLabel& rows,
+                                                  const std::vector<std::string>& lines) { rows.setTexts(lines); })))
         .disposed(disposeBag_);
 }
 

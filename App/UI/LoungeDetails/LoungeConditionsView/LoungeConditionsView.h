@@ -1,17 +1,15 @@
 #pragma once
 
 #include "App/Shared/UI/Views/MultipleBulletedLabel.h"
+#include "App/Shared/UI/Views/TextSectionView.h"
 #include "App/UI/LoungeDetails/LoungeConditionsView/LoungeConditionsViewModel.h"
-
-#include "PhoneUI/Views/BoundView.h"
-#include "PhoneUI/Views/Label.h"
 
 #include <memory>
 
 namespace app {
 
 // The lounge's conditions under their heading, one bulleted row per line.
-class LoungeConditionsView final : public ui::BoundView {
+class LoungeConditionsView final : public TextSectionView {
 public:
     explicit LoungeConditionsView(std::shared_ptr<LoungeConditionsViewModelType> viewModel);
 
@@ -19,13 +17,10 @@ public:
     void bindToViewModel();
 
 private:
-    ui::Label& conditionsTitleLabel();
-    MultipleBulletedLabel& conditionContentLabel();
-    void setupSubviews();
+    LoungeConditionsView(std::shared_ptr<LoungeConditionsViewModelType> viewModel, MultipleBulletedLabel* rows);
 
     std::shared_ptr<LoungeConditionsViewModelType> viewModel_;
-    ui::Label* conditionsTitleLabel_ = nullptr;
-    MultipleBulletedLabel* conditionContentLabel_ = nullptr;
+    MultipleBulletedLabel* conditionContentLabel_;
 };
 
 }  // namespace app

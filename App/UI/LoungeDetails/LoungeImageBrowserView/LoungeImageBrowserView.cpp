@@ -1,7 +1,6 @@
 #include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
 
-#include "PhoneUI/Graphics/Image.h"
-#include "PhoneUI/Reactive/Weakly.h"
+#include "App/Shared/UI/Extensions/PictureBinder.h"
 
 namespace app {
 
@@ -41,10 +40,7 @@ void LoungeImageBrowserView::layoutSubviews() { imageView().setGeometry(rect());
 void LoungeImageBrowserView::bindToViewModel()
 {
     // Bytes that are no picture, empty ones too, clear the band.
-    imageDisposable_.setDisposable(viewModel_->loungeImage().subscribe(
-        ui::weakly(&imageView(), [](ui::ImageView& imageView, const foundation::Data& data) {
-            imageView.setImage(ui::Image::fromData(data.vector()), LayoutMetrics::imageFadeDuration);
-        })));
+    imageDisposable_.setDisposable(viewModel_->loungeImage().bind(picture(&imageView())));
 }
 
 }  // namespace app

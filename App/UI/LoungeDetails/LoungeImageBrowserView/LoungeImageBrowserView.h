@@ -16,9 +16,6 @@ class LoungeImageBrowserView final : public ui::View {
 public:
     // Screens start their navigation-bar fade from this height.
     static constexpr double height = 210;
-    struct LayoutMetrics {
-        static constexpr double imageFadeDuration = 0.25;
-    };
 
     explicit LoungeImageBrowserView(std::shared_ptr<LoungeImageBrowserViewModelType> viewModel);
     ~LoungeImageBrowserView() override;

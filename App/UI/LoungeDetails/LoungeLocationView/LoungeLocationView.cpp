@@ -1,14 +1,18 @@
 #include "App/UI/LoungeDetails/LoungeLocationView/LoungeLocationView.h"
 
+#include "Rx/Subjects/Variable.h"
+
 namespace app {
 
 LoungeLocationView::LoungeLocationView(std::shared_ptr<LoungeLocationViewModelType> viewModel)
-    : LoungeTextSectionView({"loungeDetails.location", "loungeLocationTitle", "loungeLocationContent",
-                             LoungeTextSection::LayoutMetrics::titleTopInset}),
+    : TextSectionView({"loungeDetails.location", "loungeLocationTitle", "loungeLocationContent"}),
       viewModel_(std::move(viewModel))
 {
 }
 
-void LoungeLocationView::bindToViewModel() { bindContent(viewModel_->locationDescription()); }
+void LoungeLocationView::bindToViewModel()
+{
+    bindText(viewModel_->locationDescription().asObservable());
+}
 
 }  // namespace app

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "App/Shared/UI/Views/TextSectionView.h"
 #include "App/UI/LoungeDetails/LoungeLocationView/LoungeLocationViewModelType.h"
-#include "App/UI/LoungeDetails/LoungeTextSection.h"
 
 #include <memory>
 
 namespace app {
 
 // Where the lounge is, under its heading; the heading shows whatever the text.
-class LoungeLocationView final : public LoungeTextSectionView {
+class LoungeLocationView final : public TextSectionView {
 public:
     explicit LoungeLocationView(std::shared_ptr<LoungeLocationViewModelType> viewModel);
 

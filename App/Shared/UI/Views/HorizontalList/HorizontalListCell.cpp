@@ -1,9 +1,8 @@
 #include "App/Shared/UI/Views/HorizontalList/HorizontalListCell.h"
 
+#include "App/Shared/UI/Extensions/PictureBinder.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/TextType.h"
-
-#include "PhoneUI/Reactive/Weakly.h"
 
 #include <algorithm>
 
@@ -74,11 +73,8 @@ void HorizontalListCell::bindToViewModel()
     subTitleLabel_->setAttributedText(subtitle ? styled(*subtitle, TextType::bodySmall, subtitleColor_) : std::nullopt);
     layoutSubviews();
 
-    auto pictures = viewModel_->imageData().subscribe(
-        ui::weakly(imageView_, [](ui::ImageView& imageView, const foundation::Data& data) {
-            // Bytes that are no picture leave the background showing.
-            imageView.setImage(ui::Image::fromData(data.vector()), pictureFadeDuration);
-        }));
+    // Bytes that are no picture leave the background showing.
+    auto pictures = viewModel_->imageData().bind(picture(imageView_, pictureFadeDuration));
     // A second model before a reuse replaces the first one's pictures too.
     disposable_.dispose();
     disposable_ = rx::SingleAssignmentDisposable();

@@ -1,10 +1,9 @@
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoriesView.h"
 
-#include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoryCell.h"
 
-#include "PhoneUI/Reactive/ListBindings.h"
 #include "PhoneUI/Reactive/Weakly.h"
 
 #include "Rx/Traits/SharedSequence.h"
@@ -24,7 +23,7 @@ void FAQCategoriesView::setupViews()
 {
     tableView_ = new ui::TableView;
     tableView_->setEstimatedRowHeight(Metrics::estimatedRowHeight);
-    tableView_->setSeparatorColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+    tableView_->setSeparatorColor(UIColor::VT::divider());
     tableView_->setAccessibilityIdentifier("FAQCategoriesListTableView");
     // No separators below the last row.
     tableView_->setTableFooterView(new ui::View);
@@ -36,15 +35,10 @@ void FAQCategoriesView::setupViews()
 void FAQCategoriesView::bindToViewModel()
 {
     if (const auto& categories = viewModel_->faqCategories()) {
-        ui::reactive::items<std::shared_ptr<FAQCategoryCellViewModelType>>(
-            tableView_, *categories,
-            [](ui::TableView& table, int row, const std::shared_ptr<FAQCategoryCellViewModelType>& viewModel)
-                -> ui::TableViewCell* {
-                auto& cell = dequeue<FAQCategoryCell>(table, ui::IndexPath{row, 0});
-                cell.setSeparatorInset({0, Metrics::separatorMargin, 0, 0});
-                cell.setViewModel(viewModel);
-                return &cell;
-            })
+        auto open = viewModel_->categoryItems().inputs();
+        bindRows<FAQCategoryCell>(
+            *tableView_, *categories,
+            [open](const std::shared_ptr<FAQCategoryCellViewModelType>& category) { open.onNext(category); })
             .disposed(disposeBag_);
     }
 
@@ -52,17 +46,6 @@ void FAQCategoriesView::bindToViewModel()
         .asDriverOnErrorJustReturn(std::nullopt)
         .drive(ui::weakly(
             this, [](FAQCategoriesView& self, const std::optional<std::string>& message) { self.showError(message); }))
-        .disposed(disposeBag_);
-
-    auto open = viewModel_->categoryItems().inputs();
-    ui::reactive::itemSelected(tableView_)
-        .subscribe(ui::weakly(tableView_,
-                              [open](ui::TableView& table, const ui::IndexPath& indexPath) {
-                                  table.deselectRow(indexPath, true);
-                                  if (auto* cell = dynamic_cast<FAQCategoryCell*>(table.cellForRow(indexPath));
-                                      cell && cell->viewModel())
-                                      open.onNext(cell->viewModel());
-                              }))
         .disposed(disposeBag_);
 }
 

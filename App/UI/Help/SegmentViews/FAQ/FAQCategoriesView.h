@@ -17,7 +17,6 @@ namespace app {
 class FAQCategoriesView final : public ui::BoundView {
 public:
     struct Metrics {
-        static constexpr double separatorMargin = 24;
         static constexpr double estimatedRowHeight = 54;
         static constexpr double errorSideMargin = 24;
     };

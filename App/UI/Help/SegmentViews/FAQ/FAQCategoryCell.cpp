@@ -19,6 +19,8 @@ FAQCategoryCell::FAQCategoryCell(QWidget* parent)
     indicatorImageView_->setAccessibilityIdentifier("FAQListCellImageView");
     categoryTitleLabel_->setNumberOfLines(2);
     categoryTitleLabel_->setAccessibilityIdentifier("FAQListCellTitleLabel");
+    // The separator starts where the title does.
+    setSeparatorInset({0, Metrics::horizontalMargin, 0, 0});
     setupSubviews();
 }
 

@@ -54,7 +54,7 @@ ui::View& FAQCategoryItemsViewController::separatorView()
     if (!separatorView_) {
         separatorView_ = new ui::View;
         separatorView_->setAccessibleName(QStringLiteral("NavigationSeparatorBar"));
-        separatorView_->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
+        separatorView_->setBackgroundColor(UIColor::VT::divider());
     }
     return *separatorView_;
 }
