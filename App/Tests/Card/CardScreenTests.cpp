@@ -9,8 +9,8 @@
 #include "App/UI/Card/CardViewModel.h"
 #include "App/UI/Card/DMCBasicView.h"
 #include "App/UI/Card/DMCDetailView.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewController.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewModel.h"
+#include "App/UI/ProfileDetail/ProfileDetailViewController.h"
+#include "App/UI/ProfileDetail/ProfileDetailViewModel.h"
 #include "PhoneUI/Testing/QRDecode.h"
 
 #include "Foundation/Clock.h"

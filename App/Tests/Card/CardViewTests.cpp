@@ -1,19 +1,19 @@
 // The card's sides, its lines and the profile's banner as views on their own: sizes in normal and
 // compact form, colours and identifiers, the QR code read back to the member's barcode, and the
 // banner's two lines.
-#include "App/Tests/Card/CardFakes.h"
-#include "PhoneUI/Testing/QRDecode.h"
-#include "App/Tests/Support/AppTables.h"
-#include "App/Tests/Support/ViewTesting.h"
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
+#include "App/Tests/Card/CardFakes.h"
+#include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/ViewTesting.h"
 #include "App/UI/Card/CardViewModel.h"
 #include "App/UI/Card/DMCBasicView.h"
 #include "App/UI/Card/DMCDetailView.h"
 #include "App/UI/Card/DMCInfoViewModel.h"
-#include "App/UI/ProfileDetails/ProfileDetailCardExpiredView.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewModel.h"
+#include "App/UI/ProfileDetail/ProfileDetailCardExpiredView.h"
+#include "App/UI/ProfileDetail/ProfileDetailViewModel.h"
+#include "PhoneUI/Testing/QRDecode.h"
 
 #include "Foundation/Region.h"
 #include "Foundation/Testing/TemporaryDirectory.h"

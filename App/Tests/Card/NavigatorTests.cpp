@@ -1,12 +1,12 @@
 // The card and profile-details navigators: what they build, the close button only for a card
 // presented on its own, the wallet alert, the card look of the activity view, and addresses
 // leaving only through the app's opener.
-#include "App/Tests/Support/ScreenFixture.h"
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Card/CardViewController.h"
-#include "App/UI/ProfileDetails/ProfileDetailNavigator.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewController.h"
+#include "App/UI/ProfileDetail/ProfileDetailNavigator.h"
+#include "App/UI/ProfileDetail/ProfileDetailViewController.h"
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Testing/RecordingURLOpener.h"

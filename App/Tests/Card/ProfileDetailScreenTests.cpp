@@ -1,15 +1,15 @@
 // The profile details screen offscreen, in the app's stack: its column for the member's data,
 // the expired-card banner, rows that stay in place when the profile changes, one screen event
 // per appearance, and the bar's title. Each case writes a PNG.
+#include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Shared/UI/Views/TitledParagraphView.h"
 #include "App/Tests/Card/CardFakes.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/Tests/Support/ScreenFixture.h"
-#include "App/Shared/UI/Extensions/NavigationBarContent.h"
-#include "App/Shared/UI/Views/TitledParagraphView.h"
-#include "App/UI/ProfileDetails/ProfileDetailCardExpiredView.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewController.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewModel.h"
+#include "App/UI/ProfileDetail/ProfileDetailCardExpiredView.h"
+#include "App/UI/ProfileDetail/ProfileDetailViewController.h"
+#include "App/UI/ProfileDetail/ProfileDetailViewModel.h"
 
 #include "Foundation/Region.h"
 

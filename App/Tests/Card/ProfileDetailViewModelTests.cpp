@@ -3,7 +3,7 @@
 #include "App/Tests/Card/CardFakes.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewModel.h"
+#include "App/UI/ProfileDetail/ProfileDetailViewModel.h"
 
 #include "Foundation/Clock.h"
 #include "Foundation/Region.h"

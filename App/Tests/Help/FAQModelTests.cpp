@@ -3,8 +3,8 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Tests/Help/HelpFakes.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/UI/FAQCategoryItems/FAQCategoryItemsViewModel.h"
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoriesViewModel.h"
-#include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewModel.h"
 
 #include "Rx/Disposables/DisposeBag.h"
 

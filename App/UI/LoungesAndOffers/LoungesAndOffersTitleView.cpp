@@ -11,7 +11,7 @@
 
 namespace app {
 
-using Metrics = PlaceLabels::Metrics;
+using Metrics = PlaceLabels::LayoutMetrics;
 
 LoungesAndOffersTitleView::LoungesAndOffersTitleView(std::shared_ptr<LoungesAndOffersTitleViewModelType> viewModel)
     : viewModel_(std::move(viewModel))

@@ -9,7 +9,7 @@ ui::Label* makeAirportLabel()
 {
     auto* label = new ui::Label;
     label->setBackgroundColor(ui::Color::clear());
-    label->setFont(UIFont::vtFont(ProbaPro::bold, Metrics::airportFontSize));
+    label->setFont(UIFont::vtFont(ProbaPro::bold, LayoutMetrics::airportFontSize));
     label->setTextColor(UIColor::VT::primaryText());
     label->setNumberOfLines(0);
     label->setAccessibilityIdentifier("airportLabel");
@@ -20,9 +20,9 @@ ui::Label* makeTerminalLabel()
 {
     auto* label = new ui::Label;
     label->setBackgroundColor(ui::Color::clear());
-    label->setFont(UIFont::vtFont(ProbaPro::regular, Metrics::terminalFontSize));
+    label->setFont(UIFont::vtFont(ProbaPro::regular, LayoutMetrics::terminalFontSize));
     label->setTextColor(UIColor::VT::primaryText());
-    label->setFixedHeight(int(Metrics::subtitleLabelHeight));
+    label->setFixedHeight(int(LayoutMetrics::subtitleLabelHeight));
     label->setAccessibilityIdentifier("terminalLabel");
     return label;
 }
@@ -31,7 +31,7 @@ ui::View* makeDividerLine()
 {
     auto* line = new ui::View;
     line->setBackgroundColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
-    line->setFixedHeight(int(Metrics::dividerLineHeight));
+    line->setFixedHeight(int(LayoutMetrics::dividerLineHeight));
     return line;
 }
 

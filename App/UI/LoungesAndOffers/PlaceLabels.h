@@ -7,7 +7,7 @@
 // type, wrapping, over one line of the terminal's name, then a thin divider.
 namespace app::PlaceLabels {
 
-struct Metrics {
+struct LayoutMetrics {
     static constexpr double topMargin = 8;
     static constexpr double bottomMargin = 16;
     static constexpr double horizontalMargin = 24;

@@ -11,7 +11,7 @@
 
 namespace app {
 
-using Metrics = PlaceLabels::Metrics;
+using Metrics = PlaceLabels::LayoutMetrics;
 
 LoungesListTableHeader::LoungesListTableHeader(std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel)
     : viewModel_(std::move(viewModel))

@@ -25,8 +25,8 @@ OfferTextSectionView::OfferTextSectionView(const Identity& identity, rx::Observa
 void OfferTextSectionView::setupSubviews()
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, int(LayoutMetricts::topContentInset), 0, 0);
-    column->setSpacing(int(LayoutMetricts::verticalSpacingBetweenContent));
+    column->setContentsMargins(0, int(LayoutMetrics::topContentInset), 0, 0);
+    column->setSpacing(int(LayoutMetrics::verticalSpacingBetweenContent));
     column->addWidget(titleLabel_, 0, Qt::AlignLeft);
     column->addWidget(contentLabel_);
 }

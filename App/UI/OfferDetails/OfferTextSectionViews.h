@@ -14,7 +14,7 @@ namespace app {
 // of any length shown as the data gives it.
 class OfferTextSectionView : public ui::BoundView {
 public:
-    struct LayoutMetricts {
+    struct LayoutMetrics {
         static constexpr double topContentInset = 32;
         static constexpr double verticalSpacingBetweenContent = 16;
     };

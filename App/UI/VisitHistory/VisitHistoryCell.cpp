@@ -12,7 +12,7 @@
 
 namespace app {
 
-using Metric = VisitHistoryCell::LayoutMetric;
+using Metric = VisitHistoryCell::LayoutMetrics;
 
 namespace {
 

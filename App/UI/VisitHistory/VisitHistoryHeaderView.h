@@ -14,7 +14,7 @@ namespace app {
 // any length. Its height follows its texts at the width it is given.
 class VisitHistoryHeaderView final : public ui::BoundView {
 public:
-    struct LayoutMetric {
+    struct LayoutMetrics {
         static constexpr int verticalMargin = 8;
         static constexpr int horizontalMargin = 24;
         static constexpr int separation = 24;

@@ -6,7 +6,7 @@
 
 namespace app {
 
-using Metric = VisitHistorySectionHeaderView::LayoutMetric;
+using Metric = VisitHistorySectionHeaderView::LayoutMetrics;
 
 VisitHistorySectionHeaderView::VisitHistorySectionHeaderView(const ViewHistorySectionHeaderViewModelType& viewModel,
                                                              bool isInitialSection)

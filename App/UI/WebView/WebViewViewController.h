@@ -19,7 +19,7 @@ namespace app {
 // tells the configuration's subject and closes the screen.
 class WebViewViewController final : public BaseViewController, public ui::WebViewNavigationDelegate {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static double statusBarHeight();
         static constexpr double heightOffset = 10;
         static constexpr double defaultMargin = 16;

@@ -23,7 +23,7 @@ FAQCategoriesView::FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType>
 void FAQCategoriesView::setupViews()
 {
     tableView_ = new ui::TableView;
-    tableView_->setEstimatedRowHeight(Metrics::estimatedRowHeight);
+    tableView_->setEstimatedRowHeight(LayoutMetrics::estimatedRowHeight);
     tableView_->setSeparatorColor(UIColor::with(UIColor::VT::dividerLineColor(), UIColor::Alpha::twenty));
     tableView_->setAccessibilityIdentifier("FAQCategoriesListTableView");
     // No separators below the last row.
@@ -41,7 +41,7 @@ void FAQCategoriesView::bindToViewModel()
             [](ui::TableView& table, int row, const std::shared_ptr<FAQCategoryCellViewModelType>& viewModel)
                 -> ui::TableViewCell* {
                 auto& cell = dequeue<FAQCategoryCell>(table, ui::IndexPath{row, 0});
-                cell.setSeparatorInset({0, Metrics::separatorMargin, 0, 0});
+                cell.setSeparatorInset({0, LayoutMetrics::separatorMargin, 0, 0});
                 cell.setViewModel(viewModel);
                 return &cell;
             })
@@ -86,9 +86,9 @@ void FAQCategoriesView::layoutSubviews()
 {
     if (!errorView_)
         return;
-    const int errorWidth = std::max(0, width() - 2 * int(Metrics::errorSideMargin));
+    const int errorWidth = std::max(0, width() - 2 * int(LayoutMetrics::errorSideMargin));
     const int errorHeight = errorView_->heightForWidth(errorWidth);
-    errorView_->setGeometry(int(Metrics::errorSideMargin), std::max(0, (height() - errorHeight) / 2), errorWidth,
+    errorView_->setGeometry(int(LayoutMetrics::errorSideMargin), std::max(0, (height() - errorHeight) / 2), errorWidth,
                             errorHeight);
 }
 
