@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/VisitHistory/VisitHistoryNavigatorType.h"
+#include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 
 #include "Domain/UseCase/UserProfileUseCase.h"
 #include "Domain/UseCase/VisitHistoryUseCase.h"

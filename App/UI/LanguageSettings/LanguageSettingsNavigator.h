@@ -1,15 +1,25 @@
 #pragma once
 
-#include "App/UI/LanguageSettings/LanguageSettingsNavigatorType.h"
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AlertPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/UseCase/LanguageUseCase.h"
 
 #include <memory>
+#include <string>
 
 namespace app {
+
+// The language list's way to the error alert and the full-screen activity indicator.
+class LanguageSettingsNavigatorType : public ScreenNavigatorType {
+public:
+    // `message` is already localised.
+    virtual void showErrorAlert(const std::string& message) = 0;
+    virtual void showActivityIndicator() = 0;
+    virtual void hideActivityIndicator() = 0;
+};
 
 // Builds the language list; its view model keeps the navigator, which keeps the screen weakly
 // to present the error alert on it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/UI/LanguageSettings/LanguageSettingCellViewModel.h"
-#include "App/UI/LanguageSettings/LanguageSettingsNavigatorType.h"
+#include "App/UI/LanguageSettings/LanguageSettingsNavigator.h"
 #include "App/UI/LanguageSettings/LanguageSettingsTableHeaderViewModel.h"
 
 #include "Domain/UseCase/LanguageUseCase.h"

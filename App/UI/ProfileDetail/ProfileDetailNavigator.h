@@ -2,13 +2,21 @@
 
 #include "App/UI/Navigator/AppNavigatorType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
-#include "App/UI/ProfileDetail/ProfileDetailNavigatorType.h"
 
 #include "Domain/Services/AllServiceProviders.h"
+
+#include "Foundation/URL.h"
 
 #include <memory>
 
 namespace app {
+
+class ProfileDetailNavigatorType {
+public:
+    virtual ~ProfileDetailNavigatorType() = default;
+    // Opens the address outside the app, through the app's opener.
+    virtual void navigateToURL(const foundation::URL& url) = 0;
+};
 
 // Builds the profile details screen and opens outside pages for it; lives as long as the screen's
 // view model keeps it.

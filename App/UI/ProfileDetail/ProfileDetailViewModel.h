@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/ProfileDetail/ProfileDetailNavigatorType.h"
+#include "App/UI/ProfileDetail/ProfileDetailNavigator.h"
 #include "App/UI/ProfileDetail/ProfileDetailViewModelType.h"
 
 #include "Domain/Services/SignedInStateUseCases.h"

@@ -2,7 +2,7 @@
 
 #include "App/App/BaseViewController.h"
 #include "App/Shared/UI/Views/ErrorView.h"
-#include "App/UI/WebView/WebViewNavigatorType.h"
+#include "App/UI/WebView/WebViewNavigator.h"
 #include "App/UI/WebView/WebViewViewModel.h"
 
 #include "PhoneUI/Views/Button.h"
