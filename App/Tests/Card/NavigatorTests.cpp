@@ -2,6 +2,7 @@
 // presented on its own, the wallet alert, the card look of the activity view, and addresses
 // leaving only through the app's opener.
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Tests/Support/ActivityRecorder.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Card/CardViewController.h"
@@ -18,16 +19,6 @@
 namespace {
 
 using namespace app::testing;
-
-struct RecordingActivityPresenter final : app::ActivityViewPresenterType {
-    using ActivityViewPresenterType::showActivityIndicator;
-    void showActivityIndicator(app::ActivityViewPresenterStyle style) override
-    {
-        calls.push_back(style == app::ActivityViewPresenterStyle::dmc ? "show dmc" : "show normal");
-    }
-    void hideActivityIndicator() override { calls.push_back("hide"); }
-    std::vector<std::string> calls;
-};
 
 class CardNavigatorTests : public ScreenFixture {
 protected:
@@ -48,7 +39,7 @@ protected:
         return urls;
     }
 
-    std::shared_ptr<RecordingActivityPresenter> activity = std::make_shared<RecordingActivityPresenter>();
+    std::shared_ptr<ActivityRecorder> activity = std::make_shared<ActivityRecorder>();
     ui::test::RecordingURLOpener opener;
 };
 

@@ -1,6 +1,7 @@
 // The help tab, the question category screen and the diagnostics screen as a member sees them:
 // offscreen in the app's tab bar over fake services, each writing a picture.
 #include "App/Shared/UI/Views/ErrorView.h"
+#include "App/Tests/Support/ActivityRecorder.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/Diagnostics/DiagnosticsNavigator.h"
 #include "App/UI/Diagnostics/DiagnosticsViewController.h"
@@ -26,13 +27,6 @@ namespace {
 
 using namespace app::testing;
 using Texts = std::vector<std::string>;
-
-struct RecordingPresenter final : app::ActivityViewPresenterType {
-    using ActivityViewPresenterType::showActivityIndicator;
-    void showActivityIndicator(app::ActivityViewPresenterStyle) override { calls.push_back("show"); }
-    void hideActivityIndicator() override { calls.push_back("hide"); }
-    Texts calls;
-};
 
 void mouse(QWidget& view, std::initializer_list<QEvent::Type> types, QPoint point)
 {
@@ -70,7 +64,7 @@ protected:
         return std::make_shared<app::HelpNavigator>(services, appNavigator, presenter);
     }
 
-    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+    std::shared_ptr<ActivityRecorder> presenter = std::make_shared<ActivityRecorder>();
     rx::PublishSubject<rx::Never> update;
     Texts updates;
 };

@@ -2,6 +2,7 @@
 // case and fake services: rows sorted with the current language marked, a tap changing the
 // language behind the indicator, the alert when it fails, texts following the language.
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Tests/Support/ActivityRecorder.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/LanguageSettings/LanguageSettingCell.h"
 #include "App/UI/LanguageSettings/LanguageSettingsNavigator.h"
@@ -29,13 +30,6 @@ namespace {
 using app::testing::settle;
 
 using domain::Language;
-
-struct RecordingActivityPresenter final : app::ActivityViewPresenterType {
-    using ActivityViewPresenterType::showActivityIndicator;
-    void showActivityIndicator(app::ActivityViewPresenterStyle) override { calls.push_back("show"); }
-    void hideActivityIndicator() override { calls.push_back("hide"); }
-    std::vector<std::string> calls;
-};
 
 class LanguageSettingsScreenTests : public app::testing::ScreenFixture {
 protected:
@@ -78,7 +72,7 @@ protected:
         settle();
     }
 
-    std::shared_ptr<RecordingActivityPresenter> presenter = std::make_shared<RecordingActivityPresenter>();
+    std::shared_ptr<app::testing::ActivityRecorder> presenter = std::make_shared<app::testing::ActivityRecorder>();
     std::shared_ptr<app::LanguageSettingsNavigator> navigator;
     rx::PublishSubject<domain::UpdateState> update;
 };

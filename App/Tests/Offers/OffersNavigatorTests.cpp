@@ -1,8 +1,10 @@
 // The three navigators: what start() builds, the scenes they ask for, and what they do once
 // their screen is gone.
-#include "App/Tests/Offers/OfferEntities.h"
 #include "App/Tests/Navigator/NavigatorFixture.h"
+#include "App/Tests/Offers/OfferEntities.h"
+#include "App/Tests/Support/ActivityRecorder.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/SceneRecorder.h"
 #include "App/UI/Navigator/SceneDescription.h"
 
 #include "App/UI/OfferCode/OfferCodeNavigator.h"
@@ -22,34 +24,13 @@ namespace {
 
 using namespace app::testing;
 
-// Keeps every scene asked for, whole.
-struct SceneKeeper final : app::AppNavigatorType {
-    rx::Observable<app::Tab> currentlySelectedTab() const override
-    {
-        return rx::Observable<app::Tab>::just(app::Tab::home);
-    }
-    void popTabsToRoot(const std::vector<app::Tab>&) override {}
-    void navigate(const app::Scene& to) override { shown.push_back(to); }
-    std::vector<app::Scene> shown;
-};
-
-struct RecordingPresenter final : app::ActivityViewPresenterType {
-    using ActivityViewPresenterType::showActivityIndicator;
-    void showActivityIndicator(app::ActivityViewPresenterStyle style) override
-    {
-        calls.push_back(style == app::ActivityViewPresenterStyle::normal ? "show normal" : "show card");
-    }
-    void hideActivityIndicator() override { calls.push_back("hide"); }
-    std::vector<std::string> calls;
-};
-
 class OffersNavigatorTests : public ::testing::Test {
 protected:
     AppTables tables;
     std::shared_ptr<domain::testing::FakeServicesProvider> services =
         std::make_shared<domain::testing::FakeServicesProvider>();
-    std::shared_ptr<SceneKeeper> appNavigator = std::make_shared<SceneKeeper>();
-    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+    std::shared_ptr<SceneRecorder> appNavigator = std::make_shared<SceneRecorder>();
+    std::shared_ptr<ActivityRecorder> presenter = std::make_shared<ActivityRecorder>();
 };
 
 TEST_F(OffersNavigatorTests, OfferDetailsBuildsItsScreenAndHandsTheCodeOnUnchanged)
@@ -70,7 +51,7 @@ TEST_F(OffersNavigatorTests, OfferDetailsBuildsItsScreenAndHandsTheCodeOnUnchang
 
     navigator->showActivityIndicator();
     navigator->hideActivityIndicator();
-    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show normal", "hide"}));
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide"}));
 
     // Without a screen in a window there is nothing to show an alert on; nothing fails.
     controller.reset();
