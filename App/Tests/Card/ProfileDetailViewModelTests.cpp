@@ -5,6 +5,8 @@
 #include "App/Tests/Support/AppTables.h"
 #include "App/UI/ProfileDetail/ProfileDetailViewModel.h"
 
+#include "Domain/Testing/FakeUserProfileUseCase.h"
+
 #include "Foundation/Clock.h"
 #include "Foundation/Region.h"
 
@@ -130,15 +132,7 @@ TEST_F(ProfileDetailViewModelTests, SectionFlagsFollowWhatTheProfileHolds)
 TEST_F(ProfileDetailViewModelTests, MemberDetailsWaitForBothTheProfileAndTheUserName)
 {
     rx::PublishSubject<std::optional<std::string>> usernames;
-    struct LateNames final : domain::UserProfileUseCaseType {
-        rx::Observable<std::optional<domain::UserProfile>> profile() const override { return profiles; }
-        rx::Observable<std::optional<std::string>> username() const override { return usernames; }
-        rx::Observable<bool> userHasDMC() const override { return rx::Observable<bool>::never(); }
-        rx::Observable<std::optional<domain::UserProfile>> profiles =
-            rx::Observable<std::optional<domain::UserProfile>>::never();
-        rx::Observable<std::optional<std::string>> usernames = rx::Observable<std::optional<std::string>>::never();
-    };
-    auto useCase = std::make_shared<LateNames>();
+    auto useCase = std::make_shared<domain::testing::FakeUserProfileUseCase>();
     useCase->profiles = profileUseCase->profiles.asObservable();
     useCase->usernames = usernames.asObservable();
     auto late = app::ProfileDetailViewModel::make(useCase, webUseCase, navigator);

@@ -8,6 +8,7 @@
 #include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/UI/OffersList/OffersListViewModel.h"
 
+#include "Rx/Testing/Recorder.h"
 #include "Rx/Testing/TestScheduler.h"
 
 #include <gtest/gtest.h>
@@ -63,12 +64,11 @@ protected:
     }
     // Work at a virtual time.
     void at(rx::TestTime time, std::function<void()> work) { scheduler->scheduleAt(time, std::move(work)).disposed(bag); }
+    // What `source` delivers at once.
     template <class T>
     std::vector<T> record(const rx::Observable<T>& source)
     {
-        std::vector<T> values;
-        source.subscribe([&](const T& value) { values.push_back(value); }).dispose();
-        return values;
+        return rx::testing::record(source)->elements;
     }
 
     AppTables tables;
