@@ -1,13 +1,9 @@
 // The sign-in navigator: the screen it builds and keeps weakly, the activity view it asks for,
 // and web pages handed on to the application navigator exactly as the view model made them.
-#include "App/Tests/Support/ActivityRecorder.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
-#include "App/Tests/Support/AppTables.h"
-#include "App/Tests/Support/SceneRecorder.h"
+#include "App/Tests/Support/NavigatorFakes.h"
 #include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Login/LoginViewController.h"
-
-#include "Domain/Testing/FakeServices.h"
 
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Subjects/BehaviorSubject.h"
@@ -16,19 +12,14 @@
 
 namespace {
 
-class LoginNavigatorTests : public ::testing::Test {
+class LoginNavigatorTests : public app::testing::NavigatorFakes {
 protected:
     std::shared_ptr<app::LoginNavigator> make(bool isSessionExpired = false)
     {
         return std::make_shared<app::LoginNavigator>(services, appNavigator, presenter, isSessionExpired, std::nullopt);
     }
 
-    app::testing::AppTables tables;
     app::testing::AnalyticsRecorder analytics;
-    std::shared_ptr<domain::testing::FakeServicesProvider> services =
-        std::make_shared<domain::testing::FakeServicesProvider>();
-    std::shared_ptr<app::testing::SceneRecorder> appNavigator = std::make_shared<app::testing::SceneRecorder>();
-    std::shared_ptr<app::testing::ActivityRecorder> presenter = std::make_shared<app::testing::ActivityRecorder>();
 };
 
 TEST_F(LoginNavigatorTests, ClosingBeforeTheScreenExistsOrAfterItIsGoneDoesNothing)

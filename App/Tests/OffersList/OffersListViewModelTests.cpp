@@ -2,8 +2,8 @@
 // over the category's offers, rows in the use case's order with their picture fallbacks, and each
 // row leading to its offer's details.
 #include "App/Tests/Navigator/Entities.h"
-#include "App/Tests/Offers/OfferEntities.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/OfferEntities.h"
 
 #include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/UI/OffersList/OffersListViewModel.h"
@@ -35,7 +35,8 @@ struct FakeOffersUseCase final : domain::FetchOffersForAirportOrTerminalUseCaseT
         return offers;
     }
 
-    rx::Observable<domain::Airport> airports = rx::Observable<domain::Airport>::just(app::testing::airport("ABC", "Abbey Field"));
+    rx::Observable<domain::Airport> airports =
+        rx::Observable<domain::Airport>::just(app::testing::airport("ABC", "Abbey Field"));
     rx::Observable<std::optional<domain::Terminal>> terminals =
         rx::Observable<std::optional<domain::Terminal>>::just(std::nullopt);
     rx::Observable<std::vector<domain::OfferData>> offers = rx::Observable<std::vector<domain::OfferData>>::never();
@@ -63,7 +64,10 @@ protected:
         return app::OffersListViewModel::make(useCase, navigator, category);
     }
     // Work at a virtual time.
-    void at(rx::TestTime time, std::function<void()> work) { scheduler->scheduleAt(time, std::move(work)).disposed(bag); }
+    void at(rx::TestTime time, std::function<void()> work)
+    {
+        scheduler->scheduleAt(time, std::move(work)).disposed(bag);
+    }
     // What `source` delivers at once.
     template <class T>
     std::vector<T> record(const rx::Observable<T>& source)
@@ -97,14 +101,19 @@ TEST_F(OffersListViewModelTests, TitleAndPlaceNamesFollowTheAirportAndTerminal)
 TEST_F(OffersListViewModelTests, TitleWaitsForBothAndKeepsItsLastValueWhenThePlaceFails)
 {
     auto airports = scheduler->createHotObservable<domain::Airport>(
-        {rx::next(210, airport("ABC")), rx::error<domain::Airport>(260, std::make_exception_ptr(std::runtime_error("x")))});
+        {rx::next(210, airport("ABC")),
+         rx::error<domain::Airport>(260, std::make_exception_ptr(std::runtime_error("x")))});
     auto terminals = scheduler->createHotObservable<std::optional<domain::Terminal>>(
-        {rx::next(230, std::optional(terminal("ABC1", "North"))), rx::next(250, std::optional(terminal("ABC2", "South")))});
+        {rx::next(230, std::optional(terminal("ABC1", "North"))),
+         rx::next(250, std::optional(terminal("ABC2", "South")))});
     useCase->airports = airports;
     useCase->terminals = terminals;
     auto viewModel = makeViewModel();
     std::vector<std::string> titles;
-    viewModel->navigationTitle().asObservable().subscribe([&](const std::string& t) { titles.push_back(t); }).disposed(bag);
+    viewModel->navigationTitle()
+        .asObservable()
+        .subscribe([&](const std::string& t) { titles.push_back(t); })
+        .disposed(bag);
     scheduler->advanceTo(300);
     EXPECT_EQ(titles, (std::vector<std::string>{"", "ABC North", "ABC South"}));
     EXPECT_EQ(navigator->errors, 1) << "the member is told";
@@ -130,7 +139,8 @@ TEST_F(OffersListViewModelTests, RowsAndHeadingCountTheCategorysOffersInTheUseCa
 
 TEST_F(OffersListViewModelTests, EachStreamIsMadeOnceAndEverySubscriptionAsksTheUseCaseAgain)
 {
-    auto offers = scheduler->createColdObservable<std::vector<domain::OfferData>>({rx::next(10, std::vector{spaOffer("F1", "Bloom")})});
+    auto offers = scheduler->createColdObservable<std::vector<domain::OfferData>>(
+        {rx::next(10, std::vector{spaOffer("F1", "Bloom")})});
     useCase->offers = offers;
     auto viewModel = makeViewModel();
     auto heading = viewModel->offersHeading();
@@ -159,9 +169,9 @@ TEST_F(OffersListViewModelTests, APictureThatCannotBeHadShowsTheCategorysPlaceho
     for (const auto& c : cases) {
         const auto images = c.fails ? rx::Observable<foundation::Data>::error(failure)
                                     : rx::Observable<foundation::Data>::just(picture);
-        app::OffersListCellViewModel row("Outlet", "Offer", c.category, images,
-                                         rx::Action<rx::Unit, rx::Unit>(
-                                             [](const rx::Unit&) { return rx::Observable<rx::Unit>::empty(); }));
+        app::OffersListCellViewModel row(
+            "Outlet", "Offer", c.category, images,
+            rx::Action<rx::Unit, rx::Unit>([](const rx::Unit&) { return rx::Observable<rx::Unit>::empty(); }));
         ASSERT_TRUE(c.expected);
         EXPECT_EQ(record(row.imageData()), std::vector<foundation::Data>{*c.expected}) << c.category.rawValue();
     }
@@ -169,7 +179,8 @@ TEST_F(OffersListViewModelTests, APictureThatCannotBeHadShowsTheCategorysPlaceho
 
 TEST_F(OffersListViewModelTests, ARowOpensItsOwnOfferAndNothingOnceTheScreenIsGone)
 {
-    useCase->offers = rx::Observable<std::vector<domain::OfferData>>::just({spaOffer("F1", "Bloom"), spaOffer("F2", "Aqua")});
+    useCase->offers =
+        rx::Observable<std::vector<domain::OfferData>>::just({spaOffer("F1", "Bloom"), spaOffer("F2", "Aqua")});
     auto viewModel = makeViewModel();
     const auto rows = record(viewModel->offersListCellViewModels()).at(0);
     rows[1]->action().execute(rx::Unit()).subscribe().dispose();

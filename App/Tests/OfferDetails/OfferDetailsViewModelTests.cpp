@@ -1,8 +1,8 @@
 // The offer details view model: the sections' streams from one shared offer and outlet, the brand
 // picture with its category placeholder, and the redemption with its activity view, code screen,
 // alert and event, on the test scheduler.
-#include "App/Tests/Offers/OfferEntities.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/OfferEntities.h"
 
 #include "App/Analytics/AnalyticsService.h"
 #include "App/App/Assembly.h"
@@ -129,7 +129,10 @@ rx::Observable<T> play(rx::TestScheduler& scheduler, const std::vector<rx::Recor
     return immediate.concat(scheduler.createColdObservable<T>(later));
 }
 
-std::exception_ptr failure(const char* what) { return std::make_exception_ptr(std::runtime_error(what)); }
+std::exception_ptr failure(const char* what)
+{
+    return std::make_exception_ptr(std::runtime_error(what));
+}
 
 class OfferDetailsViewModelTests : public ::testing::Test {
 protected:
@@ -145,8 +148,9 @@ protected:
 
     std::shared_ptr<app::OfferDetailsViewModel> makeViewModel(std::optional<std::string> deviceID = "device-1")
     {
-        return app::OfferDetailsViewModel::make(details, codeUseCase, tokenUseCase, domain::OutletOffer("OUT1", "F1", true),
-                                                navigator, [deviceID] { return deviceID; });
+        return app::OfferDetailsViewModel::make(details, codeUseCase, tokenUseCase,
+                                                domain::OutletOffer("OUT1", "F1", true), navigator,
+                                                [deviceID] { return deviceID; });
     }
     // A stream that gives its one value at once and then never ends, as the offer and outlet do.
     template <class T>
@@ -160,7 +164,10 @@ protected:
         details->outlets = loaded(detailedOutlet("OUT1"));
     }
     // Work at a virtual time.
-    void at(rx::TestTime time, std::function<void()> work) { scheduler->scheduleAt(time, std::move(work)).disposed(bag); }
+    void at(rx::TestTime time, std::function<void()> work)
+    {
+        scheduler->scheduleAt(time, std::move(work)).disposed(bag);
+    }
     void tapAt(TestTime time, app::OfferDetailsViewModel& viewModel)
     {
         auto action = viewModel.redeemOfferAction();
@@ -225,9 +232,9 @@ TEST_F(OfferDetailsViewModelTests, SectionsShowTheOfferAndOutletTextsOverOneSubs
     });
     scheduler->advanceTo(300);
 
-    EXPECT_EQ(texts, (std::vector<std::string>{"title=20% off fragrances",
-                                               "description=Save on every fragrance in store.", "outlet=Noodle Bar",
-                                               "hours=24h", "gate= ", "location=Level 2"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"title=20% off fragrances", "description=Save on every fragrance in store.",
+                                        "outlet=Noodle Bar", "hours=24h", "gate= ", "location=Level 2"}));
     EXPECT_EQ(policies, (std::vector<std::vector<std::string>>{{}}));
     EXPECT_EQ(offers.subscriptions(), (std::vector<rx::Subscription>{{200}}));
     EXPECT_EQ(outlets.subscriptions(), (std::vector<rx::Subscription>{{200}}));
@@ -299,62 +306,62 @@ TEST_P(RedemptionTests, ATapGivesTheCodeScreenOrOneAlert)
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, RedemptionTests,
-    ::testing::Values(
-        Redemption{"TokenPresent",
-                   {rx::next(0, true), rx::completed<bool>(0)},
-                   "device-1",
-                   {},
-                   {rx::next(5, offerCode("VT7Q-2MXK")), rx::completed<domain::OfferCode>(5)},
-                   {"300 code F1 OUT1 F1", "300 " + event, "305 navigate VT7Q-2MXK F1 Scent Studio"}},
-        Redemption{"StoredCodeAtOnceOpensTheScreenBeforeTheEvent",
-                   {rx::next(0, true), rx::completed<bool>(0)},
-                   "device-1",
-                   {},
-                   {rx::next(0, offerCode("VT7Q-2MXK")), rx::completed<domain::OfferCode>(0)},
-                   {"300 code F1 OUT1 F1", "300 navigate VT7Q-2MXK F1 Scent Studio", "300 " + event}},
-        Redemption{"TopUpNeeded",
-                   {rx::next(0, false), rx::completed<bool>(0)},
-                   "device-1",
-                   {rx::completed<rx::Never>(40)},
-                   {rx::next(5, offerCode("VT7Q-2MXK")), rx::completed<domain::OfferCode>(5)},
-                   {"300 topup device-1", "300 show", "300 " + event, "340 hide", "340 code F1 OUT1 F1",
-                    "345 navigate VT7Q-2MXK F1 Scent Studio"}},
-        Redemption{"TopUpFails",
-                   {rx::next(0, false), rx::completed<bool>(0)},
-                   "device-1",
-                   {rx::error<rx::Never>(40, failure("signed out"))},
-                   {rx::next(5, offerCode("VT7Q-2MXK"))},
-                   {"300 topup device-1", "300 show", "300 " + event, "340 hide", "340 " + alert}},
-        Redemption{"CodeFails",
-                   {rx::next(0, true), rx::completed<bool>(0)},
-                   "device-1",
-                   {},
-                   {rx::error<domain::OfferCode>(5, failure("no token"))},
-                   {"300 code F1 OUT1 F1", "300 " + event, "305 " + alert}},
-        Redemption{"TokenCheckFails",
-                   {rx::error<bool>(3, failure("store"))},
-                   "device-1",
-                   {},
-                   {},
-                   {"300 " + event, "303 " + alert}},
-        Redemption{"NoDeviceIdentifier",
-                   {rx::next(0, false), rx::completed<bool>(0)},
-                   std::nullopt,
-                   {rx::completed<rx::Never>(40)},
-                   {rx::next(5, offerCode("VT7Q-2MXK"))},
-                   {"300 " + event}},
-        Redemption{"TwoCodesOpenTheScreenTwice",
-                   {rx::next(0, true), rx::completed<bool>(0)},
-                   "device-1",
-                   {},
-                   {rx::next(5, offerCode("AAAA")), rx::next(9, offerCode("BBBB"))},
-                   {"300 code F1 OUT1 F1", "300 " + event, "305 navigate AAAA F1 Scent Studio",
-                    "309 navigate BBBB F1 Scent Studio"}}),
+    ::testing::Values(Redemption{"TokenPresent",
+                                 {rx::next(0, true), rx::completed<bool>(0)},
+                                 "device-1",
+                                 {},
+                                 {rx::next(5, offerCode("VT7Q-2MXK")), rx::completed<domain::OfferCode>(5)},
+                                 {"300 code F1 OUT1 F1", "300 " + event, "305 navigate VT7Q-2MXK F1 Scent Studio"}},
+                      Redemption{"StoredCodeAtOnceOpensTheScreenBeforeTheEvent",
+                                 {rx::next(0, true), rx::completed<bool>(0)},
+                                 "device-1",
+                                 {},
+                                 {rx::next(0, offerCode("VT7Q-2MXK")), rx::completed<domain::OfferCode>(0)},
+                                 {"300 code F1 OUT1 F1", "300 navigate VT7Q-2MXK F1 Scent Studio", "300 " + event}},
+                      Redemption{"TopUpNeeded",
+                                 {rx::next(0, false), rx::completed<bool>(0)},
+                                 "device-1",
+                                 {rx::completed<rx::Never>(40)},
+                                 {rx::next(5, offerCode("VT7Q-2MXK")), rx::completed<domain::OfferCode>(5)},
+                                 {"300 topup device-1", "300 show", "300 " + event, "340 hide", "340 code F1 OUT1 F1",
+                                  "345 navigate VT7Q-2MXK F1 Scent Studio"}},
+                      Redemption{"TopUpFails",
+                                 {rx::next(0, false), rx::completed<bool>(0)},
+                                 "device-1",
+                                 {rx::error<rx::Never>(40, failure("signed out"))},
+                                 {rx::next(5, offerCode("VT7Q-2MXK"))},
+                                 {"300 topup device-1", "300 show", "300 " + event, "340 hide", "340 " + alert}},
+                      Redemption{"CodeFails",
+                                 {rx::next(0, true), rx::completed<bool>(0)},
+                                 "device-1",
+                                 {},
+                                 {rx::error<domain::OfferCode>(5, failure("no token"))},
+                                 {"300 code F1 OUT1 F1", "300 " + event, "305 " + alert}},
+                      Redemption{"TokenCheckFails",
+                                 {rx::error<bool>(3, failure("store"))},
+                                 "device-1",
+                                 {},
+                                 {},
+                                 {"300 " + event, "303 " + alert}},
+                      Redemption{"NoDeviceIdentifier",
+                                 {rx::next(0, false), rx::completed<bool>(0)},
+                                 std::nullopt,
+                                 {rx::completed<rx::Never>(40)},
+                                 {rx::next(5, offerCode("VT7Q-2MXK"))},
+                                 {"300 " + event}},
+                      Redemption{"TwoCodesOpenTheScreenTwice",
+                                 {rx::next(0, true), rx::completed<bool>(0)},
+                                 "device-1",
+                                 {},
+                                 {rx::next(5, offerCode("AAAA")), rx::next(9, offerCode("BBBB"))},
+                                 {"300 code F1 OUT1 F1", "300 " + event, "305 navigate AAAA F1 Scent Studio",
+                                  "309 navigate BBBB F1 Scent Studio"}}),
     [](const ::testing::TestParamInfo<Redemption>& info) { return std::string(info.param.name); });
 
 TEST_F(OfferDetailsViewModelTests, ATapBeforeTheOfferLoadsWaitsForItAndRefusesFurtherTaps)
 {
-    details->offers = scheduler->createHotObservable<domain::Offer>({rx::next(400, detailedOffer("F1", domain::OfferCategory::spa))});
+    details->offers =
+        scheduler->createHotObservable<domain::Offer>({rx::next(400, detailedOffer("F1", domain::OfferCategory::spa))});
     details->outlets = scheduler->createHotObservable<domain::Outlet>({rx::next(450, detailedOutlet("OUT1"))});
     tokenUseCase->tokens = rx::Observable<bool>::just(true);
     codeUseCase->codes = rx::Observable<domain::OfferCode>::just(offerCode("VT7Q"));
@@ -377,9 +384,9 @@ TEST_F(OfferDetailsViewModelTests, TwoTapsAfterLoadingStartTwoCodeFlows)
     tapAt(300, *viewModel);
     tapAt(310, *viewModel);
     scheduler->advanceTo(1000);
-    EXPECT_EQ(log->lines, (std::vector<std::string>{"300 code F1 OUT1 F1", "300 " + event, "310 code F1 OUT1 F1",
-                                                    "310 " + event, "350 navigate VT7Q F1 Scent Studio",
-                                                    "360 navigate VT7Q F1 Scent Studio"}));
+    EXPECT_EQ(log->lines,
+              (std::vector<std::string>{"300 code F1 OUT1 F1", "300 " + event, "310 code F1 OUT1 F1", "310 " + event,
+                                        "350 navigate VT7Q F1 Scent Studio", "360 navigate VT7Q F1 Scent Studio"}));
 }
 
 TEST_F(OfferDetailsViewModelTests, AFlowStillRunningWhenTheScreenGoesEndsWithoutEffect)

@@ -13,8 +13,8 @@ inline domain::Offer detailedOffer(const std::string& offerId, domain::OfferCate
                                    std::vector<std::string> policies = {"One per member", "Not with other offers"},
                                    std::vector<std::string> instructions = {"Show this code", "Pay as usual"})
 {
-    return domain::Offer(offerId, "20% off fragrances", "Save on every fragrance in store.", std::move(policies),
-                         "1", std::move(instructions), "", 20, category, foundation::Date(), foundation::Date(), true);
+    return domain::Offer(offerId, "20% off fragrances", "Save on every fragrance in store.", std::move(policies), "1",
+                         std::move(instructions), "", 20, category, foundation::Date(), foundation::Date(), true);
 }
 
 inline domain::Outlet detailedOutlet(const std::string& outletId, const std::string& name = "Scent Studio")

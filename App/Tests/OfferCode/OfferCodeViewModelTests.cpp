@@ -1,6 +1,6 @@
 // The offer code view model: its texts fixed at construction, the instructions joined with one
 // empty line between them, and the close command.
-#include "App/Tests/Offers/OfferEntities.h"
+#include "App/Tests/Support/OfferEntities.h"
 #include "App/UI/OfferCode/OfferCodeViewModel.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InstructionJoining,
     ::testing::Values(Joining{"One", {"Show this code"}, "Show this code"},
                       Joining{"Two", {"Show this code", "Pay as usual"}, "Show this code\n\nPay as usual"},
-                      Joining{"None", {}, ""},
-                      Joining{"EmptyAtTheEnds", {"", "Show", ""}, "Show"},
+                      Joining{"None", {}, ""}, Joining{"EmptyAtTheEnds", {"", "Show", ""}, "Show"},
                       Joining{"EmptyBetween", {"A", "", "B"}, "A\n\n\n\nB"},
                       Joining{"OwnBreaksKeptInsideAndSpacesAtTheEnds",
                               {"\r\n Show\nthis", "code \xE2\x80\xA8"},

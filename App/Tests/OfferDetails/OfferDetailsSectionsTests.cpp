@@ -19,14 +19,18 @@ class OfferDetailsSections : public ::testing::TestWithParam<Texts> {};
 TEST_P(OfferDetailsSections, ShowsTheHeaderAndEachSectionWithContentInTheFixedOrder)
 {
     const auto& t = GetParam();
-    EXPECT_EQ(app::offerDetailsSections(t.openHours, t.closestGate, t.description, t.location, t.policies),
-              t.expected);
+    EXPECT_EQ(app::offerDetailsSections(t.openHours, t.closestGate, t.description, t.location, t.policies), t.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfferDetailsSections,
     ::testing::Values(
-        Texts{"All", "9-5", "A12", "Nice", "Left", {"One"},
+        Texts{"All",
+              "9-5",
+              "A12",
+              "Nice",
+              "Left",
+              {"One"},
               {S::header, S::openHours, S::description, S::closestGate, S::location, S::policies}},
         Texts{"NothingButTheHeader", "", "", "", "", {}, {S::header}},
         Texts{"BlanksOfEveryKindHide", " \t\r\n", "\xC2\xA0\xE2\x80\x83", "\n", "\xE2\x80\xA8", {}, {S::header}},
