@@ -3,6 +3,7 @@
 #include "App/Tests/Card/CardFakes.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/ProfileNavigatorRecorder.h"
 #include "App/UI/ProfileDetail/ProfileDetailViewModel.h"
 
 #include "Domain/Testing/FakeUserProfileUseCase.h"
@@ -19,11 +20,6 @@ namespace {
 using namespace app::testing;
 using app::ProfileDetailRow;
 using Text = std::optional<std::string>;
-
-struct RecordingProfileNavigator final : app::ProfileDetailNavigatorType {
-    void navigateToURL(const foundation::URL& url) override { urls.push_back(url.absoluteString()); }
-    std::vector<std::string> urls;
-};
 
 class ProfileDetailViewModelTests : public ::testing::Test {
 protected:
@@ -49,7 +45,7 @@ protected:
     foundation::ScopedRegion region{foundation::Region{"en_GB", "UTC"}};
     std::shared_ptr<FakeProfileUseCase> profileUseCase = std::make_shared<FakeProfileUseCase>();
     std::shared_ptr<FakeWebViewUseCase> webUseCase = std::make_shared<FakeWebViewUseCase>();
-    std::shared_ptr<RecordingProfileNavigator> navigator = std::make_shared<RecordingProfileNavigator>();
+    std::shared_ptr<ProfileNavigatorRecorder> navigator = std::make_shared<ProfileNavigatorRecorder>();
     AnalyticsRecorder analytics;
     std::shared_ptr<app::ProfileDetailViewModel> viewModel =
         app::ProfileDetailViewModel::make(profileUseCase, webUseCase, navigator);
@@ -63,8 +59,12 @@ struct NameCase {
 TEST_F(ProfileDetailViewModelTests, MemberNameJoinsTheNonEmptyPartsAndNeedsAForenameOrSurname)
 {
     const std::vector<NameCase> cases{
-        {"Ms", "Ann", "Lee", "Ms Ann Lee"}, {"", "Ann", "Lee", "Ann Lee"}, {"Dr", "", "Lee", "Dr Lee"},
-        {"", "Ann", "", "Ann "},           {"Ms", "", "", "none"},        {"", "", "", "none"},
+        {"Ms", "Ann", "Lee", "Ms Ann Lee"},
+        {"", "Ann", "Lee", "Ann Lee"},
+        {"Dr", "", "Lee", "Dr Lee"},
+        {"", "Ann", "", "Ann "},
+        {"Ms", "", "", "none"},
+        {"", "", "", "none"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title + "|" + c.forename + "|" + c.surname);
@@ -100,9 +100,9 @@ TEST_F(ProfileDetailViewModelTests, RowsCarryTheirLocalisedTitlesAndTheTextsAsSt
 TEST_F(ProfileDetailViewModelTests, SignedOutLeavesOutTheProfileRowsButNotTheUserName)
 {
     profileUseCase->profiles.onNext(std::nullopt);
-    for (const auto& row : {viewModel->memberNameViewModel(), viewModel->membershipNumberViewModel(),
-                            viewModel->emailViewModel(), viewModel->phoneNumberViewModel(),
-                            viewModel->cardNumberViewModel(), viewModel->cardExpiryViewModel()})
+    for (const auto& row :
+         {viewModel->memberNameViewModel(), viewModel->membershipNumberViewModel(), viewModel->emailViewModel(),
+          viewModel->phoneNumberViewModel(), viewModel->cardNumberViewModel(), viewModel->cardExpiryViewModel()})
         EXPECT_EQ(paragraph(row), "none");
     EXPECT_EQ(paragraph(viewModel->usernameViewModel()), "ann.lee");
     EXPECT_EQ(latest(viewModel->memberDetailsAvailable()), false);

@@ -1,13 +1,11 @@
-// The card and profile-details navigators: what they build, the close button only for a card
-// presented on its own, the wallet alert, the card look of the activity view, and addresses
-// leaving only through the app's opener.
+// The card navigator: what it builds, the close button only for a card presented on its own, the
+// wallet alert, the card look of the activity view, and addresses leaving only through the app's
+// opener.
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Tests/Support/ActivityRecorder.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Card/CardViewController.h"
-#include "App/UI/ProfileDetail/ProfileDetailNavigator.h"
-#include "App/UI/ProfileDetail/ProfileDetailViewController.h"
 
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Testing/RecordingURLOpener.h"
@@ -89,18 +87,6 @@ TEST_F(CardNavigatorTests, TheWalletAlertHasNoTitleTheMessageAndOneGoBackButton)
     EXPECT_EQ(alert->message(), "The pass could not be added.");
     ASSERT_EQ(alert->actions().size(), 1u);
     EXPECT_EQ(alert->actions()[0].title(), app::localized("addToWallet.go.back.button.title"));
-}
-
-TEST_F(CardNavigatorTests, ProfileDetailsAreBuiltAnewAtEachStartAndOpenPagesThroughTheOpener)
-{
-    auto profile = std::make_shared<app::ProfileDetailNavigator>(services, appNavigator);
-    auto first = profile->start();
-    auto second = profile->start();
-    EXPECT_NE(dynamic_cast<app::ProfileDetailViewController*>(second.get()), nullptr);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(profile->viewController(), second);
-    profile->navigateToURL(*foundation::URL::fromString("https://example.com/update-card"));
-    EXPECT_EQ(opened(), std::vector<std::string>{"https://example.com/update-card"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "App/Tests/Card/CardFakes.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/ProfileNavigatorRecorder.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/ProfileDetail/ProfileDetailCardExpiredView.h"
 #include "App/UI/ProfileDetail/ProfileDetailViewController.h"
@@ -23,11 +24,6 @@
 namespace {
 
 using namespace app::testing;
-
-struct RecordingProfileNavigator final : app::ProfileDetailNavigatorType {
-    void navigateToURL(const foundation::URL& url) override { urls.push_back(url.absoluteString()); }
-    std::vector<std::string> urls;
-};
 
 class ProfileDetailScreenTests : public ScreenFixture {
 protected:
@@ -76,7 +72,7 @@ protected:
     foundation::ScopedRegion region{foundation::Region{"en_GB", "UTC"}};
     std::shared_ptr<FakeProfileUseCase> profileUseCase = std::make_shared<FakeProfileUseCase>();
     std::shared_ptr<FakeWebViewUseCase> webUseCase = std::make_shared<FakeWebViewUseCase>();
-    std::shared_ptr<RecordingProfileNavigator> navigator = std::make_shared<RecordingProfileNavigator>();
+    std::shared_ptr<ProfileNavigatorRecorder> navigator = std::make_shared<ProfileNavigatorRecorder>();
 };
 
 TEST_F(ProfileDetailScreenTests, TheColumnHoldsBothSectionsWithOneDividerAndNoBannerForAValidCard)
@@ -86,11 +82,11 @@ TEST_F(ProfileDetailScreenTests, TheColumnHoldsBothSectionsWithOneDividerAndNoBa
     fields.forename = "Amélie";
     fields.surname = "Hartmann";
     auto controller = showProfile(fields);
-    EXPECT_EQ(column(*controller),
-              (std::vector<std::string>{"view48", "Member Details Subtitle", "membershipNameView",
-                                        "membershipNumberView", "usernameView", "emailView", "phoneNumberView",
-                                        "spacer0", "view1", "spacer0", "Payment Card Subtitle", "cardNumberView",
-                                        "cardExpiryView", "view24"}));
+    EXPECT_EQ(
+        column(*controller),
+        (std::vector<std::string>{"view48", "Member Details Subtitle", "membershipNameView", "membershipNumberView",
+                                  "usernameView", "emailView", "phoneNumberView", "spacer0", "view1", "spacer0",
+                                  "Payment Card Subtitle", "cardNumberView", "cardExpiryView", "view24"}));
     EXPECT_EQ(rowTexts(*controller, "cardNumberView"), std::vector<std::string>{"**** **** **** 4242"});
     EXPECT_EQ(analytics.events(), std::vector<std::string>{"screenView:screen_name=PROFILE DETAILS"});
     EXPECT_FALSE(controller->navigationController()->isNavigationBarHidden());
