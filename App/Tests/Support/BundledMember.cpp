@@ -1,4 +1,4 @@
-#include "App/Tests/VisitHistory/BundledMember.h"
+#include "App/Tests/Support/BundledMember.h"
 
 #include "App/Tests/Navigator/Entities.h"
 
@@ -25,8 +25,8 @@ nlohmann::json read(const std::string& path)
 // "2019-09-09T11:45:00Z"
 foundation::Date isoDate(const std::string& text)
 {
-    const auto date = foundation::DateFormatter("yyyy-MM-dd'T'HH:mm:ss'Z'", foundation::Region{"en_US_POSIX", "UTC"})
-                          .date(text);
+    const auto date =
+        foundation::DateFormatter("yyyy-MM-dd'T'HH:mm:ss'Z'", foundation::Region{"en_US_POSIX", "UTC"}).date(text);
     if (!date)
         throw std::runtime_error("not a date: " + text);
     return *date;
@@ -57,8 +57,8 @@ void serveBundledMember(domain::testing::FakeServicesProvider& services, const s
         auto& images = pictures[code];
         for (const auto& image : l.at("images")) {
             const auto& url = image.at("url");
-            images.emplace_back(url.is_null() ? std::nullopt : foundation::URL::fromString(url.get<std::string>()), code,
-                                image.at("sortOrder").get<std::int64_t>());
+            images.emplace_back(url.is_null() ? std::nullopt : foundation::URL::fromString(url.get<std::string>()),
+                                code, image.at("sortOrder").get<std::int64_t>());
         }
     }
     std::map<std::string, domain::Terminal> terminals;
@@ -66,7 +66,8 @@ void serveBundledMember(domain::testing::FakeServicesProvider& services, const s
         terminals.emplace(t.at("code"), domain::Terminal(t.at("code"), t.at("name"), t.at("airportCode")));
     std::map<std::string, domain::Airport> airports;
     for (const auto& a : read(bundleFolder + "/airports.json"))
-        airports.emplace(a.at("code"), domain::Airport(a.at("code"), a.at("name"), a.at("city"), a.at("country"), true, false));
+        airports.emplace(a.at("code"),
+                         domain::Airport(a.at("code"), a.at("name"), a.at("city"), a.at("country"), true, false));
 
     std::vector<domain::Visit> visits;
     bool onwardBilling = false;
@@ -96,11 +97,11 @@ void serveBundledMember(domain::testing::FakeServicesProvider& services, const s
     };
 
     const auto base = memberProfile(true);
-    services.authentication->state.onNext(domain::AuthenticationState::authenticated(domain::UserProfile(
-        base.isDMCAvailable(), base.sourceCode(), base.title(), base.initial(), base.forename(), base.surname(),
-        base.email(), base.phoneNumber(), base.membershipNumber(), base.membershipCreationDate(),
-        base.membershipExpiryDate(), base.dmcBarcode(), base.paymentCard(), base.hasOfferSetId(), onwardBilling,
-        base.consumerType())));
+    services.authentication->state.onNext(domain::AuthenticationState::authenticated(
+        domain::UserProfile(base.isDMCAvailable(), base.sourceCode(), base.title(), base.initial(), base.forename(),
+                            base.surname(), base.email(), base.phoneNumber(), base.membershipNumber(),
+                            base.membershipCreationDate(), base.membershipExpiryDate(), base.dmcBarcode(),
+                            base.paymentCard(), base.hasOfferSetId(), onwardBilling, base.consumerType())));
 }
 
 }  // namespace app::testing
