@@ -1,5 +1,7 @@
 #include "Foundation/Data.h"
 
+#include "Foundation/Detail/LastError.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,7 +14,7 @@ namespace foundation {
 
 namespace {
 
-std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
+using detail::lastError;
 
 // Closes the descriptor and removes the temporary file unless the write went through.
 class TemporaryFile {

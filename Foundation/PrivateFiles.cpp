@@ -1,5 +1,7 @@
 #include "Foundation/PrivateFiles.h"
 
+#include "Foundation/Detail/LastError.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +15,7 @@ namespace {
 constexpr mode_t folderMode = 0700;
 constexpr mode_t fileMode = 0600;
 
-std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
+using detail::lastError;
 
 } // namespace
 

@@ -5,7 +5,7 @@
 namespace foundation {
 
 namespace {
-std::string lastError()
+std::string loaderError()
 {
     const char* reason = dlerror();
     return reason ? reason : "unknown reason";
@@ -15,7 +15,7 @@ std::string lastError()
 SharedLibrary::SharedLibrary(const std::string& name) : name_(name), handle_(dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))
 {
     if (!handle_)
-        throw SharedLibraryError("cannot load " + name_ + ": " + lastError());
+        throw SharedLibraryError("cannot load " + name_ + ": " + loaderError());
 }
 
 void* SharedLibrary::address(const char* symbol) const
@@ -23,7 +23,7 @@ void* SharedLibrary::address(const char* symbol) const
     dlerror();
     void* address = dlsym(handle_, symbol);
     if (!address)
-        throw SharedLibraryError(name_ + " has no " + symbol + ": " + lastError());
+        throw SharedLibraryError(name_ + " has no " + symbol + ": " + loaderError());
     return address;
 }
 

@@ -7,6 +7,17 @@ set(VELTORA_WARNINGS -Wall -Wextra)
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections)
 
+# The test programs are large (sanitizers, line tables): lld links them in about a third of the
+# default linker's time, gold in two thirds. The first of them the compiler can use is taken.
+include(CheckLinkerFlag)
+foreach(linker lld gold)
+  check_linker_flag(CXX -fuse-ld=${linker} VELTORA_LINKER_${linker})
+  if(VELTORA_LINKER_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
+
 if(VELTORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -22,6 +33,8 @@ if(VELTORA_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 
 # veltora_soname(<variable> <library>): the name the dynamic loader opens <library> by, for
 # libraries opened when first used: the soname recorded in the library that the development link
@@ -103,6 +116,8 @@ function(veltora_header_check folder)
   endforeach()
   string(TOLOWER ${folder} name)
   add_library(${name}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
+  # Each header is checked in a compile of its own.
+  set_target_properties(${name}_headers PROPERTIES VELTORA_UNITY OFF)
   target_link_libraries(${name}_headers PRIVATE ${targets})
   target_compile_options(${name}_headers PRIVATE ${VELTORA_WARNINGS})
   if(NOT TARGET check_headers)

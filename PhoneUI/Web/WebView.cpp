@@ -19,7 +19,7 @@ namespace ui {
 
 namespace {
 
-bool isWebScheme(const QUrl& url)
+bool isHttpScheme(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
@@ -100,7 +100,7 @@ void WebView::setNavigationDelegate(std::weak_ptr<WebViewNavigationDelegate> del
 
 void WebView::load(const QUrl& url)
 {
-    if (!isWebScheme(url)) {
+    if (!isHttpScheme(url)) {
         failLater(QStringLiteral("unsupported address"));
         return;
     }

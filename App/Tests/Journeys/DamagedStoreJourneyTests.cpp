@@ -12,7 +12,7 @@
 namespace app::testing {
 namespace {
 
-constexpr const char* airportName = "Cologne Bonn Airport";
+constexpr const char* cologneBonnName = "Cologne Bonn Airport";
 constexpr const char* unhandled = "rx: unhandled error";
 
 // The store of the app's data folder (VELTORA_DATA_DIR).
@@ -45,9 +45,9 @@ TEST_F(DamagedStoreJourney, ATapOnAnAirportShowsTheErrorAlertAndNoScreenLeavesAn
     ASSERT_TRUE(app.selectTab(tab("TabBarHome")));
     ASSERT_TRUE(app.tapView("searchButton")) << screen();
     ASSERT_TRUE(app.typeIntoFocus("koln"));
-    ASSERT_TRUE(app.waitForText(airportName)) << "the search reads the airports, which are whole; " << screen();
+    ASSERT_TRUE(app.waitForText(cologneBonnName)) << "the search reads the airports, which are whole; " << screen();
     ::testing::internal::CaptureStderr();
-    ASSERT_TRUE(app.tapText(airportName));
+    ASSERT_TRUE(app.tapText(cologneBonnName));
     const bool alerted = app.waitForText("Error", 20'000);
     shot("airport-alert");
     const auto reported = ::testing::internal::GetCapturedStderr();
@@ -56,12 +56,12 @@ TEST_F(DamagedStoreJourney, ATapOnAnAirportShowsTheErrorAlertAndNoScreenLeavesAn
 
     // Every screen a tap opens over the damaged pages says so the same way; those over the
     // member's own data, which is whole, show it.
-    const auto place = domain::EitherAirportOrTerminal::airport(airport("CGN", airportName));
+    const auto place = domain::EitherAirportOrTerminal::airport(airport("CGN", cologneBonnName));
     const struct {
         Scene scene;
         bool alerts;
     } screens[] = {
-        {Scene::terminalsList(airport("CGN", airportName)), true},
+        {Scene::terminalsList(airport("CGN", cologneBonnName)), true},
         {Scene::loungesAndOffers(place), true},
         {Scene::loungeDetails(lounge("CGN01")), true},
         {Scene::loungesList(place), true},

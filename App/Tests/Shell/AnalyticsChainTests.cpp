@@ -57,7 +57,7 @@ struct OwnParamsEvent final : AnalyticsEvent {
 
 // The chain the coordinator sets up: the decorator over the usage-analytics tracker, then the
 // monitoring tracker, with the session streams as subjects.
-class AnalyticsChainTests : public testing::Test {
+class AnalyticsChainTests : public ::testing::Test {
 protected:
     void SetUp() override
     {

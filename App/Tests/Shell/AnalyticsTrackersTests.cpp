@@ -83,7 +83,7 @@ TEST(AnalyticsTrackersTests, ServiceHandsEachEventToEveryTrackerInListOrderOnce)
     EXPECT_EQ(log, expected);
 }
 
-struct RecordingFirebase final : FirebaseAnalytics {
+struct RecordingFirebaseAnalytics final : FirebaseAnalytics {
     std::vector<AnalyticsOptions> configurations;
     std::vector<Record> records;
     void configure(const AnalyticsOptions& options) override { configurations.push_back(options); }
@@ -93,7 +93,7 @@ struct RecordingFirebase final : FirebaseAnalytics {
     }
 };
 
-class FirebaseTrackerTests : public testing::Test {
+class FirebaseTrackerTests : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -106,7 +106,7 @@ protected:
 
     TemporaryDirectory folder;
     std::shared_ptr<foundation::Bundle> bundle = std::make_shared<foundation::Bundle>(folder.path());
-    std::shared_ptr<RecordingFirebase> firebase = std::make_shared<RecordingFirebase>();
+    std::shared_ptr<RecordingFirebaseAnalytics> firebase = std::make_shared<RecordingFirebaseAnalytics>();
 };
 
 TEST_F(FirebaseTrackerTests, ConfiguresThePackageOnceFromTheOptionsResource)
@@ -145,7 +145,7 @@ TEST_F(FirebaseTrackerTests, AMissingOrUnreadableOptionsResourceStopsTheProgram)
     }
 }
 
-class StandInPackagesTests : public testing::Test {
+class StandInPackagesTests : public ::testing::Test {
 protected:
     static std::vector<nlohmann::json> lines(const std::filesystem::path& file)
     {

@@ -24,7 +24,7 @@ TEST(AppOptionsTests, OnlyTheWholeArgumentSetsAnOption)
         {{"veltora", "--quitatfirstframe", "--quitAtFirstFrame=1"}, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
         EXPECT_EQ(appOptions(c.arguments).disablePeriodicUpdate, c.disablePeriodicUpdate);
         EXPECT_EQ(appOptions(c.arguments).quitAtFirstFrame, c.quitAtFirstFrame);
     }

@@ -15,7 +15,7 @@ using foundation::testing::TemporaryDirectory;
 
 using foundation::PropertyList;
 
-class ConfigurationTests : public testing::Test {
+class ConfigurationTests : public ::testing::Test {
 protected:
     void SetUp() override { bundle = std::make_shared<foundation::Bundle>(dir); }
 

@@ -11,7 +11,7 @@
 
 namespace app {
 
-using Metrics = PlaceLabels::LayoutMetrics;
+using HeaderMetrics = PlaceLabels::LayoutMetrics;
 
 LoungesListTableHeader::LoungesListTableHeader(std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel)
     : viewModel_(std::move(viewModel))
@@ -49,7 +49,7 @@ ui::Label& LoungesListTableHeader::allLoungesLabel()
         allLoungesLabel_->setBackgroundColor(ui::Color::clear());
         allLoungesLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, LoungesListTableHeaderMetrics::allLoungesFontSize));
         allLoungesLabel_->setTextColor(UIColor::VT::primaryText());
-        allLoungesLabel_->setFixedHeight(int(Metrics::subtitleLabelHeight));
+        allLoungesLabel_->setFixedHeight(int(HeaderMetrics::subtitleLabelHeight));
         allLoungesLabel_->setAccessibilityIdentifier("allLoungesLabel");
         viewModel_->loungesCount()
             .subscribe(ui::weakly(allLoungesLabel_,
@@ -64,16 +64,16 @@ ui::Label& LoungesListTableHeader::allLoungesLabel()
 void LoungesListTableHeader::setupSubviews()
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::topMargin), int(Metrics::horizontalMargin),
-                               int(Metrics::topMargin));
+    column->setContentsMargins(int(HeaderMetrics::horizontalMargin), int(HeaderMetrics::topMargin),
+                               int(HeaderMetrics::horizontalMargin), int(HeaderMetrics::topMargin));
     column->setSpacing(0);
     column->addWidget(&airportLabel());
-    column->addSpacing(int(Metrics::verticalMargin));
+    column->addSpacing(int(HeaderMetrics::verticalMargin));
     column->addWidget(&terminalLabel());
-    column->addSpacing(int(Metrics::bottomMargin));
+    column->addSpacing(int(HeaderMetrics::bottomMargin));
     column->addWidget(&dividerLineView());
     // Measured from the divider's top, not its bottom.
-    column->addSpacing(int(LoungesListTableHeaderMetrics::allLoungesVerticalMargin - Metrics::dividerLineHeight));
+    column->addSpacing(int(LoungesListTableHeaderMetrics::allLoungesVerticalMargin - HeaderMetrics::dividerLineHeight));
     column->addWidget(&allLoungesLabel());
 }
 

@@ -12,7 +12,7 @@
 
 namespace app {
 
-using Metrics = OffersListCell::LayoutMetrics;
+using CellMetrics = OffersListCell::LayoutMetrics;
 
 OffersListCell::OffersListCell(QWidget* parent)
     : ui::TableViewCell(parent), offerImageView_(new ui::ImageView), offerTitleLabel_(new ui::Label),
@@ -43,18 +43,18 @@ void OffersListCell::setupSubviews()
 
 double OffersListCell::heightForWidth(double) const
 {
-    return Metrics::verticalMargin + Metrics::imageHeight + Metrics::verticalMargin;
+    return CellMetrics::verticalMargin + CellMetrics::imageHeight + CellMetrics::verticalMargin;
 }
 
 void OffersListCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
-    const QRect picture(int(Metrics::horizontalMargin), int(Metrics::verticalMargin), int(Metrics::imageWidth),
-                        int(Metrics::imageHeight));
+    const QRect picture(int(CellMetrics::horizontalMargin), int(CellMetrics::verticalMargin),
+                        int(CellMetrics::imageWidth), int(CellMetrics::imageHeight));
     offerImageView_->setGeometry(picture);
-    const int left = picture.right() + 1 + int(Metrics::imageLabelHorizontalSpacing);
-    const int width = std::max(0, contentView()->width() - int(Metrics::horizontalMargin) - left);
-    const int inset = int(Metrics::imageLabelVerticalInset);
+    const int left = picture.right() + 1 + int(CellMetrics::imageLabelHorizontalSpacing);
+    const int width = std::max(0, contentView()->width() - int(CellMetrics::horizontalMargin) - left);
+    const int inset = int(CellMetrics::imageLabelVerticalInset);
     const int titleHeight = offerTitleLabel_->heightForWidth(width);
     offerTitleLabel_->setGeometry(left, picture.top() + inset, width, titleHeight);
     // The subtitle ends at least `inset` above the picture's bottom.

@@ -7,14 +7,14 @@
 
 namespace app {
 
-using Metrics = ProfileTitleView::LayoutMetrics;
+using TitleMetrics = ProfileTitleView::LayoutMetrics;
 
 ProfileTitleView::ProfileTitleView(std::shared_ptr<ProfileTitleViewModelType> viewModel)
     : viewModel_(std::move(viewModel))
 {
     setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
-    setFixedHeight(Metrics::topContentInset + Metrics::heightConstant);
+    setFixedHeight(TitleMetrics::topContentInset + TitleMetrics::heightConstant);
 }
 
 ui::Label& ProfileTitleView::titleLabel()
@@ -38,13 +38,13 @@ void ProfileTitleView::bindToViewModel()
 
 QSize ProfileTitleView::sizeHint() const
 {
-    return QSize(titleLabel_->sizeHint().width(), Metrics::topContentInset + Metrics::heightConstant);
+    return QSize(titleLabel_->sizeHint().width(), TitleMetrics::topContentInset + TitleMetrics::heightConstant);
 }
 
 // A title longer than the label's 40 points is cut; the block keeps its height.
 void ProfileTitleView::layoutSubviews()
 {
-    titleLabel().setGeometry(0, Metrics::topContentInset, width(), Metrics::heightConstant);
+    titleLabel().setGeometry(0, TitleMetrics::topContentInset, width(), TitleMetrics::heightConstant);
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 
 namespace app {
 
-using Metrics = SearchResultCell::LayoutMetrics;
+using CellMetrics = SearchResultCell::LayoutMetrics;
 
 SearchResultCell::SearchResultCell(QWidget* parent)
     : ui::TableViewCell(parent), titleLabel_(new ui::Label), subtitleLabel_(new ui::Label),
@@ -25,13 +25,13 @@ SearchResultCell::SearchResultCell(QWidget* parent)
 
 void SearchResultCell::setupSubviews()
 {
-    setSeparatorInset(ui::EdgeInsets{0, Metrics::horizontalMargin, 0, Metrics::horizontalMargin});
+    setSeparatorInset(ui::EdgeInsets{0, CellMetrics::horizontalMargin, 0, CellMetrics::horizontalMargin});
     auto* layout = new QGridLayout(contentView());
-    layout->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::topMargin), int(Metrics::horizontalMargin),
-                               int(Metrics::bottomMargin));
-    layout->setHorizontalSpacing(int(Metrics::labelDividerMargin));
-    layout->setVerticalSpacing(int(Metrics::labelDividerMargin));
-    arrowImageView_->setFixedSize(int(Metrics::arrowImageViewSize), int(Metrics::arrowImageViewSize));
+    layout->setContentsMargins(int(CellMetrics::horizontalMargin), int(CellMetrics::topMargin),
+                               int(CellMetrics::horizontalMargin), int(CellMetrics::bottomMargin));
+    layout->setHorizontalSpacing(int(CellMetrics::labelDividerMargin));
+    layout->setVerticalSpacing(int(CellMetrics::labelDividerMargin));
+    arrowImageView_->setFixedSize(int(CellMetrics::arrowImageViewSize), int(CellMetrics::arrowImageViewSize));
     layout->addWidget(titleLabel_, 0, 0);
     layout->addWidget(subtitleLabel_, 1, 0);
     layout->addWidget(arrowImageView_, 0, 1, 2, 1, Qt::AlignVCenter);

@@ -6,7 +6,7 @@
 
 namespace app {
 
-using Metrics = SearchResultsTableHeader::LayoutMetrics;
+using HeaderMetrics = SearchResultsTableHeader::LayoutMetrics;
 
 namespace {
 }
@@ -24,15 +24,15 @@ SearchResultsTableHeader::SearchResultsTableHeader(const std::string& reuseIdent
 
 QSize SearchResultsTableHeader::sizeHint() const
 {
-    return QSize(titleLabel_->sizeHint().width() + int(Metrics::horizontalMargin),
-                 int(Metrics::horizontalMargin + Metrics::height - Metrics::bottomMargin));
+    return QSize(titleLabel_->sizeHint().width() + int(HeaderMetrics::horizontalMargin),
+                 int(HeaderMetrics::horizontalMargin + HeaderMetrics::height - HeaderMetrics::bottomMargin));
 }
 
 // No right edge: the title keeps its own width.
 void SearchResultsTableHeader::layoutSubviews()
 {
-    titleLabel_->setGeometry(int(Metrics::horizontalMargin), int(Metrics::horizontalMargin),
-                             titleLabel_->sizeHint().width(), int(Metrics::height));
+    titleLabel_->setGeometry(int(HeaderMetrics::horizontalMargin), int(HeaderMetrics::horizontalMargin),
+                             titleLabel_->sizeHint().width(), int(HeaderMetrics::height));
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@
 
 namespace app {
 
-using Metrics = TerminalsListCell::LayoutMetrics;
+using CellMetrics = TerminalsListCell::LayoutMetrics;
 
 TerminalsListCell::TerminalsListCell(QWidget* parent) : ui::TableViewCell(parent), terminalTitleLabel_(new ui::Label)
 {
@@ -21,13 +21,13 @@ TerminalsListCell::TerminalsListCell(QWidget* parent) : ui::TableViewCell(parent
 void TerminalsListCell::setupSubviews()
 {
     auto* column = new QVBoxLayout(contentView());
-    column->setContentsMargins(0, int(Metrics::verticalMargin), 0, 0);
-    column->setSpacing(int(Metrics::verticalMargin));
+    column->setContentsMargins(0, int(CellMetrics::verticalMargin), 0, 0);
+    column->setSpacing(int(CellMetrics::verticalMargin));
     auto* title = new QHBoxLayout;
-    title->setContentsMargins(int(Metrics::horizontalMargin), 0, int(Metrics::horizontalMargin), 0);
+    title->setContentsMargins(int(CellMetrics::horizontalMargin), 0, int(CellMetrics::horizontalMargin), 0);
     title->addWidget(terminalTitleLabel_);
     column->addLayout(title);
-    column->addWidget(new SeperatorView(Metrics::horizontalMargin));
+    column->addWidget(new SeperatorView(CellMetrics::horizontalMargin));
 }
 
 void TerminalsListCell::setViewModel(std::shared_ptr<TerminalsListCellViewModelType> viewModel)

@@ -12,7 +12,7 @@
 
 namespace app {
 
-using Metric = VisitHistoryCell::LayoutMetrics;
+using CellMetric = VisitHistoryCell::LayoutMetrics;
 
 namespace {
 
@@ -108,13 +108,13 @@ void VisitHistoryCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const QSize date = dateView_->sizeHint();
-    dateView_->setGeometry(Metric::dateViewCenterX - date.width() / 2, 0, date.width(), date.height());
+    dateView_->setGeometry(CellMetric::dateViewCenterX - date.width() / 2, 0, date.width(), date.height());
     const QSize timeline = timelineImageView_->image() ? timelineImageView_->sizeHint() : QSize();
-    timelineImageView_->setGeometry(Metric::timelineInsetX, 0, timeline.width(), timeline.height());
-    bodyImageView_->setGeometry(QRect(QPoint(Metric::imageInsetX, 0), Metric::imageSize));
+    timelineImageView_->setGeometry(CellMetric::timelineInsetX, 0, timeline.width(), timeline.height());
+    bodyImageView_->setGeometry(QRect(QPoint(CellMetric::imageInsetX, 0), CellMetric::imageSize));
 
-    const int left = Metric::imageInsetX + Metric::imageSize.width() + Metric::horizontalSeparator;
-    const int available = std::max(0, contentView()->width() - Metric::horizontalBorder - left);
+    const int left = CellMetric::imageInsetX + CellMetric::imageSize.width() + CellMetric::horizontalSeparator;
+    const int available = std::max(0, contentView()->width() - CellMetric::horizontalBorder - left);
     int top = 0;
     for (auto* label : {headingLabel_, subheading1Label_, subheading2Label_}) {
         // Short texts keep their own width; long ones stop at the border.

@@ -6,7 +6,7 @@
 
 namespace app {
 
-using Metric = VisitHistorySectionHeaderView::LayoutMetrics;
+using SectionHeaderMetric = VisitHistorySectionHeaderView::LayoutMetrics;
 
 VisitHistorySectionHeaderView::VisitHistorySectionHeaderView(const ViewHistorySectionHeaderViewModelType& viewModel,
                                                              bool isInitialSection)
@@ -34,15 +34,15 @@ void VisitHistorySectionHeaderView::setupSubviews()
 
 void VisitHistorySectionHeaderView::layoutSubviews()
 {
-    backgroundView_->setGeometry(0, 0, Metric::backgroundWidth, QWidget::height());
+    backgroundView_->setGeometry(0, 0, SectionHeaderMetric::backgroundWidth, QWidget::height());
     const QSize title = titleLabel_->sizeHint();
-    const int centerX = width() / 2 + Metric::titleCenterX;
-    titleLabel_->setGeometry(centerX - title.width() / 2, Metric::titleInsetY - title.height() / 2, title.width(),
-                             title.height());
+    const int centerX = width() / 2 + SectionHeaderMetric::titleCenterX;
+    titleLabel_->setGeometry(centerX - title.width() / 2, SectionHeaderMetric::titleInsetY - title.height() / 2,
+                             title.width(), title.height());
     // A missing picture takes no room.
     const QSize yearline = yearlineImageView_->image() ? yearlineImageView_->sizeHint() : QSize();
-    yearlineImageView_->setGeometry(Metric::yearlineInsetX, QWidget::height() - yearline.height(), yearline.width(),
-                                    yearline.height());
+    yearlineImageView_->setGeometry(SectionHeaderMetric::yearlineInsetX, QWidget::height() - yearline.height(),
+                                    yearline.width(), yearline.height());
 }
 
 }  // namespace app

@@ -48,20 +48,22 @@ struct BenefitsRig {
     std::map<std::string, Offers> offersAtAirport, offersInTerminal;
 };
 
-std::string loungeCodes(const Lounges& lounges) {
+std::string benefitLoungeCodes(const Lounges& lounges)
+{
     return test::codes(lounges, [](const Lounge& l) { return l.code(); });
 }
-std::string offerIds(const Offers& offers) {
+std::string benefitOfferIds(const Offers& offers)
+{
     return test::codes(offers, [](const OfferData& o) { return o.offer().offerId(); });
 }
 std::string describe(const AirportBenefits& benefits) {
-    return benefits.airport().code() + " terminals=" +
-           test::codes(benefits.terminals(), [](const Terminal& t) { return t.code(); }) +
-           " lounges=" + loungeCodes(benefits.lounges()) + " offers=" + offerIds(benefits.offersData());
+    return benefits.airport().code() +
+           " terminals=" + test::codes(benefits.terminals(), [](const Terminal& t) { return t.code(); }) +
+           " lounges=" + benefitLoungeCodes(benefits.lounges()) + " offers=" + benefitOfferIds(benefits.offersData());
 }
 std::string describe(const TerminalBenefits& benefits) {
-    return benefits.terminal().code() + " lounges=" + loungeCodes(benefits.lounges()) +
-           " offers=" + offerIds(benefits.offersData());
+    return benefits.terminal().code() + " lounges=" + benefitLoungeCodes(benefits.lounges()) +
+           " offers=" + benefitOfferIds(benefits.offersData());
 }
 template <typename T>
 Strings described(const std::vector<T>& values) {

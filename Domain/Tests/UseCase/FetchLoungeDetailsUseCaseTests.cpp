@@ -11,10 +11,11 @@ using test::lounge;
 using test::loungeImage;
 using test::profileWithCard;
 using Strings = std::vector<std::string>;
-using UseCase = FetchLoungeDetailsUseCase;
+using LoungeDetailsUseCase = FetchLoungeDetailsUseCase;
 
-struct DetailsRig {
-    DetailsRig() {
+struct LoungeDetailsRig {
+    LoungeDetailsRig()
+    {
         services->airports->onLounge = [](const std::string& code) {
             return rx::Observable<Lounge>::just(Lounge(code, "Fetched", "LHR", "T5", "", "", "", "", {}));
         };
@@ -28,8 +29,8 @@ struct DetailsRig {
 };
 
 TEST(FetchLoungeDetailsUseCaseTests, AsksForEverythingOnceAtConstruction) {
-    DetailsRig rig;
-    const UseCase withTerminal(lounge("L1", "LHR", "T5"), rig.services);
+    LoungeDetailsRig rig;
+    const LoungeDetailsUseCase withTerminal(lounge("L1", "LHR", "T5"), rig.services);
     EXPECT_EQ(rig.services->log->calls(),
               (Strings{"airports.lounge(L1)", "airports.loungeImages(L1)", "airports.airport(LHR)",
                        "airports.terminal(T5)", "auth.authenticationStateUpdates", "auth.authenticationStateUpdates"}));
@@ -40,7 +41,7 @@ TEST(FetchLoungeDetailsUseCaseTests, AsksForEverythingOnceAtConstruction) {
     EXPECT_EQ(fetched->elements[0].name(), "Fetched");
 
     rig.services->log->clear();
-    const UseCase withoutTerminal(lounge("L2", "LGW"), rig.services);
+    const LoungeDetailsUseCase withoutTerminal(lounge("L2", "LGW"), rig.services);
     EXPECT_EQ(rig.services->log->count("airports.terminal(T5)"), 0u);
     EXPECT_TRUE(rig.services->log->callsStartingWith("airports.terminal").empty());
     const auto absent = test::record(withoutTerminal.terminal());
@@ -49,10 +50,10 @@ TEST(FetchLoungeDetailsUseCaseTests, AsksForEverythingOnceAtConstruction) {
 }
 
 TEST(FetchLoungeDetailsUseCaseTests, FailingTerminalFailsTheTerminalStream) {
-    DetailsRig rig;
+    LoungeDetailsRig rig;
     const auto failure = test::serviceFailure();
     rig.services->airports->onTerminal = [&](const std::string&) { return rx::Observable<Terminal>::error(failure); };
-    const UseCase useCase(lounge("L1", "LHR", "T5"), rig.services);
+    const LoungeDetailsUseCase useCase(lounge("L1", "LHR", "T5"), rig.services);
     EXPECT_EQ(test::record(useCase.terminal())->error, failure);
 }
 
@@ -70,8 +71,8 @@ TEST(FetchLoungeDetailsUseCaseTests, SignInAndCardFlagsFollowEveryState) {
         {"card issued, flag off", AuthenticationState::authenticated(profileWithCard(false, created)), true, true},
         {"no card, flag on", AuthenticationState::authenticated(profileWithCard(true, std::nullopt)), true, false},
     };
-    DetailsRig rig;
-    const UseCase useCase(lounge("L1"), rig.services);
+    LoungeDetailsRig rig;
+    const LoungeDetailsUseCase useCase(lounge("L1"), rig.services);
     const auto signedInFlags = test::record(useCase.isUserAuthenticated());
     const auto hasCard = test::record(useCase.userHasDMC());
     std::vector<bool> expectedSignedIn{false}, expectedCard{false};  // the state at subscription
@@ -85,18 +86,18 @@ TEST(FetchLoungeDetailsUseCaseTests, SignInAndCardFlagsFollowEveryState) {
 }
 
 TEST(FetchLoungeDetailsUseCaseTests, PrimaryPictureComesFromTheStoredPictureStream) {
-    DetailsRig rig;
+    LoungeDetailsRig rig;
     using Pictures = std::vector<Image>;
     rig.services->airports->onLoungeImages = [](const std::string&) {
         return rx::Observable<Pictures>::from({{loungeImage(""), loungeImage("https://img.test/b", 5),
                                                 loungeImage("https://img.test/c", 1)},
                                                {}});
     };
-    const UseCase useCase(lounge("L1"), rig.services);
+    const LoungeDetailsUseCase useCase(lounge("L1"), rig.services);
     const auto bytes = test::record(useCase.dataForPrimaryImage());
     ASSERT_EQ(bytes->elements.size(), 1u);
     EXPECT_EQ(bytes->elements[0].toString(), "https://img.test/b");
-    EXPECT_TRUE(test::errorAs<UseCase::Error>(bytes->error).has_value());
+    EXPECT_TRUE(test::errorAs<LoungeDetailsUseCase::Error>(bytes->error).has_value());
     EXPECT_EQ(rig.services->log->count("airports.loungeImages(L1)"), 1u);
 }
 

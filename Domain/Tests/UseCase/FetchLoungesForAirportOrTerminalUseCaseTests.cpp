@@ -12,7 +12,7 @@ using test::lounge;
 using test::loungeImage;
 using test::terminal;
 using Strings = std::vector<std::string>;
-using UseCase = FetchLoungesForAirportOrTerminalUseCase;
+using LoungesUseCase = FetchLoungesForAirportOrTerminalUseCase;
 
 struct LoungesRig {
     LoungesRig() {
@@ -38,7 +38,7 @@ std::string loungeCodes(const std::vector<Lounge>& lounges) {
 
 TEST(FetchLoungesForAirportOrTerminalUseCaseTests, AirportPlaceFetchesTheAirportByCodeAndAllItsLounges) {
     LoungesRig rig;
-    const UseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
+    const LoungesUseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
     EXPECT_EQ(rig.services->log->calls(), (Strings{"airports.airport(LHR)", "airports.loungesAtAirport(LHR)"}));
 
     const auto fetched = test::record(useCase.airport());
@@ -59,7 +59,7 @@ TEST(FetchLoungesForAirportOrTerminalUseCaseTests, AirportPlaceFetchesTheAirport
 
 TEST(FetchLoungesForAirportOrTerminalUseCaseTests, TerminalPlaceFetchesItsAirportByTheTerminalsAirportCode) {
     LoungesRig rig;
-    const UseCase useCase(EitherAirportOrTerminal::terminal(terminal("T5", "LGW")), rig.services);
+    const LoungesUseCase useCase(EitherAirportOrTerminal::terminal(terminal("T5", "LGW")), rig.services);
     EXPECT_EQ(rig.services->log->calls(), (Strings{"airports.airport(LGW)", "airports.loungesInTerminal(T5)"}));
     const auto terminalRecording = test::record(useCase.terminal());
     EXPECT_EQ(terminalRecording->elements, std::vector<std::optional<Terminal>>{terminal("T5", "LGW")});
@@ -89,12 +89,12 @@ TEST(FetchLoungesForAirportOrTerminalUseCaseTests, PrimaryPictureIsTheFirstListe
         rig.services->airports->onLoungeImages = [&](const std::string&) {
             return rx::Observable<std::vector<Image>>::just(c.pictures);
         };
-        const UseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
+        const LoungesUseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
         const auto bytes = test::record(useCase.dataForPrimaryImage("L1"));
         std::vector<std::string> texts;
         for (const auto& data : bytes->elements) texts.push_back(data.toString());
         EXPECT_EQ(texts, c.expectedBytes);
-        EXPECT_EQ(test::errorAs<UseCase::Error>(bytes->error).has_value(), c.fails);
+        EXPECT_EQ(test::errorAs<LoungesUseCase::Error>(bytes->error).has_value(), c.fails);
         EXPECT_EQ(rig.services->log->count("airports.loungeImages(L1)"), 1u);
         EXPECT_EQ(rig.services->log->callsStartingWith("images.data").size(), c.expectedBytes.size());
     }
@@ -116,7 +116,7 @@ TEST(FetchLoungesForAirportOrTerminalUseCaseTests, EveryListOfPicturesGetsItsOwn
         return scheduler.createColdObservable<foundation::Data>(
             {rx::next(delay, foundation::Data::fromString(address.absoluteString()))});
     };
-    const UseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
+    const LoungesUseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
     const auto observer = scheduler.start([&] { return useCase.dataForPrimaryImage("L1"); });
     const auto lines = test::timeline<foundation::Data>(observer->events(),
                                                         [](const foundation::Data& data) { return data.toString(); });

@@ -10,13 +10,14 @@ namespace {
 using test::offerData;
 using test::offerImage;
 using Strings = std::vector<std::string>;
-using UseCase = FetchOfferDetailsUseCase;
+using OfferDetailsUseCase = FetchOfferDetailsUseCase;
 
-struct DetailsRig {
-    DetailsRig() { test::answerBytesWithTheAddress(*services->images); }
+struct OfferDetailsRig {
+    OfferDetailsRig() { test::answerBytesWithTheAddress(*services->images); }
 
-    UseCase makeUseCase() const {
-        return UseCase(OutletOffer("OUT1", "O1", false), services->offers, services->images);
+    OfferDetailsUseCase makeUseCase() const
+    {
+        return OfferDetailsUseCase(OutletOffer("OUT1", "O1", false), services->offers, services->images);
     }
 
     std::shared_ptr<testing::FakeServicesProvider> services = std::make_shared<testing::FakeServicesProvider>();
@@ -38,7 +39,7 @@ TEST(FetchOfferDetailsUseCaseTests, PictureIsTheFirstOfTheListOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DetailsRig rig;
+        OfferDetailsRig rig;
         rig.services->offers->onOfferImages = [&](const std::string&) {
             return rx::Observable<std::vector<OfferImage>>::just(c.pictures);
         };
@@ -47,12 +48,12 @@ TEST(FetchOfferDetailsUseCaseTests, PictureIsTheFirstOfTheListOnly) {
         Strings texts;
         for (const auto& data : bytes->elements) texts.push_back(data.toString());
         EXPECT_EQ(texts, c.expectedBytes);
-        EXPECT_EQ(test::errorAs<UseCase::Error>(bytes->error).has_value(), c.fails);
+        EXPECT_EQ(test::errorAs<OfferDetailsUseCase::Error>(bytes->error).has_value(), c.fails);
     }
 }
 
 TEST(FetchOfferDetailsUseCaseTests, AsksOnceForTheRecordAndThePicturesOfTheLinksOffer) {
-    DetailsRig rig;
+    OfferDetailsRig rig;
     // The record carries another offer identifier than the link.
     rig.services->offers->onOfferData = [](const OutletOffer&) { return rx::Observable<OfferData>::just(offerData("O9")); };
     const auto useCase = rig.makeUseCase();
@@ -65,7 +66,7 @@ TEST(FetchOfferDetailsUseCaseTests, AsksOnceForTheRecordAndThePicturesOfTheLinks
 // The record is shared with a replay of one: a second subscriber, while the first is still
 // subscribed, gets the latest record without a second subscription to the service's stream.
 TEST(FetchOfferDetailsUseCaseTests, OfferAndOutletShareOneRecordSubscription) {
-    DetailsRig rig;
+    OfferDetailsRig rig;
     rx::TestScheduler scheduler;
     const auto record = scheduler.createColdObservable<OfferData>(
         {rx::next(10, offerData("O1", OfferCategory::retail, "OUT1")),
@@ -91,7 +92,7 @@ TEST(FetchOfferDetailsUseCaseTests, OfferAndOutletShareOneRecordSubscription) {
 }
 
 TEST(FetchOfferDetailsUseCaseTests, FailingRecordFailsOfferAndOutlet) {
-    DetailsRig rig;
+    OfferDetailsRig rig;
     const auto failure = test::serviceFailure();
     rig.services->offers->onOfferData = [&](const OutletOffer&) { return rx::Observable<OfferData>::error(failure); };
     const auto useCase = rig.makeUseCase();

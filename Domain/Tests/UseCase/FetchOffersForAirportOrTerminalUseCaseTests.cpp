@@ -13,7 +13,7 @@ using test::offerImage;
 using test::signedIn;
 using Offers = std::vector<OfferData>;
 using Strings = std::vector<std::string>;
-using UseCase = FetchOffersForAirportOrTerminalUseCase;
+using OffersUseCase = FetchOffersForAirportOrTerminalUseCase;
 
 struct OffersRig {
     OffersRig() {
@@ -39,13 +39,13 @@ std::vector<std::string> offerIds(const std::vector<Offers>& lists) {
 
 TEST(FetchOffersForAirportOrTerminalUseCaseTests, AsksForThePlacesAirportAndOffers) {
     OffersRig rig;
-    const UseCase atAirport(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
+    const OffersUseCase atAirport(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
     EXPECT_EQ(rig.services->log->calls(), (Strings{"auth.authenticationStateUpdates", "airports.airport(LHR)",
                                                    "offers.offersDataAtAirport(LHR)"}));
     EXPECT_EQ(test::record(atAirport.terminal())->elements, std::vector<std::optional<Terminal>>{std::nullopt});
 
     rig.services->log->clear();
-    const UseCase inTerminal(EitherAirportOrTerminal::terminal(test::terminal("T5", "LGW")), rig.services);
+    const OffersUseCase inTerminal(EitherAirportOrTerminal::terminal(test::terminal("T5", "LGW")), rig.services);
     EXPECT_EQ(rig.services->log->calls(), (Strings{"auth.authenticationStateUpdates", "airports.airport(LGW)",
                                                    "offers.offersDataInTerminal(T5)"}));
     EXPECT_EQ(test::record(inTerminal.terminal())->elements,
@@ -55,7 +55,7 @@ TEST(FetchOffersForAirportOrTerminalUseCaseTests, AsksForThePlacesAirportAndOffe
 // Offers reach only a signed-in member: nothing at all, not even an empty list, while signed out.
 TEST(FetchOffersForAirportOrTerminalUseCaseTests, OffersFollowTheSignInStateAndTheLatestList) {
     OffersRig rig;
-    const UseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
+    const OffersUseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
     const auto all = test::record(useCase.offersData());
     const auto spa = test::record(useCase.offersTupleData("Spa"));
 
@@ -74,7 +74,7 @@ TEST(FetchOffersForAirportOrTerminalUseCaseTests, OffersFollowTheSignInStateAndT
 TEST(FetchOffersForAirportOrTerminalUseCaseTests, UnknownOffersNeverShownAndCategoriesChosenByExactRawValue) {
     OffersRig rig;
     rig.signIn();
-    const UseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
+    const OffersUseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
     const Offers delivered = {offerData("D1", OfferCategory::dining), offerData("U1", OfferCategory::unknown),
                               offerData("R1"), offerData("D2", OfferCategory::dining)};
     struct CategoryCase {
@@ -116,12 +116,12 @@ TEST(FetchOffersForAirportOrTerminalUseCaseTests, PictureIsTheFirstListedWithAnA
         rig.services->offers->onOfferImages = [&](const std::string&) {
             return rx::Observable<std::vector<OfferImage>>::just(c.pictures);
         };
-        const UseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
+        const OffersUseCase useCase(EitherAirportOrTerminal::airport(airport("LHR")), rig.services);
         const auto bytes = test::record(useCase.dataForImage("O7"));
         Strings texts;
         for (const auto& data : bytes->elements) texts.push_back(data.toString());
         EXPECT_EQ(texts, c.expectedBytes);
-        EXPECT_EQ(test::errorAs<UseCase::Error>(bytes->error).has_value(), c.fails);
+        EXPECT_EQ(test::errorAs<OffersUseCase::Error>(bytes->error).has_value(), c.fails);
         EXPECT_EQ(rig.services->log->count("offers.offerImages(O7)"), 1u);
     }
 }
