@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/Account/AccountNavigatorType.h"
+#include "App/UI/Account/AccountNavigator.h"
 
 #include "Domain/Entity/Allocation.h"
 #include "Domain/Entity/UserProfile.h"

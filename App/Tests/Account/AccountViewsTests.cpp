@@ -7,6 +7,8 @@
 #include "App/UI/Account/EntitlementsContainerView.h"
 #include "App/UI/Account/EntitlementsFooterView.h"
 
+#include "Domain/Testing/FakeUserProfileUseCase.h"
+
 #include "PhoneUI/Animation/Animation.h"
 #include "PhoneUI/Testing/UITest.h"
 #include "PhoneUI/Views/ScrollView.h"
@@ -185,20 +187,9 @@ TEST_F(AccountViewsTests, ContainerAddsItsCardsWithTheAllocationAndFadesInForThe
         rx::Observable<std::optional<domain::Allocation>> allocation() const override { return subject.asObservable(); }
         rx::BehaviorSubject<std::optional<domain::Allocation>> subject{std::nullopt};
     };
-    struct Profiles final : domain::UserProfileUseCaseType {
-        rx::Observable<std::optional<domain::UserProfile>> profile() const override
-        {
-            return rx::Observable<std::optional<domain::UserProfile>>::never();
-        }
-        rx::Observable<std::optional<std::string>> username() const override
-        {
-            return rx::Observable<std::optional<std::string>>::never();
-        }
-        rx::Observable<bool> userHasDMC() const override { return rx::Observable<bool>::never(); }
-    };
     auto allocations = std::make_shared<Allocations>();
-    app::EntitlementsContainerView container(
-        std::make_shared<app::EntitlementsContainerViewModel>(allocations, std::make_shared<Profiles>()));
+    app::EntitlementsContainerView container(std::make_shared<app::EntitlementsContainerViewModel>(
+        allocations, std::make_shared<domain::testing::FakeUserProfileUseCase>()));
     layOut(container, QSize(390, 10));
     settle();
     const auto shown = [&container](const char* identifier) {

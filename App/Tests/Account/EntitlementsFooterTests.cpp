@@ -9,6 +9,7 @@
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Subjects/BehaviorSubject.h"
 #include "Rx/Subjects/PublishSubject.h"
+#include "Rx/Testing/Recorder.h"
 #include "Rx/Testing/TestScheduler.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,6 @@ Date utc(int year, int month, int day, int hour, int minute = 0, int second = 0)
 
 class EntitlementsFooterTests : public ::testing::Test {
 protected:
-    template <class T>
-    std::shared_ptr<std::vector<T>> record(const rx::Observable<T>& source)
-    {
-        auto values = std::make_shared<std::vector<T>>();
-        source.subscribe([values](const T& value) { values->push_back(value); }).disposed(bag);
-        return values;
-    }
-
     AccountTexts texts;
     foundation::ScopedRegion region{foundation::Region{"en_GB", "Europe/London"}};
     std::shared_ptr<rx::TestScheduler> scheduler = std::make_shared<rx::TestScheduler>();
@@ -107,16 +100,17 @@ TEST_F(EntitlementsFooterTests, LastUpdatedTextComesAtOnceThenEveryMinuteAndFoll
     app::EntitlementsFooterViewModel footer(rx::Observable<std::optional<domain::VisitCharge>>::never(),
                                             rx::Observable<std::optional<Date>>::never(), lastUpdate.asObservable(),
                                             scheduler);
-    const auto texts = record(footer.lastUpdatedText());
+    const auto texts = rx::testing::record(footer.lastUpdatedText());
     scheduler->advanceTo(scheduler->ticks(59));
-    EXPECT_EQ(texts->size(), 1u);  // nothing new before the minute
+    EXPECT_EQ(texts->elements.size(), 1u);  // nothing new before the minute
     scheduler->advanceTo(scheduler->ticks(60));
     this->texts.setLanguage("de");
     lastUpdate.onNext(std::nullopt);
     scheduler->advanceTo(scheduler->ticks(180));
 
-    EXPECT_EQ(*texts, (std::vector<Text>{"Last updated 59 seconds ago", "Last updated 1 minute ago",
-                                         "Aktualisiert vor 1 Minute", std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(texts->elements,
+              (std::vector<Text>{"Last updated 59 seconds ago", "Last updated 1 minute ago",
+                                 "Aktualisiert vor 1 Minute", std::nullopt, std::nullopt, std::nullopt}));
 }
 
 TEST_F(EntitlementsFooterTests, InfoLineJoinsAFixedChargeAndTheValidityDayInUTC)
@@ -143,8 +137,8 @@ TEST_F(EntitlementsFooterTests, InfoLineJoinsAFixedChargeAndTheValidityDayInUTC)
         app::EntitlementsFooterViewModel footer(rx::Observable<std::optional<domain::VisitCharge>>::just(c.charge),
                                                 rx::Observable<std::optional<Date>>::just(c.validTo),
                                                 rx::Observable<std::optional<Date>>::never(), scheduler);
-        EXPECT_EQ(*record(footer.info()), std::vector<Text>{c.info}) << c.name;
-        EXPECT_EQ(*record(footer.showInfo()), std::vector<bool>{c.info.has_value()}) << c.name;
+        EXPECT_EQ(rx::testing::record(footer.info())->elements, std::vector<Text>{c.info}) << c.name;
+        EXPECT_EQ(rx::testing::record(footer.showInfo())->elements, std::vector<bool>{c.info.has_value()}) << c.name;
     }
 }
 
@@ -154,8 +148,8 @@ TEST_F(EntitlementsFooterTests, OnlyTheChargeDrivesTheLineAndEqualVisibilityIsTo
     rx::PublishSubject<std::optional<Date>> validity;
     app::EntitlementsFooterViewModel footer(charges.asObservable(), validity.asObservable(),
                                             rx::Observable<std::optional<Date>>::never(), scheduler);
-    const auto info = record(footer.info());
-    const auto shown = record(footer.showInfo());
+    const auto info = rx::testing::record(footer.info());
+    const auto shown = rx::testing::record(footer.showInfo());
 
     charges.onNext(domain::VisitCharge{"10", "GBP", "FIXS"});  // before any validity: dropped
     validity.onNext(utc(2027, 1, 15, 0));
@@ -164,7 +158,7 @@ TEST_F(EntitlementsFooterTests, OnlyTheChargeDrivesTheLineAndEqualVisibilityIsTo
     validity.onNext(std::nullopt);  // waits for the next charge
     charges.onNext(std::nullopt);
 
-    EXPECT_EQ(*info, (std::vector<Text>{"Charge per visit 10 GBP. Valid until 15 Jan 2027.",
-                                        "Charge per visit 12 GBP. Valid until 15 Jan 2027.", std::nullopt}));
-    EXPECT_EQ(*shown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(info->elements, (std::vector<Text>{"Charge per visit 10 GBP. Valid until 15 Jan 2027.",
+                                                 "Charge per visit 12 GBP. Valid until 15 Jan 2027.", std::nullopt}));
+    EXPECT_EQ(shown->elements, (std::vector<bool>{true, false}));
 }

@@ -5,9 +5,12 @@
 #include "App/UI/Account/EntitlementViewModel.h"
 #include "App/UI/Account/EntitlementsContainerViewModel.h"
 
+#include "Domain/Testing/FakeUserProfileUseCase.h"
+
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Subjects/BehaviorSubject.h"
 #include "Rx/Subjects/PublishSubject.h"
+#include "Rx/Testing/Recorder.h"
 #include "Rx/Testing/TestScheduler.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +28,11 @@ class EntitlementModelTests : public ::testing::Test {
 protected:
     void run() { scheduler->advanceTo(scheduler->clock() + 10); }
 
+    // What `source` delivers while the recording lasts.
     template <class T, class Source>
-    std::shared_ptr<std::vector<T>> record(const Source& source)
+    auto record(const Source& source)
     {
-        auto values = std::make_shared<std::vector<T>>();
-        source.asObservable().subscribe([values](const T& value) { values->push_back(value); }).disposed(bag);
-        return values;
+        return rx::testing::record<T>(source.asObservable());
     }
 
     AccountTexts texts;
@@ -42,13 +44,6 @@ protected:
 struct FakeAllocation final : domain::FetchAllocationUseCaseType {
     rx::Observable<std::optional<domain::Allocation>> allocation() const override { return subject.asObservable(); }
     rx::PublishSubject<std::optional<domain::Allocation>> subject;
-};
-
-struct FakeProfile final : domain::UserProfileUseCaseType {
-    rx::Observable<std::optional<domain::UserProfile>> profile() const override { return subject.asObservable(); }
-    rx::Observable<std::optional<std::string>> username() const override { return rx::Observable<std::optional<std::string>>::never(); }
-    rx::Observable<bool> userHasDMC() const override { return rx::Observable<bool>::never(); }
-    rx::PublishSubject<std::optional<domain::UserProfile>> subject;
 };
 
 }  // namespace
@@ -103,11 +98,11 @@ TEST_F(EntitlementModelTests, CardShowsItsCountsTheUnlimitedCaseAndKeepsThemWhen
         run();
         source.onNext(std::nullopt);
         run();
-        EXPECT_EQ(*infinite, std::vector<bool>{c.infinite});
-        EXPECT_EQ(*remaining, std::vector<std::string>{c.remaining});
-        EXPECT_EQ(*title, std::vector<std::string>{c.title});
-        EXPECT_EQ(*used, std::vector<std::string>{c.used});
-        EXPECT_EQ(*pending, std::vector<std::string>{c.pending});
+        EXPECT_EQ(infinite->elements, std::vector<bool>{c.infinite});
+        EXPECT_EQ(remaining->elements, std::vector<std::string>{c.remaining});
+        EXPECT_EQ(title->elements, std::vector<std::string>{c.title});
+        EXPECT_EQ(used->elements, std::vector<std::string>{c.used});
+        EXPECT_EQ(pending->elements, std::vector<std::string>{c.pending});
         EXPECT_EQ(card.titleKey(), "entitlements.member.title");
         bag = rx::DisposeBag();
     }
@@ -134,13 +129,13 @@ TEST_F(EntitlementModelTests, CardSubscribesOnceFollowsTheLanguageAndEndsAFailur
     run();
 
     EXPECT_EQ(subscriptions, 1);
-    EXPECT_EQ(*late, (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(*infinite, (std::vector<bool>{true, false}));
+    EXPECT_EQ(late->elements, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(infinite->elements, (std::vector<bool>{true, false}));
     // Each of the two captions re-emits on the change of language.
-    EXPECT_EQ(*title,
+    EXPECT_EQ(title->elements,
               (std::vector<std::string>{"Unlimited visits", "Unlimited visits", "Unbegrenzt", "Verbleibende Besuche"}));
-    EXPECT_EQ(*used, (std::vector<std::string>{"3", ""}));
-    EXPECT_EQ(*line, (std::vector<std::optional<std::string>>{"2 free guest visits", "2 Gastbesuche frei"}));
+    EXPECT_EQ(used->elements, (std::vector<std::string>{"3", ""}));
+    EXPECT_EQ(line->elements, (std::vector<std::optional<std::string>>{"2 free guest visits", "2 Gastbesuche frei"}));
 }
 
 TEST_F(EntitlementModelTests, GuestCardFollowsItsRuleOverTheSignedCounts)
@@ -167,7 +162,9 @@ TEST_F(EntitlementModelTests, GuestCardFollowsItsRuleOverTheSignedCounts)
 TEST_F(EntitlementModelTests, ContainerFlagsEmitOnlyOnChangeAndTheCardsGetTheirParts)
 {
     auto allocations = std::make_shared<FakeAllocation>();
-    auto profiles = std::make_shared<FakeProfile>();
+    rx::PublishSubject<std::optional<domain::UserProfile>> profileSubject;
+    auto profiles = std::make_shared<domain::testing::FakeUserProfileUseCase>();
+    profiles->profiles = profileSubject.asObservable();
     app::EntitlementsContainerViewModel container(allocations, profiles, scheduler);
     const auto member = record<bool>(container.showMemberEntitlement());
     const auto guest = record<bool>(container.showGuestEntitlement());
@@ -185,24 +182,24 @@ TEST_F(EntitlementModelTests, ContainerFlagsEmitOnlyOnChangeAndTheCardsGetTheirP
         allocations->subject.onNext(value);
         run();
     }
-    profiles->subject.onNext(std::nullopt);
-    profiles->subject.onNext(profile(domain::ConsumerType::full, true));
-    profiles->subject.onNext(profile(domain::ConsumerType::full, false));
-    profiles->subject.onError(std::make_exception_ptr(std::runtime_error("state failed")));
+    profileSubject.onNext(std::nullopt);
+    profileSubject.onNext(profile(domain::ConsumerType::full, true));
+    profileSubject.onNext(profile(domain::ConsumerType::full, false));
+    profileSubject.onError(std::make_exception_ptr(std::runtime_error("state failed")));
     run();
 
-    EXPECT_EQ(*member, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(*footer, *member);
-    EXPECT_EQ(*guest, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(*shown, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(member->elements, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(footer->elements, member->elements);
+    EXPECT_EQ(guest->elements, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(shown->elements, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(container.memberEntitlementViewModel()->titleKey(), "entitlements.member.title");
     EXPECT_EQ(container.guestEntitlementViewModel()->titleKey(), "entitlements.guest.title");
-    EXPECT_EQ(*memberTitle, (std::vector<std::string>{"4", "3", "3"}));
-    EXPECT_EQ(*guestTitle, (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_EQ(*guestLine, (std::vector<std::optional<std::string>>{std::nullopt, "3 free guest visits", std::nullopt,
-                                                                  std::nullopt, std::nullopt}));
-    EXPECT_TRUE(guestCardLine->empty());
+    EXPECT_EQ(memberTitle->elements, (std::vector<std::string>{"4", "3", "3"}));
+    EXPECT_EQ(guestTitle->elements, (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(guestLine->elements, (std::vector<std::optional<std::string>>{std::nullopt, "3 free guest visits",
+                                                                            std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_TRUE(guestCardLine->elements.empty());
     // The member's charge, never the guests'.
-    ASSERT_GE(info->size(), 2u);
-    EXPECT_EQ((*info)[1], "Charge per visit 25.00 USD. ");
+    ASSERT_GE(info->elements.size(), 2u);
+    EXPECT_EQ(info->elements[1], "Charge per visit 25.00 USD. ");
 }

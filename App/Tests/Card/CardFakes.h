@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/Card/CardNavigatorType.h"
+#include "App/UI/Card/CardNavigator.h"
 
 #include "Domain/Services/LoginUseCase.h"
 #include "Domain/Services/SignedInStateUseCases.h"

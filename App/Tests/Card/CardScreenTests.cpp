@@ -9,8 +9,6 @@
 #include "App/UI/Card/CardViewModel.h"
 #include "App/UI/Card/DMCBasicView.h"
 #include "App/UI/Card/DMCDetailView.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewController.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewModel.h"
 #include "PhoneUI/Testing/QRDecode.h"
 
 #include "Foundation/Clock.h"

@@ -1,22 +1,21 @@
-// The card's sides, its lines and the profile's banner as views on their own: sizes in normal and
-// compact form, colours and identifiers, the QR code read back to the member's barcode, and the
-// banner's two lines.
-#include "App/Tests/Card/CardFakes.h"
-#include "PhoneUI/Testing/QRDecode.h"
-#include "App/Tests/Support/AppTables.h"
-#include "App/Tests/Support/ViewTesting.h"
+// The card's sides and its lines as views on their own: sizes in normal and compact form, colours
+// and identifiers, and the QR code read back to the member's barcode.
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
+#include "App/Tests/Card/CardFakes.h"
+#include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/ViewTesting.h"
 #include "App/UI/Card/CardViewModel.h"
 #include "App/UI/Card/DMCBasicView.h"
 #include "App/UI/Card/DMCDetailView.h"
 #include "App/UI/Card/DMCInfoViewModel.h"
-#include "App/UI/ProfileDetails/ProfileDetailCardExpiredView.h"
-#include "App/UI/ProfileDetails/ProfileDetailViewModel.h"
+#include "PhoneUI/Testing/QRDecode.h"
 
 #include "Foundation/Region.h"
 #include "Foundation/Testing/TemporaryDirectory.h"
+
+#include "Rx/Schedulers/MainScheduler.h"
 
 #include "PhoneUI/Testing/UITest.h"
 
@@ -123,23 +122,6 @@ TEST_F(CardViewTests, TheExpiredLinkUnderlinesItsWholeHeadAndSpacesOnlyItsTail)
     }
     EXPECT_FALSE(text.attributes(23).underlineStyle.has_value());
     EXPECT_TRUE(text.attributes(23).kern.has_value());
-}
-
-TEST_F(CardViewTests, TheBannerUnderlinesOnlyItsSecondLineAndGrowsForALongText)
-{
-    auto viewModel = app::ProfileDetailViewModel::make(profileUseCase, webUseCase, nullptr);
-    const auto text = app::ProfileDetailCardExpiredView::errorLabelText();
-    ASSERT_TRUE(text.has_value());
-    const std::string first = app::localized("profileDetail.cardExpired.hasExpired");
-    EXPECT_EQ(text->string(), first + "\n" + app::localized("profileDetail.cardExpired.update"));
-    EXPECT_FALSE(text->attributes(0).underlineStyle.has_value());
-    EXPECT_FALSE(text->attributes(first.size()).underlineStyle.has_value()) << "not under the line break";
-    EXPECT_EQ(text->attributes(first.size() + 1).underlineStyle, ui::UnderlineStyle::single);
-
-    app::ProfileDetailCardExpiredView banner(viewModel);
-    // Two 22-point lines fit the least height exactly: 24 + 44 + 24.
-    EXPECT_EQ(banner.heightForWidth(358), 92);
-    EXPECT_GT(banner.heightForWidth(120), 92) << "a narrow banner wraps its text and grows";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The telephone and e-mail addresses the help screen hands to the desktop: tables of what is
 // accepted and what is refused, and the navigator handing only those to the one opener.
+#include "App/Tests/Support/ActivityRecorder.h"
 #include "App/Tests/Support/SceneRecorder.h"
 #include "App/UI/Help/ContactHandOffs.h"
 #include "App/UI/Help/HelpNavigator.h"
@@ -67,19 +68,13 @@ TEST(ContactHandOffs, OnlyOnePlainMailboxIsARecipient)
 
 namespace {
 
-struct SilentPresenter final : app::ActivityViewPresenterType {
-    using ActivityViewPresenterType::showActivityIndicator;
-    void showActivityIndicator(app::ActivityViewPresenterStyle) override {}
-    void hideActivityIndicator() override {}
-};
-
 // Nothing leaves for a refused number, a second recipient, a gone screen or a desktop without a
 // handler.
 TEST(HelpNavigatorHandOffs, OnlyCheckedAddressesReachTheOpenerAndMailOnlyWhileTheScreenExists)
 {
     auto navigator = std::make_shared<app::HelpNavigator>(std::make_shared<domain::testing::FakeServicesProvider>(),
                                                           std::make_shared<app::testing::SceneRecorder>(),
-                                                          std::make_shared<SilentPresenter>());
+                                                          std::make_shared<app::testing::ActivityRecorder>());
     ui::test::RecordingURLOpener opener;
     navigator->sendEmail("help@example.org");
     EXPECT_TRUE(opener.opened().empty()) << "no screen to present from";

@@ -1,10 +1,8 @@
-// The question lists' models: rows as delivered and a row opening its own category; the
-// questions of one category under its title.
+// The question list's model: rows as delivered and a row opening its own category.
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Tests/Help/HelpFakes.h"
 #include "App/Tests/Support/AppTables.h"
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoriesViewModel.h"
-#include "App/UI/Help/SegmentViews/FAQ/Items/FAQCategoryItemsViewModel.h"
 
 #include "Rx/Disposables/DisposeBag.h"
 
@@ -94,25 +92,6 @@ TEST(FAQCategoriesViewModel, TheErrorStandsInForAnEmptyListWhileTheRefreshHasFai
     fetch->categories.onError(std::make_exception_ptr(std::runtime_error("damaged store")));
     EXPECT_NE(german, message);
     EXPECT_EQ(shown, (Shown{std::nullopt, message, std::nullopt, message, german, std::nullopt, german}));
-}
-
-TEST(FAQCategoryItemsViewModel, TitleAndRowsComeFromTheCategoryAndItsItemsInOrder)
-{
-    rx::PublishSubject<std::vector<domain::FAQItem>> items;
-    app::FAQCategoryItemsViewModel viewModel({"CARD", "Card", 1}, items.asObservable());
-    EXPECT_EQ(viewModel.title(), "Card");
-    Titles rows;
-    rx::DisposeBag bag;
-    viewModel.items()
-        .subscribe([&](const app::FAQItemCellViewModels& cells) {
-            rows.emplace_back();
-            for (const auto& cell : cells)
-                rows.back().push_back(cell->question() + " / " + cell->answer());
-        })
-        .disposed(bag);
-    items.onNext({{"Q2", "<b>A2</b>", "CARD", 2}, {"Q1", "A1", "CARD", 1}});
-    items.onNext({});
-    EXPECT_EQ(rows, (Titles{{"Q2 / <b>A2</b>", "Q1 / A1"}, {}}));
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // The sign-in navigator: the screen it builds and keeps weakly, the activity view it asks for,
 // and web pages handed on to the application navigator exactly as the view model made them.
-#include "App/Tests/Login/LoginTesting.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
-#include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/NavigatorFakes.h"
 #include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Login/LoginViewController.h"
-
-#include "Domain/Testing/FakeServices.h"
 
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Subjects/BehaviorSubject.h"
@@ -15,29 +12,14 @@
 
 namespace {
 
-struct RecordingPresenter final : app::ActivityViewPresenterType {
-    using ActivityViewPresenterType::showActivityIndicator;
-    void showActivityIndicator(app::ActivityViewPresenterStyle style) override
-    {
-        calls.push_back(style == app::ActivityViewPresenterStyle::normal ? "show normal" : "show card");
-    }
-    void hideActivityIndicator() override { calls.push_back("hide"); }
-    std::vector<std::string> calls;
-};
-
-class LoginNavigatorTests : public ::testing::Test {
+class LoginNavigatorTests : public app::testing::NavigatorFakes {
 protected:
     std::shared_ptr<app::LoginNavigator> make(bool isSessionExpired = false)
     {
         return std::make_shared<app::LoginNavigator>(services, appNavigator, presenter, isSessionExpired, std::nullopt);
     }
 
-    app::testing::AppTables tables;
     app::testing::AnalyticsRecorder analytics;
-    std::shared_ptr<domain::testing::FakeServicesProvider> services =
-        std::make_shared<domain::testing::FakeServicesProvider>();
-    std::shared_ptr<app::testing::WebPagesRecorder> appNavigator = std::make_shared<app::testing::WebPagesRecorder>();
-    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
 };
 
 TEST_F(LoginNavigatorTests, ClosingBeforeTheScreenExistsOrAfterItIsGoneDoesNothing)
@@ -59,7 +41,7 @@ TEST_F(LoginNavigatorTests, TheActivityViewIsAskedForOncePerCallInItsNormalLook)
     navigator->showActivityIndicator();
     navigator->hideActivityIndicator();
     navigator->hideActivityIndicator();
-    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show normal", "hide", "hide"}));
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"show", "hide", "hide"}));
 }
 
 TEST_F(LoginNavigatorTests, AWebPageReachesTheApplicationNavigatorUnchanged)
@@ -69,8 +51,8 @@ TEST_F(LoginNavigatorTests, AWebPageReachesTheApplicationNavigatorUnchanged)
     navigator->navigateToWebView(app::WebViewConfigs(*foundation::URL::fromString("https://pages.test/join"),
                                                      *foundation::URL::fromString("https://pages.test/dashboard"),
                                                      success, app::ScreenEvent::Screen::join));
-    ASSERT_EQ(appNavigator->scenes.size(), 1u);
-    const auto* scene = appNavigator->scenes[0].as<app::Scene::WebView>();
+    ASSERT_EQ(appNavigator->shown.size(), 1u);
+    const auto* scene = appNavigator->shown[0].as<app::Scene::WebView>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->configs.url().absoluteString(), "https://pages.test/join");
     EXPECT_EQ(scene->configs.cutOffURL()->absoluteString(), "https://pages.test/dashboard");

@@ -1,46 +1,29 @@
 // The sign-in screen presented over a tab's stack in a window on Qt's offscreen platform, over the
 // fake data services, driven as a member would. Each state writes a PNG of itself.
 #include "App/Shared/Extensions/Localized.h"
-#include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/Shared/UI/Styles/Colors.h"
-#include "App/Tests/Login/LoginTesting.h"
 #include "App/Tests/Navigator/Entities.h"
-#include "App/Tests/Support/AnalyticsRecorder.h"
-#include "App/Tests/Support/AppTables.h"
-#include "App/Tests/Support/ViewTesting.h"
+#include "App/Tests/Support/ActivityRecorder.h"
+#include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Login/LoginViewController.h"
 
-#include "Domain/Testing/FakeServices.h"
-
-#include "PhoneUI/Animation/Animation.h"
-#include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Services/Keyboard.h"
-#include "PhoneUI/Testing/UITest.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
-#include <filesystem>
-
 namespace {
 
 using namespace app::testing;
 
-struct CountingPresenter final : app::ActivityViewPresenterType {
-    using ActivityViewPresenterType::showActivityIndicator;
-    void showActivityIndicator(app::ActivityViewPresenterStyle) override { ++shown; }
-    void hideActivityIndicator() override { --shown; }
-    int shown = 0;
-};
-
-class LoginScreenTests : public ui::test::UITest {
+class LoginScreenTests : public ScreenFixture {
 protected:
     void SetUp() override
     {
-        ui::test::UITest::SetUp();
+        ScreenFixture::SetUp();
         // The member's data step and the end of the sign-in answer at once; the state follows.
         services->update->onUpdate = [](const domain::UpdateDetails&) {
             return rx::Observable<domain::UpdateState>::just(
@@ -51,32 +34,20 @@ protected:
             return rx::Observable<rx::Unit>::just(rx::Unit());
         };
     }
-    void TearDown() override
-    {
-        tab.reset();
-        ui::Animation::finishAll();
-        window.reset();
-        ui::test::UITest::TearDown();
-    }
 
     // Presents the screen over a tab's stack, as the application navigator does.
     app::LoginViewController& present(bool isSessionExpired)
     {
-        window = std::make_unique<ui::Window>();
-        tab = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-        window->setRootViewController(tab);
-        window->makeKeyAndVisible();
         navigator =
             std::make_shared<app::LoginNavigator>(services, appNavigator, presenter, isSessionExpired, std::nullopt);
         auto controller = navigator->start();
         screen = std::dynamic_pointer_cast<app::LoginViewController>(controller);
-        tab->present(std::make_shared<app::AppNavigationController>(controller), true);
-        settle();
+        ScreenFixture::present(controller);
         return *screen.lock();
     }
     ui::TextField& field(const std::string& identifier)
     {
-        auto* found = ui::test::findView<ui::TextField>(identifier, window.get());
+        auto* found = find<ui::TextField>(identifier);
         EXPECT_NE(found, nullptr) << identifier;
         return *found;
     }
@@ -86,23 +57,11 @@ protected:
         ui::test::typeText(&field(identifier), text);
         settle();
     }
-    void screenshot(const std::string& name)
-    {
-        std::filesystem::create_directories(VELTORA_SCREENSHOT_DIR);
-        EXPECT_TRUE(ui::test::writePNG(window.get(), std::string(VELTORA_SCREENSHOT_DIR) + "/" + name + ".png"));
-    }
     QRect inWindow(QWidget& view) { return QRect(view.mapTo(window.get(), QPoint(0, 0)), view.size()); }
 
-    AppTables tables;
-    AnalyticsRecorder analytics;
-    std::shared_ptr<domain::testing::FakeServicesProvider> services =
-        std::make_shared<domain::testing::FakeServicesProvider>();
-    std::shared_ptr<app::testing::WebPagesRecorder> appNavigator = std::make_shared<app::testing::WebPagesRecorder>();
-    std::shared_ptr<CountingPresenter> presenter = std::make_shared<CountingPresenter>();
+    std::shared_ptr<ActivityRecorder> presenter = std::make_shared<ActivityRecorder>();
     std::shared_ptr<app::LoginNavigator> navigator;
     std::weak_ptr<app::LoginViewController> screen;
-    std::unique_ptr<ui::Window> window;
-    std::shared_ptr<ui::NavigationController> tab;
 };
 
 TEST_F(LoginScreenTests, AnEmptyScreenLaysOutItsFormUnderTheCloseButton)
@@ -182,7 +141,7 @@ TEST_F(LoginScreenTests, AWrongPasswordShowsItsTextAndMarksBothFields)
     EXPECT_EQ(form.errorMessageLabel().attributedText()->string(), app::localized("login.invalid.credentials.error"));
     EXPECT_GT(form.frames(form.width()).forgot.top(), forgotTop + 16) << "the rows below make room";
     EXPECT_TRUE(field("LoginPasswordTextField").isEnabled());
-    EXPECT_EQ(presenter->shown, 0);
+    EXPECT_EQ(presenter->shown(), 0);
     EXPECT_FALSE(screen.expired()) << "the screen stays for another try";
     screenshot("login_error");
 }
@@ -197,8 +156,8 @@ TEST_F(LoginScreenTests, SigningInClosesTheScreenAndLetsGoOfIt)
     type("LoginPasswordTextField", "Lounge-Demo-2024!");
     ui::test::tap(&controller.loginView().loginButton());
     settle();
-    EXPECT_EQ(tab->presentedViewController(), nullptr) << "closed";
-    EXPECT_EQ(presenter->shown, 0);
+    EXPECT_EQ(stack().presentedViewController(), nullptr) << "closed";
+    EXPECT_EQ(presenter->shown(), 0);
     EXPECT_TRUE(services->authentication->state.value().userProfile().has_value()) << "the account changed";
     EXPECT_TRUE(screen.expired()) << "nothing keeps the screen, its model or what was typed";
     EXPECT_EQ(analytics.events().back(), "login:successful=logged-in");
@@ -216,7 +175,7 @@ TEST_F(LoginScreenTests, AnExpiredSessionShowsItsNoteAndClosingSignsOut)
     ui::test::tap(&controller.closeButton());
     settle();
     EXPECT_EQ(services->log->count("auth.logout"), 1u);
-    EXPECT_EQ(tab->presentedViewController(), nullptr);
+    EXPECT_EQ(stack().presentedViewController(), nullptr);
 }
 
 TEST_F(LoginScreenTests, TheFormScrollsAboveTheKeyboard)
@@ -243,14 +202,14 @@ TEST_F(LoginScreenTests, TheLinksOpenTheirPagesAndACompletedRegistrationShowsIts
     ui::test::tap(&form.footerView().joinView().button());
     settle();
     std::vector<std::string> opened;
-    for (const auto& page : appNavigator->pages)
+    for (const auto& page : appNavigator->pages())
         opened.push_back(page.url().absoluteString());
     EXPECT_EQ(opened, (std::vector<std::string>{"https://pages.test/forgotLoginDetials", "https://pages.test/register",
                                                 "https://pages.test/join"}));
-    ASSERT_EQ(appNavigator->pages.size(), 3u);
+    ASSERT_EQ(appNavigator->pages().size(), 3u);
     EXPECT_EQ(form.shownNote(), nullptr);
 
-    appNavigator->pages[2].successPublisher()->onNext(true);
+    appNavigator->pages()[2].successPublisher()->onNext(true);
     settle();
     auto* note = form.shownNote();
     ASSERT_NE(note, nullptr);

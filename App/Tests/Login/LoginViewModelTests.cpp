@@ -8,6 +8,7 @@
 #include "App/UI/Login/LoginViewModel.h"
 
 #include "Domain/Services/AuthenticationService.h"
+#include "Domain/Testing/FakeUserProfileUseCase.h"
 
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Subjects/BehaviorSubject.h"
@@ -49,18 +50,13 @@ struct FakeLoginUseCase final : domain::LoginUseCaseType {
     };
 };
 
-struct FakeProfileUseCase final : domain::UserProfileUseCaseType {
-    rx::Observable<std::optional<domain::UserProfile>> profile() const override
-    {
-        return rx::Observable<std::optional<domain::UserProfile>>::never();
-    }
-    rx::Observable<std::optional<std::string>> username() const override
-    {
-        return rx::Observable<std::optional<std::string>>::just(storedUsername);
-    }
-    rx::Observable<bool> userHasDMC() const override { return rx::Observable<bool>::never(); }
-    std::optional<std::string> storedUsername;
-};
+// The member's profile use case with `stored` as the user name kept on the device.
+std::shared_ptr<domain::testing::FakeUserProfileUseCase> storing(std::optional<std::string> stored)
+{
+    auto useCase = std::make_shared<domain::testing::FakeUserProfileUseCase>();
+    useCase->usernames = rx::Observable<std::optional<std::string>>::just(std::move(stored));
+    return useCase;
+}
 
 // Each page at https://pages.test/<page>; a page named in `failing` has no address.
 struct FakeWebViewUseCase final : domain::WebViewUseCaseType {
@@ -139,7 +135,7 @@ protected:
     rx::SharingScheduler::Mock mock{scheduler};
     std::shared_ptr<Log> log = std::make_shared<Log>();
     std::shared_ptr<FakeLoginUseCase> loginUseCase = std::make_shared<FakeLoginUseCase>(log);
-    std::shared_ptr<FakeProfileUseCase> profileUseCase = std::make_shared<FakeProfileUseCase>();
+    std::shared_ptr<domain::testing::FakeUserProfileUseCase> profileUseCase = storing(std::nullopt);
     std::shared_ptr<FakeWebViewUseCase> webViewUseCase = std::make_shared<FakeWebViewUseCase>();
     std::shared_ptr<RecordingLoginNavigator> navigator = std::make_shared<RecordingLoginNavigator>(log);
     rx::BehaviorSubject<OptionalText> username{std::string()};
@@ -366,7 +362,7 @@ TEST_F(LoginViewModelTests, APasswordFocusIsAskedForOncePerDecisionWhenAUserName
     const std::vector<std::pair<std::optional<std::string>, int>> cases{{"ada", 2}, {"", 2}, {std::nullopt, 0}};
     for (const auto& [stored, requests] : cases) {
         SCOPED_TRACE(stored.value_or("none"));
-        profileUseCase->storedUsername = stored;
+        profileUseCase = storing(stored);
         make();
         viewModel->determinePasswordFieldFocus();
         viewModel->determinePasswordFieldFocus();
@@ -376,7 +372,7 @@ TEST_F(LoginViewModelTests, APasswordFocusIsAskedForOncePerDecisionWhenAUserName
 
 TEST_F(LoginViewModelTests, TheSplashTakesTheKeyboardAndItsEndDecidesTheFocus)
 {
-    profileUseCase->storedUsername = "ada";
+    profileUseCase = storing("ada");
     rx::PublishSubject<app::LoadingViewState> splash;
     make(false, splash.asObservable());
     splash.onNext(app::LoadingViewState::didAppear);

@@ -8,6 +8,7 @@
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Operators/CatchError.h"
 #include "Rx/Subjects/PublishSubject.h"
+#include "Rx/Testing/Recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +17,22 @@
 #include <vector>
 
 namespace {
-// What a stream delivered, in order: each value, then "error" or "end".
-template <class T>
-struct Recording {
-    std::vector<T> values;
-    std::vector<std::string> ends;
-};
-
+// What `source` delivers until `bag` ends.
 template <class Source>
 auto record(const Source& source, rx::DisposeBag& bag)
 {
-    using T = typename Source::Element;
-    auto recording = std::make_shared<Recording<T>>();
-    source.asObservable()
-        .subscribe([recording](const T& value) { recording->values.push_back(value); },
-                   [recording](std::exception_ptr) { recording->ends.push_back("error"); },
-                   [recording] { recording->ends.push_back("end"); })
-        .disposed(bag);
+    auto recording = rx::testing::record(source.asObservable());
+    recording->subscription.disposed(bag);
     return recording;
+}
+
+// How the recorded stream ended: "error", "end", or not yet.
+template <class T>
+std::vector<std::string> ends(const rx::testing::Recording<T>& recording)
+{
+    if (recording.error)
+        return {"error"};
+    return recording.completed ? std::vector<std::string>{"end"} : std::vector<std::string>{};
 }
 
 std::exception_ptr failure() { return std::make_exception_ptr(std::runtime_error("source failed")); }
@@ -53,18 +52,18 @@ TEST(StyledTextStreamTests, EachTextIsStyledAndFailuresFollowTheForm)
 
     const auto expected = app::styled("abc", app::TextType::bodySmall);
     ASSERT_TRUE(expected);
-    EXPECT_EQ(plain->values, std::vector<app::StyledText>{expected});
-    EXPECT_EQ(plain->ends, std::vector<std::string>{"error"});
-    EXPECT_EQ(spaced->values, std::vector<app::StyledText>{app::lineHeightStyle("abc", app::TextType::bodySmall)});
-    EXPECT_EQ(spaced->ends, std::vector<std::string>{"error"});
+    EXPECT_EQ(plain->elements, std::vector<app::StyledText>{expected});
+    EXPECT_EQ(ends(*plain), std::vector<std::string>{"error"});
+    EXPECT_EQ(spaced->elements, std::vector<app::StyledText>{app::lineHeightStyle("abc", app::TextType::bodySmall)});
+    EXPECT_EQ(ends(*spaced), std::vector<std::string>{"error"});
 
     // The main-thread forms: one empty value in place of the failure, then the end.
-    EXPECT_EQ(driven->values, (std::vector<app::StyledText>{expected, std::nullopt}));
-    EXPECT_EQ(driven->ends, std::vector<std::string>{"end"});
-    ASSERT_EQ(underlined->values.size(), 2u);
-    EXPECT_EQ(underlined->values[0], app::underlineStyled("abc", app::TextType::bodySmall));
-    EXPECT_EQ(underlined->values[1], std::nullopt);
-    EXPECT_EQ(underlined->ends, std::vector<std::string>{"end"});
+    EXPECT_EQ(driven->elements, (std::vector<app::StyledText>{expected, std::nullopt}));
+    EXPECT_EQ(ends(*driven), std::vector<std::string>{"end"});
+    ASSERT_EQ(underlined->elements.size(), 2u);
+    EXPECT_EQ(underlined->elements[0], app::underlineStyled("abc", app::TextType::bodySmall));
+    EXPECT_EQ(underlined->elements[1], std::nullopt);
+    EXPECT_EQ(ends(*underlined), std::vector<std::string>{"end"});
 }
 
 namespace {
@@ -97,14 +96,14 @@ TEST_F(LocalizedStreamTests, TextsFollowEveryChangeOfLanguage)
     tables->setCurrentLanguage("fr");  // told again: the text comes again
 
     const std::vector<std::string> expected{"View all", "Tout voir", "Tout voir"};
-    EXPECT_EQ(stream->values, expected);
-    EXPECT_EQ(driven->values, expected);
-    EXPECT_EQ(upper->values, (std::vector<std::string>{"VIEW ALL", "TOUT VOIR", "TOUT VOIR"}));
-    EXPECT_TRUE(stream->ends.empty());
+    EXPECT_EQ(stream->elements, expected);
+    EXPECT_EQ(driven->elements, expected);
+    EXPECT_EQ(upper->elements, (std::vector<std::string>{"VIEW ALL", "TOUT VOIR", "TOUT VOIR"}));
+    EXPECT_TRUE(ends(*stream).empty());
 
     bag = rx::DisposeBag();
     tables->setCurrentLanguage("en");
-    EXPECT_EQ(stream->values.size(), 3u);  // disposed: no longer listening
+    EXPECT_EQ(stream->elements.size(), 3u);  // disposed: no longer listening
 }
 
 TEST(StreamHelperTests, UppercasingNegationAndApply)
@@ -117,10 +116,10 @@ TEST(StreamHelperTests, UppercasingNegationAndApply)
     texts.onNext("Abc");
     texts.onNext("straße");
     texts.onError(failure());
-    EXPECT_EQ(upper->values, (std::vector<std::string>{"ABC", "ABC", "STRASSE"}));
-    EXPECT_EQ(upper->ends, std::vector<std::string>{"error"});
-    EXPECT_EQ(upperDriven->values, (std::vector<std::string>{"ABC", "ABC", "STRASSE", ""}));
-    EXPECT_EQ(upperDriven->ends, std::vector<std::string>{"end"});
+    EXPECT_EQ(upper->elements, (std::vector<std::string>{"ABC", "ABC", "STRASSE"}));
+    EXPECT_EQ(ends(*upper), std::vector<std::string>{"error"});
+    EXPECT_EQ(upperDriven->elements, (std::vector<std::string>{"ABC", "ABC", "STRASSE", ""}));
+    EXPECT_EQ(ends(*upperDriven), std::vector<std::string>{"end"});
 
     rx::PublishSubject<bool> flags;
     const auto negated = record(app::negated(flags.asObservable()), bag);
@@ -129,9 +128,9 @@ TEST(StreamHelperTests, UppercasingNegationAndApply)
     for (bool flag : {true, false, true})
         flags.onNext(flag);
     flags.onError(failure());
-    EXPECT_EQ(negated->values, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(negated->ends, std::vector<std::string>{"error"});
-    EXPECT_EQ(negatedDriven->values, (std::vector<bool>{false, true, false, true}));
-    EXPECT_EQ(applied->values, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(applied->ends, std::vector<std::string>{"error"});
+    EXPECT_EQ(negated->elements, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(ends(*negated), std::vector<std::string>{"error"});
+    EXPECT_EQ(negatedDriven->elements, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(applied->elements, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(ends(*applied), std::vector<std::string>{"error"});
 }

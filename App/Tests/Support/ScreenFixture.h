@@ -99,6 +99,16 @@ protected:
     }
     ui::NavigationController& stack() { return *current; }
 
+    // Presents `screen` in an app stack of its own over the stack shown, as the app presents
+    // sign-in and web pages; a tab's empty screen is shown first when nothing is.
+    void present(std::shared_ptr<ui::ViewController> screen)
+    {
+        if (!current)
+            show(std::make_shared<ui::ViewController>());
+        current->present(std::make_shared<AppNavigationController>(std::move(screen)), true);
+        settle();
+    }
+
     // The first view named `identifier` in this test's window (presented screens included);
     // screens of earlier tests that Qt has not deleted yet are never found.
     template <class T = QWidget>

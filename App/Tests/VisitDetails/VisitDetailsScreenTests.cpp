@@ -3,8 +3,8 @@
 // Writes visit_details.png.
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Tests/Support/BundledMember.h"
 #include "App/Tests/Support/ScreenFixture.h"
-#include "App/Tests/VisitHistory/BundledMember.h"
 #include "App/UI/VisitDetails/VisitDetailsNavigator.h"
 #include "App/UI/VisitDetails/VisitDetailsViewController.h"
 

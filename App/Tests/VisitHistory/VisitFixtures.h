@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/UI/VisitHistory/VisitHistoryNavigatorType.h"
+#include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 
-#include "Domain/UseCase/UserProfileUseCase.h"
+#include "Domain/Testing/FakeUserProfileUseCase.h"
 #include "Domain/UseCase/VisitHistoryUseCase.h"
 
 #include "Foundation/Calendar.h"
@@ -20,6 +20,8 @@
 #include <vector>
 
 namespace app::testing {
+
+using domain::testing::FakeUserProfileUseCase;
 
 // Visits and their display items, with dates written as UTC calendar fields.
 inline foundation::Date utc(int year, int month, int day, int hour = 12, int minute = 0)
@@ -91,18 +93,6 @@ struct FakeVisitHistoryUseCase final : domain::VisitHistoryUseCaseType {
     std::map<std::string, rx::Observable<domain::VisitHistoryItem>> items;
     std::vector<std::string> requested;
     rx::Completable updates = rx::Completable::never();
-};
-
-struct FakeUserProfileUseCase final : domain::UserProfileUseCaseType {
-    rx::Observable<std::optional<domain::UserProfile>> profile() const override { return profiles; }
-    rx::Observable<std::optional<std::string>> username() const override
-    {
-        return rx::Observable<std::optional<std::string>>::never();
-    }
-    rx::Observable<bool> userHasDMC() const override { return rx::Observable<bool>::never(); }
-
-    rx::Observable<std::optional<domain::UserProfile>> profiles =
-        rx::Observable<std::optional<domain::UserProfile>>::never();
 };
 
 // Records what the screen model asks of its navigator.

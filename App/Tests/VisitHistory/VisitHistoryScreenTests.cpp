@@ -2,15 +2,16 @@
 // rows of the newest year, a refresh on every appearance, a tap to the details, and an update that
 // keeps the rows it does not change. Writes visit_history.png and visit_history_scrolled.png.
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
-#include "App/Tests/Support/ScreenFixture.h"
 #include "App/Shared/UI/Styles/DataAssets.h"
-#include "App/Tests/VisitHistory/BundledMember.h"
+#include "App/Tests/Support/ActivityRecorder.h"
+#include "App/Tests/Support/BundledMember.h"
+#include "App/Tests/Support/ScreenFixture.h"
 #include "App/Tests/VisitHistory/VisitFixtures.h"
+#include "App/UI/Navigator/Scene.h"
 #include "App/UI/VisitHistory/VisitHistoryCell.h"
 #include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 #include "App/UI/VisitHistory/VisitHistorySectionHeaderView.h"
 #include "App/UI/VisitHistory/VisitHistoryViewController.h"
-#include "App/UI/Navigator/Scene.h"
 
 #include "Domain/Testing/FakeServices.h"
 
@@ -28,14 +29,6 @@
 namespace {
 
 using namespace app::testing;
-
-// Records the activity indicator's shows and hides.
-struct RecordingActivityPresenter final : app::ActivityViewPresenterType {
-    using ActivityViewPresenterType::showActivityIndicator;
-    void showActivityIndicator(app::ActivityViewPresenterStyle) override { calls.push_back("show"); }
-    void hideActivityIndicator() override { calls.push_back("hide"); }
-    std::vector<std::string> calls;
-};
 
 class VisitHistoryScreenTests : public ScreenFixture {
 protected:
@@ -65,7 +58,7 @@ protected:
     }
 
     foundation::ScopedRegion device{foundation::Region{"en_GB", "Europe/London"}};
-    std::shared_ptr<RecordingActivityPresenter> presenter = std::make_shared<RecordingActivityPresenter>();
+    std::shared_ptr<ActivityRecorder> presenter = std::make_shared<ActivityRecorder>();
     std::shared_ptr<app::VisitHistoryNavigator> navigator;
 };
 

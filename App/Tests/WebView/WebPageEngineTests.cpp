@@ -2,6 +2,7 @@
 // the configured addresses as the app serves them: the cut-off of a web flow, a missing page, an
 // address of another scheme and a load replaced by a newer one.
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/WebNavigatorRecorder.h"
 #include "App/UI/WebView/WebViewViewController.h"
 #include "App/UI/WebView/WebViewViewModel.h"
 
@@ -10,26 +11,12 @@
 #include "PhoneUI/Testing/UITest.h"
 #include "PhoneUI/Web/BundledSites.h"
 
-#include "Rx/Traits/Single.h"
-
 #include <QTest>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct UnusedWebViewUseCase final : domain::WebViewUseCaseType {
-    rx::Single<foundation::URL> url(domain::URLType) override { return rx::Single<foundation::URL>::never(); }
-};
-
-struct RecordingWebNavigator final : app::WebViewNavigatorType {
-    std::shared_ptr<ui::ViewController> start() override { return nullptr; }
-    void showActivityIndicator() override { ++shown; }
-    void hideActivityIndicator() override { ++hidden; }
-    int shown = 0;
-    int hidden = 0;
-};
 
 foundation::URL url(const std::string& text) { return *foundation::URL::fromString(text); }
 
@@ -54,7 +41,8 @@ protected:
     void open(app::WebViewConfigs configs)
     {
         controller = app::WebViewViewController::make(
-            std::make_shared<app::WebViewViewModel>(std::make_shared<UnusedWebViewUseCase>(), std::move(configs)),
+            std::make_shared<app::WebViewViewModel>(std::make_shared<app::testing::UnusedWebViewUseCase>(),
+                                                    std::move(configs)),
             navigator);
         root->present(std::make_shared<ui::NavigationController>(controller), false);
     }
@@ -75,7 +63,8 @@ protected:
     app::testing::AppTables tables;
     ui::Window window;
     std::shared_ptr<ui::ViewController> root = std::make_shared<ui::ViewController>();
-    std::shared_ptr<RecordingWebNavigator> navigator = std::make_shared<RecordingWebNavigator>();
+    std::shared_ptr<app::testing::WebNavigatorRecorder> navigator =
+        std::make_shared<app::testing::WebNavigatorRecorder>();
     std::shared_ptr<app::WebViewViewController> controller;
 };
 
@@ -88,8 +77,8 @@ TEST_F(WebPageEngineTests, AFlowThatReachesItsCutOffTellsTheSubjectAndCloses)
                              url("https://www.veltora.example/en/account/dashboard"), completed, std::nullopt));
     ASSERT_TRUE(waitForTitle("Join the programme"));
     EXPECT_TRUE(controller->noInternetView().isHidden());
-    EXPECT_EQ(navigator->shown, 1);
-    EXPECT_EQ(navigator->hidden, 1);
+    EXPECT_EQ(navigator->times("show"), 1);
+    EXPECT_EQ(navigator->times("hide"), 1);
     QTest::qWait(500);  // the engine paints a moment after the load ends
     ui::test::writePNG(&window, std::string(VELTORA_SCREENSHOT_DIR) + "/web_page_join.png");
 
@@ -97,7 +86,7 @@ TEST_F(WebPageEngineTests, AFlowThatReachesItsCutOffTellsTheSubjectAndCloses)
         QStringLiteral("document.getElementById('f0').value = 'Ada'; document.getElementById('submit').click();"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return root->presentedViewController() == nullptr; }, 30000));
     EXPECT_EQ(told, std::vector<bool>{true});
-    EXPECT_EQ(navigator->hidden, 2) << "the indicator goes once the screen is closed";
+    EXPECT_EQ(navigator->times("hide"), 2) << "the indicator goes once the screen is closed";
     subscription.dispose();
 }
 

@@ -1,13 +1,12 @@
 // The web page screen in the app's window on Qt's offscreen platform, over a web view whose
 // engine never starts: the test plays the engine's part through the navigation callbacks.
 #include "App/Tests/Support/ScreenFixture.h"
+#include "App/Tests/Support/WebNavigatorRecorder.h"
 #include "App/UI/WebView/WebViewNavigator.h"
 #include "App/UI/WebView/WebViewViewController.h"
 #include "App/UI/WebView/WebViewViewModel.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
-
-#include "Rx/Traits/Single.h"
 
 #include <gtest/gtest.h>
 
@@ -38,17 +37,6 @@ protected:
     void showEvent(QShowEvent* event) override { ui::View::showEvent(event); }
 };
 
-struct ScreenUnusedWebViewUseCase final : domain::WebViewUseCaseType {
-    rx::Single<foundation::URL> url(domain::URLType) override { return rx::Single<foundation::URL>::never(); }
-};
-
-struct RecordingWebNavigator final : app::WebViewNavigatorType {
-    std::shared_ptr<ui::ViewController> start() override { return nullptr; }
-    void showActivityIndicator() override { calls.push_back("show"); }
-    void hideActivityIndicator() override { calls.push_back("hide"); }
-    std::vector<std::string> calls;
-};
-
 foundation::URL address(const char* text) { return *foundation::URL::fromString(text); }
 
 // Whether the process has mapped the web engine's library.
@@ -69,21 +57,20 @@ protected:
     void open(app::WebViewConfigs configs)
     {
         controller = app::WebViewViewController::make(
-            std::make_shared<app::WebViewViewModel>(std::make_shared<ScreenUnusedWebViewUseCase>(), std::move(configs)),
+            std::make_shared<app::WebViewViewModel>(std::make_shared<app::testing::UnusedWebViewUseCase>(),
+                                                    std::move(configs)),
             navigator, [this] { return webView = new FakeWebView; });
-        show(presenter);
-        presenter->present(std::make_shared<app::AppNavigationController>(controller), true);
-        settle();
+        present(controller);
     }
-    bool isPresented() const { return presenter->presentedViewController() != nullptr; }
+    bool isPresented() const { return current->presentedViewController() != nullptr; }
     std::optional<std::string> title() const
     {
         const auto& text = controller->titleLabel().attributedText();
         return text ? std::optional(text->string()) : std::nullopt;
     }
 
-    std::shared_ptr<ui::ViewController> presenter = std::make_shared<ui::ViewController>();
-    std::shared_ptr<RecordingWebNavigator> navigator = std::make_shared<RecordingWebNavigator>();
+    std::shared_ptr<app::testing::WebNavigatorRecorder> navigator =
+        std::make_shared<app::testing::WebNavigatorRecorder>();
     std::shared_ptr<app::WebViewViewController> controller;
     FakeWebView* webView = nullptr;
 };

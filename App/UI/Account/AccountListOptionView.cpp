@@ -15,7 +15,7 @@ AccountListOptionView::AccountListOptionView(std::shared_ptr<AccountListOptionVi
 {
     setBackgroundColor(ui::Color::clear());
     setupSubviews();
-    bindToVewModel();
+    bindToViewModel();
     tapGesture_ = new AccountListOptionPressRecognizer(this, &tapDelegate_);
     tapGesture_->addAction(
         ui::weakly(this, [](AccountListOptionView& self, ui::GestureRecognizer&) { self.pressChanged(); }));
@@ -61,24 +61,24 @@ void AccountListOptionView::setupSubviews()
 
 int AccountListOptionView::contentHeight(int) const
 {
-    return int(2 * Metrics::labelTopBottomMargin) + titleLabel_->sizeHint().height();
+    return int(2 * LayoutMetrics::labelTopBottomMargin) + titleLabel_->sizeHint().height();
 }
 
 void AccountListOptionView::placeSubviews(int width)
 {
-    const int margin = int(Metrics::leftRightMargin);
-    const int arrowSize = int(Metrics::imageDimension);
+    const int margin = int(LayoutMetrics::leftRightMargin);
+    const int arrowSize = int(LayoutMetrics::imageDimension);
     const int arrowLeft = width - margin - arrowSize;
-    arrowImageView().setGeometry(arrowLeft, int(Metrics::imageTopBottomMargin), arrowSize, arrowSize);
+    arrowImageView().setGeometry(arrowLeft, int(LayoutMetrics::imageTopBottomMargin), arrowSize, arrowSize);
     // A hidden arrow keeps its place: the title always ends at the arrow's left edge.
-    titleLabel().setGeometry(margin, int(Metrics::labelTopBottomMargin), std::max(0, arrowLeft - margin),
+    titleLabel().setGeometry(margin, int(LayoutMetrics::labelTopBottomMargin), std::max(0, arrowLeft - margin),
                              titleLabel().sizeHint().height());
-    const int inset = int(Metrics::seperatorInset);
-    const int lineHeight = int(Metrics::separatorHeight);
+    const int inset = int(LayoutMetrics::separatorInset);
+    const int lineHeight = int(LayoutMetrics::separatorHeight);
     lineSeparatorView().setGeometry(inset, height() - lineHeight, std::max(0, width - inset), lineHeight);
 }
 
-void AccountListOptionView::bindToVewModel()
+void AccountListOptionView::bindToViewModel()
 {
     arrowImageView().setHidden(!viewModel_->showArrow());
     viewModel_->title()

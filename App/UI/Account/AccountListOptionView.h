@@ -15,12 +15,12 @@ namespace app {
 // its bottom. Releasing a press inside it runs its action; there is no pressed look.
 class AccountListOptionView final : public SelfSizingView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double leftRightMargin = 24;
         static constexpr double labelTopBottomMargin = 16;
         static constexpr double imageTopBottomMargin = 15;
         static constexpr double imageDimension = 24;
-        static constexpr double seperatorInset = 24;
+        static constexpr double separatorInset = 24;
         static constexpr double separatorHeight = 1;
     };
 
@@ -40,7 +40,7 @@ private:
     ui::ImageView& arrowImageView();
     ui::View& lineSeparatorView();
     void setupSubviews();
-    void bindToVewModel();
+    void bindToViewModel();
     void pressChanged();
 
     std::shared_ptr<AccountListOptionViewModelType> viewModel_;

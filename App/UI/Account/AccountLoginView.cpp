@@ -58,24 +58,25 @@ void AccountLoginView::setupSubviews()
 
 int AccountLoginView::contentHeight(int width) const
 {
-    const int messageWidth = std::max(0, width - int(2 * Metrics::contentLeftRightMargin));
-    return int(Metrics::topMargin + Metrics::imageDimension + Metrics::imageBottomMargin) +
+    const int messageWidth = std::max(0, width - int(2 * LayoutMetrics::contentLeftRightMargin));
+    return int(LayoutMetrics::topMargin + LayoutMetrics::imageDimension + LayoutMetrics::imageBottomMargin) +
            loginMessageLabel_->heightForWidth(messageWidth) +
-           int(Metrics::loginMessageBottomMargin + Metrics::buttonHeight + Metrics::bottomMargin);
+           int(LayoutMetrics::loginMessageBottomMargin + LayoutMetrics::buttonHeight + LayoutMetrics::bottomMargin);
 }
 
 void AccountLoginView::placeSubviews(int width)
 {
-    const int image = int(Metrics::imageDimension);
-    loginImageView().setGeometry((width - image) / 2, int(Metrics::topMargin), image, image);
-    const int messageLeft = int(Metrics::contentLeftRightMargin);
+    const int image = int(LayoutMetrics::imageDimension);
+    loginImageView().setGeometry((width - image) / 2, int(LayoutMetrics::topMargin), image, image);
+    const int messageLeft = int(LayoutMetrics::contentLeftRightMargin);
     const int messageWidth = std::max(0, width - 2 * messageLeft);
-    const int messageTop = int(Metrics::topMargin + Metrics::imageDimension + Metrics::imageBottomMargin);
+    const int messageTop =
+        int(LayoutMetrics::topMargin + LayoutMetrics::imageDimension + LayoutMetrics::imageBottomMargin);
     const int messageHeight = loginMessageLabel().heightForWidth(messageWidth);
     loginMessageLabel().setGeometry(messageLeft, messageTop, messageWidth, messageHeight);
-    const int buttonLeft = int(Metrics::buttonLeftRightMargin);
-    loginButton().setGeometry(buttonLeft, messageTop + messageHeight + int(Metrics::loginMessageBottomMargin),
-                              std::max(0, width - 2 * buttonLeft), int(Metrics::buttonHeight));
+    const int buttonLeft = int(LayoutMetrics::buttonLeftRightMargin);
+    loginButton().setGeometry(buttonLeft, messageTop + messageHeight + int(LayoutMetrics::loginMessageBottomMargin),
+                              std::max(0, width - 2 * buttonLeft), int(LayoutMetrics::buttonHeight));
 }
 
 void AccountLoginView::bindToViewModel()

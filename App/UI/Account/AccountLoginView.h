@@ -15,7 +15,7 @@ namespace app {
 // button that opens sign-in.
 class AccountLoginView final : public SelfSizingView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double contentLeftRightMargin = 40;
         static constexpr double topMargin = 42;
         static constexpr double bottomMargin = 40;

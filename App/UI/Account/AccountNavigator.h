@@ -1,13 +1,24 @@
 #pragma once
 
-#include "App/UI/Account/AccountNavigatorType.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ScreenNavigatorType.h"
+#include "App/UI/WebView/WebViewPresentableType.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 
 #include <memory>
 
 namespace app {
+
+// Where the account screen leads; each request is one scene for the application navigator.
+class AccountNavigatorType : public ScreenNavigatorType, public WebViewPresentableType {
+public:
+    virtual void navigateToLogin() = 0;
+    virtual void navigateToLanguageSettings() = 0;
+    virtual void navigateToVisitHistory() = 0;
+    virtual void navigateToProfileDetails() = 0;
+    void navigateToWebView(const WebViewConfigs& with) override = 0;
+};
 
 // The account tab's root, built once by the application navigator. The screen's model keeps
 // this navigator through its rows' actions; the navigator keeps the screen weakly.

@@ -77,31 +77,32 @@ void AccountProfileView::setupSubviews()
 
 int AccountProfileView::contentHeight(int width) const
 {
-    const int labelWidth = std::max(0, width - int(2 * Metrics::leftRightMargin));
-    return int(Metrics::titleMarginTop) + optionView_->heightForWidth(width) + int(Metrics::memberNameMarginTop) +
-           memberNameLabel_->heightForWidth(labelWidth) + int(Metrics::membershipNumberTitleMarginTop) +
-           membershipTitleLabel_->sizeHint().height() + int(Metrics::membershipNumberMarginTop) +
-           membershipNumberLabel_->sizeHint().height() + int(Metrics::marginBottom + Metrics::separatorHeight);
+    const int labelWidth = std::max(0, width - int(2 * LayoutMetrics::leftRightMargin));
+    return int(LayoutMetrics::titleMarginTop) + optionView_->heightForWidth(width) +
+           int(LayoutMetrics::memberNameMarginTop) + memberNameLabel_->heightForWidth(labelWidth) +
+           int(LayoutMetrics::membershipNumberTitleMarginTop) + membershipTitleLabel_->sizeHint().height() +
+           int(LayoutMetrics::membershipNumberMarginTop) + membershipNumberLabel_->sizeHint().height() +
+           int(LayoutMetrics::marginBottom + LayoutMetrics::separatorHeight);
 }
 
 void AccountProfileView::placeSubviews(int width)
 {
-    const int left = int(Metrics::leftRightMargin);
+    const int left = int(LayoutMetrics::leftRightMargin);
     const int labelWidth = std::max(0, width - 2 * left);
-    int top = int(Metrics::titleMarginTop);
+    int top = int(LayoutMetrics::titleMarginTop);
     const int rowHeight = optionView().heightForWidth(width);
     optionView().setGeometry(0, top, width, rowHeight);
-    top += rowHeight + int(Metrics::memberNameMarginTop);
+    top += rowHeight + int(LayoutMetrics::memberNameMarginTop);
     const int nameHeight = memberNameLabel().heightForWidth(labelWidth);
     memberNameLabel().setGeometry(left, top, labelWidth, nameHeight);
-    top += nameHeight + int(Metrics::membershipNumberTitleMarginTop);
+    top += nameHeight + int(LayoutMetrics::membershipNumberTitleMarginTop);
     const int captionHeight = membershipTitleLabel().sizeHint().height();
     membershipTitleLabel().setGeometry(left, top, labelWidth, captionHeight);
-    top += captionHeight + int(Metrics::membershipNumberMarginTop);
+    top += captionHeight + int(LayoutMetrics::membershipNumberMarginTop);
     const int numberHeight = membershipNumberLabel().sizeHint().height();
     membershipNumberLabel().setGeometry(left, top, labelWidth, numberHeight);
-    top += numberHeight + int(Metrics::marginBottom);
-    lineSeparatorView().setGeometry(0, top, width, int(Metrics::separatorHeight));
+    top += numberHeight + int(LayoutMetrics::marginBottom);
+    lineSeparatorView().setGeometry(0, top, width, int(LayoutMetrics::separatorHeight));
 }
 
 void AccountProfileView::bindToViewModel()

@@ -14,7 +14,7 @@ namespace app {
 // name in large type, the membership number under its caption, and a hairline at the bottom.
 class AccountProfileView final : public SelfSizingView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double titleMarginTop = 24;
         static constexpr double memberNameMarginTop = 8;
         static constexpr double membershipNumberTitleMarginTop = 8;

@@ -109,8 +109,8 @@ void AccountViewController::setupScrollView() { view()->addSubview(&scrollView()
 // inside its edges, and closes the scrollable content 24 points further down.
 void AccountViewController::setupStackView()
 {
-    const double margin = Metrics::versionLeftRightMargin;
-    const double gap = Metrics::versionTopBottomMargin;
+    const double margin = LayoutMetrics::versionLeftRightMargin;
+    const double gap = LayoutMetrics::versionTopBottomMargin;
     scrollView().setFooterView(&versionLabel(), {.top = gap, .left = margin, .bottom = gap, .right = margin});
 }
 

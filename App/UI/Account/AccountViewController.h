@@ -21,7 +21,7 @@ class AccountVisitHistoryView;
 // allocation.
 class AccountViewController final : public BaseViewController {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double versionTopBottomMargin = 24;
         static constexpr double versionLeftRightMargin = 24;
     };

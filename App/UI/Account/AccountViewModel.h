@@ -2,7 +2,7 @@
 
 #include "App/UI/Account/AccountListOptionViewModel.h"
 #include "App/UI/Account/AccountLoginViewModel.h"
-#include "App/UI/Account/AccountNavigatorType.h"
+#include "App/UI/Account/AccountNavigator.h"
 #include "App/UI/Account/AccountProfileViewModel.h"
 #include "App/UI/Account/AccountVisitHistoryViewModel.h"
 

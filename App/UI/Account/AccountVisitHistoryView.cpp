@@ -49,12 +49,12 @@ void AccountVisitHistoryView::setupSubviews()
 
 int AccountVisitHistoryView::containerGap()
 {
-    return int(Metrics::topBottomMargin - EntitlementsContainerView::Metrics::memberEntitlementsTopMargin);
+    return int(LayoutMetrics::topBottomMargin - EntitlementsContainerView::LayoutMetrics::memberEntitlementsTopMargin);
 }
 
 int AccountVisitHistoryView::contentHeight(int width) const
 {
-    int height = int(2 * Metrics::topBottomMargin) + optionView_->heightForWidth(width);
+    int height = int(2 * LayoutMetrics::topBottomMargin) + optionView_->heightForWidth(width);
     if (!entitlementsContainerView_->isHidden())
         height += containerGap() + entitlementsContainerView_->heightForWidth(width);
     return height;
@@ -62,12 +62,12 @@ int AccountVisitHistoryView::contentHeight(int width) const
 
 void AccountVisitHistoryView::placeSubviews(int width)
 {
-    const int top = int(Metrics::topBottomMargin);
+    const int top = int(LayoutMetrics::topBottomMargin);
     const int rowHeight = optionView().heightForWidth(width);
     optionView().setGeometry(0, top, width, rowHeight);
     entitlementsContainerView().setGeometry(0, top + rowHeight + containerGap(), width,
                                             entitlementsContainerView().heightForWidth(width));
-    const int lineHeight = int(Metrics::separatorHeight);
+    const int lineHeight = int(LayoutMetrics::separatorHeight);
     lineSeparatorView().setGeometry(0, height() - lineHeight, width, lineHeight);
 }
 

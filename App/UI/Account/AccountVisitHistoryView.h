@@ -13,7 +13,7 @@ namespace app {
 // not see; a hairline along the bottom.
 class AccountVisitHistoryView final : public SelfSizingView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double topBottomMargin = 16;
         static constexpr double separatorHeight = 1;
     };

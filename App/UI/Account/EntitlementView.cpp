@@ -91,8 +91,8 @@ ui::View& EntitlementView::circle()
     if (!circle_) {
         circle_ = new ui::View;
         circle_->setAccessibilityIdentifier("remaining circle");
-        circle_->layer().setCornerRadius(Metrics::circleRadius);
-        circle_->layer().setBorderWidth(Metrics::circleBorderWidth);
+        circle_->layer().setCornerRadius(LayoutMetrics::circleRadius);
+        circle_->layer().setBorderWidth(LayoutMetrics::circleBorderWidth);
         circle_->layer().setBorderColor(UIColor::with(UIColor::VT::primaryText(), UIColor::Alpha::forty));
         // The count lies above the image.
         circle_->addSubview(&infinityImageView());
@@ -187,8 +187,9 @@ void EntitlementView::setupBottomSubviews()
 // The top of the guest-visits line; an empty line takes no height.
 int EntitlementView::guestVisitsTop(int) const
 {
-    return int(Metrics::topMargin) + titleLabel_->sizeHint().height() +
-           int(Metrics::circleTopMargin + Metrics::circleWidthHeight + Metrics::remainingLabelTopMargin) +
+    return int(LayoutMetrics::topMargin) + titleLabel_->sizeHint().height() +
+           int(LayoutMetrics::circleTopMargin + LayoutMetrics::circleWidthHeight +
+               LayoutMetrics::remainingLabelTopMargin) +
            remainingLabel_->sizeHint().height() + int(guestVisitsLabelTopConstraint_);
 }
 
@@ -196,44 +197,44 @@ int EntitlementView::contentHeight(int width) const
 {
     const bool hasGuestLine = guestVisitsLabel_->attributedText().has_value();
     return guestVisitsTop(width) + (hasGuestLine ? guestVisitsLabel_->sizeHint().height() : 0) +
-           int(Metrics::guestVisitsLabelBottomMargin);
+           int(LayoutMetrics::guestVisitsLabelBottomMargin);
 }
 
 void EntitlementView::placeSubviews(int width)
 {
     const int centreX = width / 2;
-    int top = int(Metrics::topMargin);
+    int top = int(LayoutMetrics::topMargin);
     titleLabel().setGeometry(centred(titleLabel(), centreX, top, width));
-    top += titleLabel().height() + int(Metrics::circleTopMargin);
+    top += titleLabel().height() + int(LayoutMetrics::circleTopMargin);
 
-    const int diameter = int(Metrics::circleWidthHeight);
+    const int diameter = int(LayoutMetrics::circleWidthHeight);
     circle().setGeometry(centreX - diameter / 2, top, diameter, diameter);
-    const int infinityWidth = int(std::lround(Metrics::infinityWidth));
-    const int infinityHeight = int(Metrics::infinityHeight);
+    const int infinityWidth = int(std::lround(LayoutMetrics::infinityWidth));
+    const int infinityHeight = int(LayoutMetrics::infinityHeight);
     infinityImageView().setGeometry((diameter - infinityWidth) / 2, (diameter - infinityHeight) / 2, infinityWidth,
                                     infinityHeight);
     const QSize count = remainingValueLabel().sizeHint();
     remainingValueLabel().setGeometry((diameter - count.width()) / 2, (diameter - count.height()) / 2, count.width(),
                                       count.height());
-    top += diameter + int(Metrics::remainingLabelTopMargin);
+    top += diameter + int(LayoutMetrics::remainingLabelTopMargin);
 
     remainingLabel().setGeometry(centred(remainingLabel(), centreX, top, width));
     guestVisitsLabel().setGeometry(centred(guestVisitsLabel(), centreX, guestVisitsTop(width), width));
 
-    const int lineHeight = int(Metrics::dividerLineHeight);
+    const int lineHeight = int(LayoutMetrics::dividerLineHeight);
     dividerLine().setGeometry(0, height() - lineHeight, width, lineHeight);
-    const int columnWidth = int(width * Metrics::widthMultiplier);
-    const int captionBottom = height() - lineHeight - int(Metrics::usedPendingLabelsBottomMargin);
-    const int usedCentre = int(centreX / Metrics::usedLabelDivider);
-    const int pendingCentre = int(centreX * Metrics::pendingLabelMultiplier);
+    const int columnWidth = int(width * LayoutMetrics::widthMultiplier);
+    const int captionBottom = height() - lineHeight - int(LayoutMetrics::usedPendingLabelsBottomMargin);
+    const int usedCentre = int(centreX / LayoutMetrics::usedLabelDivider);
+    const int pendingCentre = int(centreX * LayoutMetrics::pendingLabelMultiplier);
     for (auto [caption, value, columnCentre] : {std::tuple{&usedLabel(), &usedValueLabel(), usedCentre},
                                                 std::tuple{&pendingLabel(), &pendingValueLabel(), pendingCentre}}) {
         const int captionHeight = caption->heightForWidth(columnWidth);
         caption->setGeometry(columnCentre - columnWidth / 2, captionBottom - captionHeight, columnWidth, captionHeight);
         const QSize valueSize = value->sizeHint();
-        value->setGeometry(centred(*value, columnCentre,
-                                   caption->y() - int(Metrics::usedPendingValueLabelsBottomMargins) - valueSize.height(),
-                                   columnWidth));
+        value->setGeometry(centred(
+            *value, columnCentre,
+            caption->y() - int(LayoutMetrics::usedPendingValueLabelsBottomMargins) - valueSize.height(), columnWidth));
     }
 }
 
@@ -252,7 +253,7 @@ void EntitlementView::bindToViewModel()
         .drive(ui::weakly(this,
                           [](EntitlementView& self, const OptionalText& text) {
                               self.guestVisitsLabelTopConstraint_ =
-                                  text && !text->empty() ? Metrics::guestVisistsLabelTopMargin : 0;
+                                  text && !text->empty() ? LayoutMetrics::guestVisitsLabelTopMargin : 0;
                               self.guestVisitsLabel().setAttributedText(text ? styled(*text, TextType::titleRegular,
                                                                                       UIColor::VT::primaryText(),
                                                                                       ui::TextAlignment::left, false)

@@ -16,7 +16,7 @@ namespace app {
 // divider along the bottom.
 class EntitlementView final : public SelfSizingView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double topMargin = 32;
         static constexpr double circleRadius = 40;
         static constexpr double circleBorderWidth = 1;
@@ -30,7 +30,7 @@ public:
         static constexpr double pendingLabelMultiplier = 1.5;
         static constexpr double usedPendingLabelsBottomMargin = 32;
         static constexpr double usedPendingValueLabelsBottomMargins = 8;
-        static constexpr double guestVisistsLabelTopMargin = 16;
+        static constexpr double guestVisitsLabelTopMargin = 16;
         static constexpr double guestVisitsLabelBottomMargin = 122;
         static constexpr double widthMultiplier = 0.5;
     };

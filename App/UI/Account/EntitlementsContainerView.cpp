@@ -37,7 +37,7 @@ EntitlementsContainerView::EntitlementsContainerView(std::shared_ptr<Entitlement
 void EntitlementsContainerView::animate(ui::View& view)
 {
     view.setAlpha(0);
-    ui::animateAlpha(view, 1, Metrics::animationDuration);
+    ui::animateAlpha(view, 1, LayoutMetrics::animationDuration);
 }
 
 ui::View& EntitlementsContainerView::memberEntitlementsContainer()
@@ -97,14 +97,14 @@ void EntitlementsContainerView::setupSubviews()
 
 int EntitlementsContainerView::contentHeight(int width) const
 {
-    const int slotWidth = std::max(0, width - int(2 * Metrics::horizontalMargin));
+    const int slotWidth = std::max(0, width - int(2 * LayoutMetrics::horizontalMargin));
     return memberEntitlementsContainer_->heightForWidth(slotWidth) +
            guestEntitlementsContainer_->heightForWidth(slotWidth) + footerContainer_->heightForWidth(slotWidth);
 }
 
 void EntitlementsContainerView::placeSubviews(int width)
 {
-    const int left = int(Metrics::horizontalMargin);
+    const int left = int(LayoutMetrics::horizontalMargin);
     const int slotWidth = std::max(0, width - 2 * left);
     int top = 0;
     for (ui::View* slot : {&memberEntitlementsContainer(), &guestEntitlementsContainer(), &footerContainer()}) {

@@ -15,7 +15,7 @@ class EntitlementsFooterView;
 // their flag's first value and kept.
 class EntitlementsContainerView final : public SelfSizingView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double horizontalMargin = 16;
         // How far the member slot rises above the view's top; the block above places the view
         // accordingly, so the member card starts level with the row above it.

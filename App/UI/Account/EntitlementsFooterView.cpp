@@ -94,7 +94,7 @@ void EntitlementsFooterView::setupSubviews()
 
 int EntitlementsFooterView::labelWidth(int width) const
 {
-    return std::max(0, width - int(Metrics::lastUpdatedLabelLeftMargin));
+    return std::max(0, width - int(LayoutMetrics::lastUpdatedLabelLeftMargin));
 }
 
 // Empty while the info line is hidden; otherwise 24 above the line.
@@ -102,34 +102,34 @@ int EntitlementsFooterView::containerHeight(int width) const
 {
     if (!visitChargeLabel_ || visitChargeLabel_->parentWidget() != visitChargeTextContainer_)
         return 0;
-    return int(Metrics::visitChargeContainerTopMargin) + visitChargeLabel_->heightForWidth(width);
+    return int(LayoutMetrics::visitChargeContainerTopMargin) + visitChargeLabel_->heightForWidth(width);
 }
 
 int EntitlementsFooterView::contentHeight(int width) const
 {
-    return int(Metrics::topMargin) + lastUpdatedLabel_->heightForWidth(labelWidth(width)) + containerHeight(width) +
-           int(Metrics::pendingVisitsTopBottomMargin) + pendingLabel_->heightForWidth(width) +
-           int(Metrics::bottomMargin);
+    return int(LayoutMetrics::topMargin) + lastUpdatedLabel_->heightForWidth(labelWidth(width)) +
+           containerHeight(width) + int(LayoutMetrics::pendingVisitsTopBottomMargin) +
+           pendingLabel_->heightForWidth(width) + int(LayoutMetrics::bottomMargin);
 }
 
 void EntitlementsFooterView::placeSubviews(int width)
 {
-    const int left = int(Metrics::lastUpdatedLabelLeftMargin);
-    int top = int(Metrics::topMargin);
+    const int left = int(LayoutMetrics::lastUpdatedLabelLeftMargin);
+    int top = int(LayoutMetrics::topMargin);
     const int lastUpdatedHeight = lastUpdatedLabel().heightForWidth(labelWidth(width));
     lastUpdatedLabel().setGeometry(left, top, labelWidth(width), lastUpdatedHeight);
     // The icon sits left of the line, centred on all of it.
-    const int icon = int(Metrics::lastUpdatedImageViewWidthHeight);
-    lastUpdatedImageView().setGeometry(left - int(Metrics::lastUpdatedImageViewRightMargin) - icon,
+    const int icon = int(LayoutMetrics::lastUpdatedImageViewWidthHeight);
+    lastUpdatedImageView().setGeometry(left - int(LayoutMetrics::lastUpdatedImageViewRightMargin) - icon,
                                        top + (lastUpdatedHeight - icon) / 2, icon, icon);
     top += lastUpdatedHeight;
     const int container = containerHeight(width);
     visitChargeTextContainer().setGeometry(0, top, width, container);
     if (container > 0) {
-        const int chargeTop = int(Metrics::visitChargeContainerTopMargin);
+        const int chargeTop = int(LayoutMetrics::visitChargeContainerTopMargin);
         visitChargeLabel().setGeometry(0, chargeTop, width, container - chargeTop);
     }
-    top += container + int(Metrics::pendingVisitsTopBottomMargin);
+    top += container + int(LayoutMetrics::pendingVisitsTopBottomMargin);
     pendingLabel().setGeometry(0, top, width, pendingLabel().heightForWidth(width));
 }
 

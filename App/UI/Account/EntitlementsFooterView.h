@@ -14,7 +14,7 @@ namespace app {
 // validity line while there is one, and a fixed note on pending visits.
 class EntitlementsFooterView final : public SelfSizingView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double topMargin = 24;
         static constexpr double lastUpdatedLabelLeftMargin = 24;
         static constexpr double lastUpdatedImageViewRightMargin = 8;

@@ -120,17 +120,17 @@ void CardViewController::viewDidLayoutSubviews()
     if (!headerView_ || !contentView_)
         return;
     const int width = view()->width();
-    const int headerHeight = int(Metrics::headerHeight);
+    const int headerHeight = int(LayoutMetrics::headerHeight);
     headerView_->setGeometry(0, 0, width, headerHeight);
     titleLabel_->setGeometry(0, 0, width, headerHeight);
     if (closeButton_) {
-        const int side = int(Metrics::closeButtonWidthHeight);
+        const int side = int(LayoutMetrics::closeButtonWidthHeight);
         closeButton_->setGeometry(0, (headerHeight - side) / 2, side, side);
     }
     // The card ends its margin above the bottom of the screen's area, so that nothing of it
     // lies under the tab bar.
-    const int margin = int(Metrics::cardMargin);
-    const int bottom = view()->height() - int(Metrics::cardBottomMargin(isCompact_));
+    const int margin = int(LayoutMetrics::cardMargin);
+    const int bottom = view()->height() - int(LayoutMetrics::cardBottomMargin(isCompact_));
     contentView_->setGeometry(margin, headerHeight, std::max(0, width - 2 * margin), std::max(0, bottom - headerHeight));
     for (ui::View* card : std::initializer_list<ui::View*>{basicView_, detailView_}) {
         if (card)
@@ -152,7 +152,7 @@ void CardViewController::flip(ui::View& from, ui::View& toView)
     setUp(toView);
     if (from.isHidden() || &from == &toView)
         return;
-    ui::transition(from, toView, Metrics::flipAnimationDuration, ui::ViewTransition::flipFromLeft);
+    ui::transition(from, toView, LayoutMetrics::flipAnimationDuration, ui::ViewTransition::flipFromLeft);
 }
 
 void CardViewController::bindToViewModel()

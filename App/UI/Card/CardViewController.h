@@ -18,7 +18,7 @@ class DMCDetailView;
 // view model names a new side. The front reports the screen; this controller reports nothing.
 class CardViewController final : public BaseViewController {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double closeButtonWidthHeight = 40;
         static constexpr double headerHeight = 48;
         static constexpr double cardMargin = 16;

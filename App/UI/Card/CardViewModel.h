@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/Card/CardNavigatorType.h"
+#include "App/UI/Card/CardNavigator.h"
 #include "App/UI/Card/CardViewModelType.h"
 #include "App/UI/Card/MembershipPassLibrary.h"
 

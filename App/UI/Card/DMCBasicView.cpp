@@ -199,31 +199,31 @@ void DMCBasicView::layoutSubviews()
 {
     const int w = width();
     const int h = height();
-    const int margin = int(Metrics::leftRightMargin);
+    const int margin = int(LayoutMetrics::leftRightMargin);
     const int rowWidth = std::max(0, w - 2 * margin);
-    logo().setGeometry(int(std::lround((w - Metrics::logoWidth) / 2)), int(Metrics::logoTopMargin),
-                       int(Metrics::logoWidth), int(Metrics::logoHeight));
-    const int nameTop = logo().geometry().bottom() + 1 + int(Metrics::memberNameTopMargin);
+    logo().setGeometry(int(std::lround((w - LayoutMetrics::logoWidth) / 2)), int(LayoutMetrics::logoTopMargin),
+                       int(LayoutMetrics::logoWidth), int(LayoutMetrics::logoHeight));
+    const int nameTop = logo().geometry().bottom() + 1 + int(LayoutMetrics::memberNameTopMargin);
     memberName().setGeometry(margin, nameTop, rowWidth, memberName().heightForWidth(rowWidth));
-    const int rowGap = int(Metrics::memberNumberTopMargin(isCompact_));
+    const int rowGap = int(LayoutMetrics::memberNumberTopMargin(isCompact_));
     const int numberTop = memberName().geometry().bottom() + 1 + rowGap;
     memberNumber().setGeometry(margin, numberTop, rowWidth, memberNumber().heightForWidth(rowWidth));
     expiredView().setGeometry(margin, memberNumber().geometry().bottom() + 1 + rowGap, rowWidth,
                               expiredView().heightForWidth(rowWidth));
 
-    const int errorHeight = int(Metrics::errorViewHeight);
+    const int errorHeight = int(LayoutMetrics::errorViewHeight);
     errorView().setGeometry(0, h - errorHeight, w, errorHeight);
     const int linkHeight = expiredLinkLabel_->heightForWidth(rowWidth);
     expiredLink_->setGeometry(margin, (errorHeight - linkHeight) / 2, rowWidth, linkHeight);
     expiredLinkLabel_->setGeometry(0, 0, rowWidth, linkHeight);
 
     const QSize walletSize = addToWallet().sizeHint();
-    addToWallet().setGeometry(int(Metrics::addToWalletLeftMargin),
-                              h - int(Metrics::addToWalletBottomMargin) - walletSize.height(), walletSize.width(),
+    addToWallet().setGeometry(int(LayoutMetrics::addToWalletLeftMargin),
+                              h - int(LayoutMetrics::addToWalletBottomMargin) - walletSize.height(), walletSize.width(),
                               walletSize.height());
-    const int flipSide = int(Metrics::flipDMCButtonDimension);
-    flipDMC().setGeometry(w - int(Metrics::flipDMCRightMargin) - flipSide,
-                          h - int(Metrics::flipDMCBottomMargin) - flipSide, flipSide, flipSide);
+    const int flipSide = int(LayoutMetrics::flipDMCButtonDimension);
+    flipDMC().setGeometry(w - int(LayoutMetrics::flipDMCRightMargin) - flipSide,
+                          h - int(LayoutMetrics::flipDMCBottomMargin) - flipSide, flipSide, flipSide);
 }
 
 }  // namespace app

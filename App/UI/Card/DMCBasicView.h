@@ -17,7 +17,7 @@ namespace app {
 // a red strip that leads to the renewal page.
 class DMCBasicView : public ui::BoundView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double leftRightMargin = 32;
         static constexpr double logoTopMargin = 24;
         static constexpr double logoWidth = 256;

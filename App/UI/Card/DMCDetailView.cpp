@@ -85,7 +85,7 @@ void DMCDetailView::setupSubviews()
 void DMCDetailView::bindToViewModel()
 {
     ui::reactive::bindAction(&flipDMC(), viewModel_->flipAction()).disposed(disposeBag_);
-    const double dimension = Metrics::qrDimension(isCompact_);
+    const double dimension = LayoutMetrics::qrDimension(isCompact_);
     // A failure shows the expired picture from then on.
     viewModel_->dmcBarCode()
         .asDriverOnErrorJustReturn(std::nullopt)
@@ -101,28 +101,29 @@ void DMCDetailView::bindToViewModel()
 void DMCDetailView::layoutSubviews()
 {
     const int w = width();
-    const int logoWidth = int(Metrics::veltoraWidth(isCompact_));
-    veltora().setGeometry((w - logoWidth) / 2, int(Metrics::topMargin), logoWidth,
-                          int(Metrics::veltoraHeight(isCompact_)));
+    const int logoWidth = int(LayoutMetrics::veltoraWidth(isCompact_));
+    veltora().setGeometry((w - logoWidth) / 2, int(LayoutMetrics::topMargin), logoWidth,
+                          int(LayoutMetrics::veltoraHeight(isCompact_)));
     const QSize headingSize = digitalDMC().sizeHint();
     digitalDMC().setGeometry((w - headingSize.width()) / 2,
-                             veltora().geometry().bottom() + 1 + int(Metrics::digitalTopMargin), headingSize.width(),
-                             headingSize.height());
-    const int qrSide = int(Metrics::qrDimension(isCompact_));
-    qrCode().setGeometry((w - qrSide) / 2, digitalDMC().geometry().bottom() + 1 + int(Metrics::qrTopMargin(isCompact_)),
-                         qrSide, qrSide);
+                             veltora().geometry().bottom() + 1 + int(LayoutMetrics::digitalTopMargin),
+                             headingSize.width(), headingSize.height());
+    const int qrSide = int(LayoutMetrics::qrDimension(isCompact_));
+    qrCode().setGeometry((w - qrSide) / 2,
+                         digitalDMC().geometry().bottom() + 1 + int(LayoutMetrics::qrTopMargin(isCompact_)), qrSide,
+                         qrSide);
 
-    const int margin = int(Metrics::leftRightMargin);
+    const int margin = int(LayoutMetrics::leftRightMargin);
     const int rowWidth = std::max(0, w - 2 * margin);
-    int top = qrCode().geometry().bottom() + 1 + int(Metrics::qrTopMargin(isCompact_));
+    int top = qrCode().geometry().bottom() + 1 + int(LayoutMetrics::qrTopMargin(isCompact_));
     for (DMCInfoView* row : {memberName_, memberNumber_, creationDate_, membershipExpiry_}) {
         const int rowHeight = row->heightForWidth(rowWidth);
         row->setGeometry(margin, top, rowWidth, rowHeight);
-        top += rowHeight + int(Metrics::infoTopMargin(isCompact_));
+        top += rowHeight + int(LayoutMetrics::infoTopMargin(isCompact_));
     }
-    const int flipSide = int(Metrics::flipDMCButtonDimension);
-    flipDMC().setGeometry(w - int(Metrics::flipDMCRightMargin) - flipSide,
-                          height() - int(Metrics::flipDMCBottomMargin) - flipSide, flipSide, flipSide);
+    const int flipSide = int(LayoutMetrics::flipDMCButtonDimension);
+    flipDMC().setGeometry(w - int(LayoutMetrics::flipDMCRightMargin) - flipSide,
+                          height() - int(LayoutMetrics::flipDMCBottomMargin) - flipSide, flipSide, flipSide);
 }
 
 }  // namespace app

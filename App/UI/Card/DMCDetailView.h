@@ -15,7 +15,7 @@ namespace app {
 // (or the expired picture in its place), four lines and the turn-over button.
 class DMCDetailView : public ui::BoundView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static double veltoraWidth(bool isCompact) { return isCompact ? 166 : 190; }
         static double veltoraHeight(bool isCompact) { return isCompact ? 14 : 16; }
         static constexpr double leftRightMargin = 32;

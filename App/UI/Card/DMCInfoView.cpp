@@ -69,7 +69,7 @@ QSize DMCInfoView::sizeHint() const
     const QSize title = titleLabel_->sizeHint();
     const QSize value = valueLabel_->sizeHint();
     return QSize(std::max(title.width(), value.width()),
-                 title.height() + int(Metrics::valueTopMargin(isCompact_)) + value.height());
+                 title.height() + int(LayoutMetrics::valueTopMargin(isCompact_)) + value.height());
 }
 
 int DMCInfoView::heightForWidth(int) const { return sizeHint().height(); }
@@ -87,7 +87,7 @@ void DMCInfoView::layoutSubviews()
 {
     const int titleHeight = titleLabel().sizeHint().height();
     titleLabel().setGeometry(0, 0, width(), titleHeight);
-    const int valueTop = titleHeight + int(Metrics::valueTopMargin(isCompact_));
+    const int valueTop = titleHeight + int(LayoutMetrics::valueTopMargin(isCompact_));
     valueLabel().setGeometry(0, valueTop, width(), std::max(0, height() - valueTop));
 }
 

@@ -12,7 +12,7 @@ namespace app {
 // One line of the membership card: a title above its value, both centred.
 class DMCInfoView : public ui::BoundView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         // A compact card puts more room between title and value, not less.
         static double valueTopMargin(bool isCompact) { return isCompact ? 6 : 4; }
     };

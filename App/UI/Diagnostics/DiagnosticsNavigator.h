@@ -1,10 +1,16 @@
 #pragma once
 
-#include "App/UI/Diagnostics/DiagnosticsNavigatorType.h"
+#include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include <memory>
 
 namespace app {
+
+class DiagnosticsNavigatorType : public ScreenNavigatorType {
+public:
+    // Closes the screen while it is still there.
+    virtual void dismissViewController() = 0;
+};
 
 // Builds the diagnostics screen each time it is asked for; the screen's view model keeps the
 // navigator, which keeps the screen weakly.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/Diagnostics/DiagnosticsNavigatorType.h"
+#include "App/UI/Diagnostics/DiagnosticsNavigator.h"
 
 #include "Rx/Action.h"
 #include "Rx/Subjects/Variable.h"

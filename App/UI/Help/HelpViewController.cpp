@@ -113,13 +113,13 @@ void HelpViewController::viewDidLayoutSubviews()
     if (!headerView_ || !contentView_)
         return;
     const int width = view()->width();
-    const int headerHeight = int(Metrics::headerViewHeight);
+    const int headerHeight = int(LayoutMetrics::headerViewHeight);
     headerView_->setGeometry(0, 0, width, headerHeight);
-    const int margin = int(Metrics::headerViewLeftRightMargin);
+    const int margin = int(LayoutMetrics::headerViewLeftRightMargin);
     const int controlHeight = segmentedControl().sizeHint().height();
     segmentedControl().setGeometry(margin, (headerHeight - controlHeight) / 2, std::max(0, width - 2 * margin),
                                    controlHeight);
-    const int separator = int(Metrics::separatorHeight);
+    const int separator = int(LayoutMetrics::separatorHeight);
     headerSeparator_->setGeometry(0, headerHeight - separator, width, separator);
     contentView_->setGeometry(0, headerHeight, width, std::max(0, view()->height() - headerHeight));
 }

@@ -17,7 +17,7 @@ class FAQCategoriesView;
 // shown. The segments are tracked as screens by the view model; the controller itself is not.
 class HelpViewController final : public BaseViewController {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double headerViewHeight = 72;
         static constexpr double headerViewLeftRightMargin = 24;
         static constexpr double separatorHeight = 1;

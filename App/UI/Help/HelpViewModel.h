@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/Help/HelpNavigatorType.h"
+#include "App/UI/Help/HelpNavigator.h"
 #include "App/UI/Help/HelpSegment.h"
 #include "App/UI/Help/SegmentViews/ContactUs/Contact/ContactType.h"
 #include "App/UI/Help/SegmentViews/ContactUs/ContactUsViewModel.h"

@@ -9,7 +9,7 @@ namespace app {
 // One prompt of the sign-in footer: a centred text with a link button under it.
 class LoginFooterItemView final : public ui::StackView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double stackViewSpacing = 4;
     };
 

@@ -67,14 +67,14 @@ QSize LoginFooterView::sizeHint() const
 
 int LoginFooterView::heightForWidth(int width) const
 {
-    return registerView_->heightForWidth(width) + int(Metrics::topMargin) + joinView_->heightForWidth(width);
+    return registerView_->heightForWidth(width) + int(LayoutMetrics::topMargin) + joinView_->heightForWidth(width);
 }
 
 void LoginFooterView::layoutSubviews()
 {
     const int registerHeight = registerView_->heightForWidth(width());
     registerView_->setGeometry(0, 0, width(), registerHeight);
-    const int joinTop = registerHeight + int(Metrics::topMargin);
+    const int joinTop = registerHeight + int(LayoutMetrics::topMargin);
     joinView_->setGeometry(0, joinTop, width(), joinView_->heightForWidth(width()));
 }
 

@@ -14,7 +14,7 @@ namespace app {
 // everybody else. A tap runs whatever command was assigned to its button.
 class LoginFooterView final : public ui::View {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double topMargin = 24;
     };
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "App/UI/Login/LoginNavigatorType.h"
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ScreenNavigatorType.h"
 #include "App/UI/Root/LoadingViewStateType.h"
+#include "App/UI/WebView/WebViewPresentableType.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 
@@ -11,6 +12,14 @@
 #include <optional>
 
 namespace app {
+
+// What the sign-in view model asks of its navigator.
+class LoginNavigatorType : public ScreenNavigatorType, public WebViewPresentableType {
+public:
+    virtual void closeLogin() = 0;
+    virtual void showActivityIndicator() = 0;
+    virtual void hideActivityIndicator() = 0;
+};
 
 // Builds the sign-in screen for one presentation of it; then closes it, covers the window while
 // a sign-in runs and opens the web pages the screen asks for. The screen's view model keeps the

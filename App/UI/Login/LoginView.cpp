@@ -161,35 +161,35 @@ void LoginView::contentDidChange()
 
 LoginView::Frames LoginView::frames(int width) const
 {
-    const int margin = int(Metrics::leftRightMargin);
+    const int margin = int(LayoutMetrics::leftRightMargin);
     const int inner = std::max(0, width - 2 * margin);
     Frames f;
     int y = 0;
     if (isNoteShown_ && sessionExpiryView_) {
-        y = int(Metrics::sessionExpiredTopMargin);
+        y = int(LayoutMetrics::sessionExpiredTopMargin);
         f.sessionExpiry = QRect(margin, y, inner, sessionExpiryView_->heightForWidth(inner));
         y = f.sessionExpiry.bottom() + 1;
     }
-    y += int(Metrics::topMargin);
+    y += int(LayoutMetrics::topMargin);
     const QSize welcome = welcomeLabel_->sizeHint();
     f.welcome = QRect(margin, y, std::min(welcome.width(), width - margin), welcome.height());
-    y += welcome.height() + int(Metrics::messageLabelTopMargin);
+    y += welcome.height() + int(LayoutMetrics::messageLabelTopMargin);
     f.message = QRect(margin, y, inner, messageLabel_->heightForWidth(inner));
-    y += f.message.height() + int(Metrics::usernameFieldTopMargin);
+    y += f.message.height() + int(LayoutMetrics::usernameFieldTopMargin);
     f.username = QRect(margin, y, inner, usernameTextField_->heightForWidth(inner));
-    y += f.username.height() + int(Metrics::passwordFieldTopMargin);
+    y += f.username.height() + int(LayoutMetrics::passwordFieldTopMargin);
     f.password = QRect(margin, y, inner, passwordTextField_->heightForWidth(inner));
-    y += f.password.height() + (errorMessage_ ? int(Metrics::errorMessageTopMargin) : 0);
+    y += f.password.height() + (errorMessage_ ? int(LayoutMetrics::errorMessageTopMargin) : 0);
     const int errorHeight = errorMessage_ && !errorMessage_->empty() ? errorMessageLabel_->heightForWidth(inner) : 0;
     f.errorMessage = QRect(margin, y, inner, errorHeight);
-    y += errorHeight + int(Metrics::forgotButtonTopMargin);
+    y += errorHeight + int(LayoutMetrics::forgotButtonTopMargin);
     const QSize forgot = forgotButton_->sizeHint();
     f.forgot = QRect(width - margin - forgot.width(), y, forgot.width(), forgot.height());
-    y += forgot.height() + int(Metrics::loginButtonTopMargin);
-    f.login = QRect(margin, y, inner, int(Metrics::loginButtonHeight));
-    y += f.login.height() + int(Metrics::footerTopMargin);
+    y += forgot.height() + int(LayoutMetrics::loginButtonTopMargin);
+    f.login = QRect(margin, y, inner, int(LayoutMetrics::loginButtonHeight));
+    y += f.login.height() + int(LayoutMetrics::footerTopMargin);
     f.footer = QRect(margin, y, inner, footerView_->heightForWidth(inner));
-    f.height = y + f.footer.height() + int(Metrics::contentBottomMargin);
+    f.height = y + f.footer.height() + int(LayoutMetrics::contentBottomMargin);
     return f;
 }
 

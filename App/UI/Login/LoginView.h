@@ -22,7 +22,7 @@ namespace app {
 // height follows from its content; the screen gives it its width.
 class LoginView final : public ui::BoundView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double leftRightMargin = 24;
         static constexpr double sessionExpiredTopMargin = 0;
         static constexpr double topMargin = 32;

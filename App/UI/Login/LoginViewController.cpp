@@ -83,10 +83,10 @@ void LoginViewController::viewDidLayoutSubviews()
         return;
     const QRectF guide = safeArea(*view());
     const int top = int(guide.top());
-    scrollView_->setGeometry(0, top + int(Metrics::scrollViewTopMargin), view()->width(),
-                             int(guide.bottom()) + 1 - top - int(Metrics::scrollViewTopMargin));
-    closeButton().setGeometry(int(Metrics::closeButtonLeftMargin), top + int(Metrics::closeButtonTopMargin),
-                              int(Metrics::closeButtonWidthHeight), int(Metrics::closeButtonWidthHeight));
+    scrollView_->setGeometry(0, top + int(LayoutMetrics::scrollViewTopMargin), view()->width(),
+                             int(guide.bottom()) + 1 - top - int(LayoutMetrics::scrollViewTopMargin));
+    closeButton().setGeometry(int(LayoutMetrics::closeButtonLeftMargin), top + int(LayoutMetrics::closeButtonTopMargin),
+                              int(LayoutMetrics::closeButtonWidthHeight), int(LayoutMetrics::closeButtonWidthHeight));
 }
 
 void LoginViewController::bindToViewModel()

@@ -18,7 +18,7 @@ namespace app {
 // lower part of the form reachable above the keyboard.
 class LoginViewController final : public BaseViewController, public RxKeyboardType {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double closeButtonTopMargin = 4;
         static constexpr double closeButtonLeftMargin = 8;
         static constexpr double closeButtonWidthHeight = 40;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/UI/Login/LoginCommand.h"
-#include "App/UI/Login/LoginNavigatorType.h"
+#include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Login/LoginTextField/LoginTextFieldViewModel.h"
 #include "App/UI/Root/LoadingViewStateType.h"
 

@@ -49,9 +49,9 @@ ui::StackView& LoungeDetailsViewController::stackView()
 ScrollColumnView& LoungeDetailsViewController::scrollView()
 {
     if (!scrollView_)
-        scrollView_ = new ScrollColumnView({.left = Metric::horizontalInset,
-                                            .bottom = Metric::scrollViewBottomOffset,
-                                            .right = Metric::horizontalInset});
+        scrollView_ = new ScrollColumnView({.left = LayoutMetrics::horizontalInset,
+                                            .bottom = LayoutMetrics::scrollViewBottomOffset,
+                                            .right = LayoutMetrics::horizontalInset});
     return *scrollView_;
 }
 

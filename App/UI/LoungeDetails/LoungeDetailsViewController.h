@@ -22,7 +22,7 @@ class LoungeTitleView;
 // lounge's name fades into the navigation bar as the picture scrolls away.
 class LoungeDetailsViewController final : public BaseViewController {
 public:
-    struct Metric {
+    struct LayoutMetrics {
         static constexpr double horizontalInset = 24;
         static constexpr double scrollViewBottomOffset = 32;
     };

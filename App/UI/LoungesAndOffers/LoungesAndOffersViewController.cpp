@@ -134,7 +134,7 @@ void LoungesAndOffersViewController::setupSubviews(std::size_t loungesCount)
         stackView().addArrangedSubview(dividerLineView_);
     }
     stackView().addArrangedSubview(&offersCategoryView());
-    spacerView().setFixedHeight(int(Metrics::spacerHeight));
+    spacerView().setFixedHeight(int(LayoutMetrics::spacerHeight));
     stackView().addArrangedSubview(&spacerView());
     viewDidLayoutSubviews();
 }

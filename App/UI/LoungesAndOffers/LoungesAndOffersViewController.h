@@ -19,7 +19,7 @@ class SeperatorView;
 // column laid out once the lounges are counted. The title fades into the bar as it scrolls.
 class LoungesAndOffersViewController final : public BaseViewController {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double spacerHeight = 32;
     };
 

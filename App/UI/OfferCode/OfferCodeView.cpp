@@ -72,7 +72,7 @@ void OfferCodeView::bindToViewModel()
     merchantNameLabel_->setAttributedText(centred(viewModel_->offerMerchantName(), TextType::headingPrimary));
     offerCodeLabel_->setAttributedText(centred(viewModel_->offerCode(), TextType::codeBold));
     // Made once, at the size it is shown at.
-    qrCodeImage_->setImage(UIImage::qrCode(viewModel_->offerCode(), Metrics::qrCodeImageDimension));
+    qrCodeImage_->setImage(UIImage::qrCode(viewModel_->offerCode(), LayoutMetrics::qrCodeImageDimension));
     descriptionLabel_->setAttributedText(centred(viewModel_->offerDescription(), TextType::bodyRegular));
     redemptionInstructionsLabel_->setAttributedText(centred(viewModel_->offerInstructions(), TextType::bodyRegular));
 }
@@ -80,34 +80,35 @@ void OfferCodeView::bindToViewModel()
 OfferCodeView::Frames OfferCodeView::frames(int width) const
 {
     Frames f;
-    const int margin = int(Metrics::leftRightMargin);
+    const int margin = int(LayoutMetrics::leftRightMargin);
     const int textWidth = std::max(0, width - 2 * margin);
     const auto centredAt = [width](int top, int w, int h) { return QRect((width - w) / 2, top, w, h); };
 
-    f.merchantName = QRect(margin, int(Metrics::topMargin), textWidth, merchantNameLabel_->heightForWidth(textWidth));
-    f.description = QRect(margin, f.merchantName.bottom() + 1 + int(Metrics::descriptionLabelTopMargin), textWidth,
-                          descriptionLabel_->heightForWidth(textWidth));
-    f.logo = centredAt(f.description.bottom() + 1 + int(Metrics::logoTopMargin), int(Metrics::logoWidth),
-                       int(Metrics::logoHeight));
-    const int background = int(Metrics::qrCodeImageBackgroundDimension);
-    f.qrBackground = centredAt(f.logo.bottom() + 1 + int(Metrics::qrCodeImageTopMargin), background, background);
-    const int qr = int(Metrics::qrCodeImageDimension);
+    f.merchantName =
+        QRect(margin, int(LayoutMetrics::topMargin), textWidth, merchantNameLabel_->heightForWidth(textWidth));
+    f.description = QRect(margin, f.merchantName.bottom() + 1 + int(LayoutMetrics::descriptionLabelTopMargin),
+                          textWidth, descriptionLabel_->heightForWidth(textWidth));
+    f.logo = centredAt(f.description.bottom() + 1 + int(LayoutMetrics::logoTopMargin), int(LayoutMetrics::logoWidth),
+                       int(LayoutMetrics::logoHeight));
+    const int background = int(LayoutMetrics::qrCodeImageBackgroundDimension);
+    f.qrBackground = centredAt(f.logo.bottom() + 1 + int(LayoutMetrics::qrCodeImageTopMargin), background, background);
+    const int qr = int(LayoutMetrics::qrCodeImageDimension);
     f.qrImage = QRect((background - qr) / 2, (background - qr) / 2, qr, qr);
     // One line as wide as the code needs, centred, even when that is wider than the view.
     const QSize code = offerCodeLabel_->sizeHint();
-    f.code = centredAt(f.qrBackground.bottom() + 1 + int(Metrics::offerCodeLabelTopMargin), code.width(),
+    f.code = centredAt(f.qrBackground.bottom() + 1 + int(LayoutMetrics::offerCodeLabelTopMargin), code.width(),
                        code.height());
-    f.separator = QRect(margin, f.code.bottom() + 1 + int(Metrics::separatorLineTopMargin), textWidth,
-                        int(Metrics::separatorHeight));
+    f.separator = QRect(margin, f.code.bottom() + 1 + int(LayoutMetrics::separatorLineTopMargin), textWidth,
+                        int(LayoutMetrics::separatorHeight));
     const int innerWidth = std::max(0, textWidth - 2 * margin);
-    f.header = QRect(margin, int(Metrics::redemptionHeaderTopMargin), innerWidth,
+    f.header = QRect(margin, int(LayoutMetrics::redemptionHeaderTopMargin), innerWidth,
                      redemptionHeaderLabel_->heightForWidth(innerWidth));
-    f.instructions = QRect(margin, f.header.bottom() + 1 + int(Metrics::redemptionInstructionsTopMargin), innerWidth,
-                           redemptionInstructionsLabel_->heightForWidth(innerWidth));
-    const int overviewHeight = f.instructions.bottom() + 1 + int(Metrics::contentBottomMargin);
-    f.overview = QRect(margin, f.separator.bottom() + 1 + int(Metrics::redemptionOverviewTopMargin), textWidth,
+    f.instructions = QRect(margin, f.header.bottom() + 1 + int(LayoutMetrics::redemptionInstructionsTopMargin),
+                           innerWidth, redemptionInstructionsLabel_->heightForWidth(innerWidth));
+    const int overviewHeight = f.instructions.bottom() + 1 + int(LayoutMetrics::contentBottomMargin);
+    f.overview = QRect(margin, f.separator.bottom() + 1 + int(LayoutMetrics::redemptionOverviewTopMargin), textWidth,
                        overviewHeight);
-    f.height = f.overview.bottom() + 1 + int(Metrics::contentBottomMargin);
+    f.height = f.overview.bottom() + 1 + int(LayoutMetrics::contentBottomMargin);
     return f;
 }
 

@@ -15,7 +15,7 @@ namespace app {
 // once, when the view is built; its height follows from its content.
 class OfferCodeView final : public ui::View {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double leftRightMargin = 24;
         static constexpr double topMargin = 16;
         static constexpr double contentBottomMargin = 48;

@@ -73,10 +73,10 @@ void OfferCodeViewController::viewDidLayoutSubviews()
     if (!scrollView_)
         return;
     const int width = view()->width();
-    const int top = int(Metrics::scrollViewTopMargin);
+    const int top = int(LayoutMetrics::scrollViewTopMargin);
     scrollView_->setGeometry(0, top, width, std::max(0, view()->height() - top));
-    closeButton().setGeometry(int(Metrics::closeButtonLeftMargin), int(Metrics::closeButtonTopMargin),
-                              int(Metrics::closeButtonWidthHeight), int(Metrics::closeButtonWidthHeight));
+    closeButton().setGeometry(int(LayoutMetrics::closeButtonLeftMargin), int(LayoutMetrics::closeButtonTopMargin),
+                              int(LayoutMetrics::closeButtonWidthHeight), int(LayoutMetrics::closeButtonWidthHeight));
 }
 
 void OfferCodeViewController::bindToViewModel()

@@ -16,7 +16,7 @@ class OfferCodeView;
 // scroll view under a close button that stays in place.
 class OfferCodeViewController final : public BaseViewController {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double closeButtonTopMargin = 4;
         static constexpr double closeButtonLeftMargin = 8;
         static constexpr double closeButtonWidthHeight = 40;

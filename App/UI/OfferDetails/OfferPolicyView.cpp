@@ -26,8 +26,8 @@ OfferPolicyView::OfferPolicyView(std::shared_ptr<OfferPolicyViewModelType> viewM
 void OfferPolicyView::setupSubviews()
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, int(LayoutMetricts::topContentInset), 0, 0);
-    column->setSpacing(int(LayoutMetricts::verticalSpacingBetweenContent));
+    column->setContentsMargins(0, int(LayoutMetrics::topContentInset), 0, 0);
+    column->setSpacing(int(LayoutMetrics::verticalSpacingBetweenContent));
     column->addWidget(titleLabel_, 0, Qt::AlignLeft);
     column->addWidget(bulletedLabel_);
 }

@@ -14,7 +14,7 @@ namespace app {
 // per policy.
 class OfferPolicyView final : public ui::BoundView {
 public:
-    struct LayoutMetricts {
+    struct LayoutMetrics {
         static constexpr double topContentInset = 32;
         static constexpr double verticalSpacingBetweenContent = 16;
     };

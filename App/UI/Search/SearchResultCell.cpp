@@ -7,7 +7,7 @@
 
 namespace app {
 
-using CellMetrics = SearchResultCell::SearchResultsCellLayoutMetrics;
+using CellMetrics = SearchResultCell::LayoutMetrics;
 
 SearchResultCell::SearchResultCell(QWidget* parent)
     : ui::TableViewCell(parent), titleLabel_(new ui::Label), subtitleLabel_(new ui::Label),

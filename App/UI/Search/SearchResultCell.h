@@ -14,7 +14,7 @@ namespace app {
 // right. The row's height follows the two texts.
 class SearchResultCell final : public ui::TableViewCell {
 public:
-    struct SearchResultsCellLayoutMetrics {
+    struct LayoutMetrics {
         static constexpr double topMargin = 11;
         static constexpr double bottomMargin = 12;
         static constexpr double labelDividerMargin = 3;

@@ -6,7 +6,7 @@
 
 namespace app {
 
-using HeaderMetrics = SearchResultsTableHeader::SearchResultsTableHeaderMetrics;
+using HeaderMetrics = SearchResultsTableHeader::LayoutMetrics;
 
 namespace {
 }
@@ -16,7 +16,7 @@ SearchResultsTableHeader::SearchResultsTableHeader(const std::string& reuseIdent
 {
     setBackgroundColor(UIColor::VT::appBackground());
     titleLabel_->setBackgroundColor(UIColor::VT::appBackground());
-    titleLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, SearchResultsTableHeader::SearchResultsTableHeaderMetrics::titleFontSize));
+    titleLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, SearchResultsTableHeader::LayoutMetrics::titleFontSize));
     titleLabel_->setTextColor(UIColor::VT::primaryText());
     titleLabel_->setText(localized("SearchResultsTableHeaderLabel"));
     addSubview(titleLabel_);

@@ -10,7 +10,7 @@ namespace app {
 // The title above the search results, in the language current when the header is made.
 class SearchResultsTableHeader final : public ui::View {
 public:
-    struct SearchResultsTableHeaderMetrics {
+    struct LayoutMetrics {
         static constexpr double horizontalMargin = 32;
         static constexpr double bottomMargin = -12;
         static constexpr double height = 18;

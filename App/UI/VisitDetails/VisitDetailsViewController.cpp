@@ -10,7 +10,7 @@
 
 namespace app {
 
-using Metric = VisitDetailsViewController::LayoutMetric;
+using Metric = VisitDetailsViewController::LayoutMetrics;
 
 std::shared_ptr<VisitDetailsViewController> VisitDetailsViewController::make(
     std::shared_ptr<VisitDetailsViewModelType> viewModel)

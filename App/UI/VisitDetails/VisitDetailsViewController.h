@@ -18,7 +18,7 @@ namespace app {
 // scrolled away.
 class VisitDetailsViewController final : public BaseViewController {
 public:
-    struct LayoutMetric {
+    struct LayoutMetrics {
         static constexpr double horizontalBorder = 24;
         static constexpr double verticalSpacingSmall = 16;
         static constexpr double verticalSpacingLarge = 32;

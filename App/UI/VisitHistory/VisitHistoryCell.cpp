@@ -11,7 +11,7 @@
 
 namespace app {
 
-using CellMetric = VisitHistoryCell::LayoutMetric;
+using CellMetric = VisitHistoryCell::LayoutMetrics;
 
 namespace {
 

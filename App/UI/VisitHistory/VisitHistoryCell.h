@@ -15,7 +15,7 @@ namespace app {
 // airport and terminal names.
 class VisitHistoryCell final : public ui::TableViewCell {
 public:
-    struct LayoutMetric {
+    struct LayoutMetrics {
         static constexpr int horizontalBorder = 24;
         static constexpr int horizontalSeparator = 16;
         static constexpr int dateViewCenterX = 50;

@@ -9,7 +9,7 @@
 
 namespace app {
 
-using Metric = VisitHistoryHeaderView::LayoutMetric;
+using Metric = VisitHistoryHeaderView::LayoutMetrics;
 
 VisitHistoryHeaderView::VisitHistoryHeaderView(std::shared_ptr<VisitHistoryHeaderViewModelType> viewModel)
     : viewModel_(std::move(viewModel)), titleLabel_(new ui::Label), noteView_(new ui::View), noteLabel_(new ui::Label)

@@ -13,7 +13,7 @@ namespace app {
 // any length. Its height follows its texts at the table's width.
 class VisitHistoryHeaderView final : public ui::TableHeaderView {
 public:
-    struct LayoutMetric {
+    struct LayoutMetrics {
         static constexpr int verticalMargin = 8;
         static constexpr int horizontalMargin = 24;
         static constexpr int separation = 24;

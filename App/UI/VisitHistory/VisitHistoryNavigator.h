@@ -2,13 +2,23 @@
 
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
-#include "App/UI/VisitHistory/VisitHistoryNavigatorType.h"
+#include "App/UI/Navigator/ScreenNavigatorType.h"
 
+#include "Domain/UseCase/VisitHistoryItem.h"
 #include "Domain/UseCase/VisitHistoryUseCase.h"
 
 #include <memory>
 
 namespace app {
+
+// What the visit history asks of its navigator.
+class VisitHistoryNavigatorType : public ScreenNavigatorType {
+public:
+    virtual void showActivityIndicator() = 0;
+    virtual void hideActivityIndicator() = 0;
+    virtual void dismissViewController() = 0;
+    virtual void navigateToVisitDetails(const domain::VisitHistoryItem& visitHistoryItem) = 0;
+};
 
 // Builds the visit history and carries out what it asks: the activity indicator, closing, and a
 // visit's details. The screen's model keeps the navigator, which keeps the screen weakly.

@@ -6,7 +6,7 @@
 
 namespace app {
 
-using SectionHeaderMetric = VisitHistorySectionHeaderView::LayoutMetric;
+using SectionHeaderMetric = VisitHistorySectionHeaderView::LayoutMetrics;
 
 VisitHistorySectionHeaderView::VisitHistorySectionHeaderView(const ViewHistorySectionHeaderViewModelType& viewModel,
                                                              bool isInitialSection)

@@ -13,7 +13,7 @@ namespace app {
 // newest year's header is shorter and starts the timeline.
 class VisitHistorySectionHeaderView final : public ui::View {
 public:
-    struct LayoutMetric {
+    struct LayoutMetrics {
         static constexpr int titleCenterX = 50;
         static constexpr int titleInsetY = 19;
         static constexpr int yearlineInsetX = 77;

@@ -62,7 +62,7 @@ ui::TableView& VisitHistoryViewController::tableView()
         tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::none);
         tableView_->setAccessibilityIdentifier("visitHistoryTableView");
         registerCell<VisitHistoryCell>(*tableView_);
-        tableView_->setRowHeight(LayoutMetric::rowHeight);
+        tableView_->setRowHeight(LayoutMetrics::rowHeight);
         tableHeaderView_ = new VisitHistoryHeaderView(viewModel_);
         tableView_->setTableHeaderView(tableHeaderView_);
         // The table asks this screen for its year headers while both live.

@@ -15,7 +15,7 @@ class VisitHistoryHeaderView;
 // every appearance, and a tapped visit opens its details.
 class VisitHistoryViewController final : public BaseViewController, public ui::TableViewDelegate {
 public:
-    struct LayoutMetric {
+    struct LayoutMetrics {
         static constexpr double rowHeight = 134;
     };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/UI/VisitHistory/VisitHistoryHeaderViewModelType.h"
-#include "App/UI/VisitHistory/VisitHistoryNavigatorType.h"
+#include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 #include "App/UI/VisitHistory/VisitHistorySectionViewModel.h"
 
 #include "Domain/UseCase/VisitHistoryUseCase.h"

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "App/UI/Navigator/ActivityViewPresenter.h"
+#include "App/UI/Navigator/ScreenNavigatorType.h"
 #include "App/UI/WebView/WebViewConfigs.h"
-#include "App/UI/WebView/WebViewNavigatorType.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 
 #include <memory>
 
 namespace app {
+
+// The web page screen's way to the full-screen activity indicator.
+class WebViewNavigatorType : public ScreenNavigatorType {
+public:
+    virtual void showActivityIndicator() = 0;
+    virtual void hideActivityIndicator() = 0;
+};
 
 // Builds the web page screen of one configuration. The screen keeps the navigator, which keeps
 // nothing of the screen, so both go when the screen is closed.

@@ -44,7 +44,7 @@ rx::Observable<QPointF> contentOffset(ui::WebView* webView)
 }  // namespace
 
 // The window has no status bar: nothing covers its top.
-double WebViewViewController::Metrics::statusBarHeight()
+double WebViewViewController::LayoutMetrics::statusBarHeight()
 {
     static const double height = ui::Device::safeAreaInsets().top;
     return height;
@@ -135,7 +135,7 @@ void WebViewViewController::bindToViewModel()
 void WebViewViewController::setupShadow(ui::View& view)
 {
     view.layer().setShadowOffset(QPointF(0, 1 / ui::Device::screenScale()));
-    view.layer().setShadowRadius(Metrics::shadowHeight);
+    view.layer().setShadowRadius(LayoutMetrics::shadowHeight);
     view.layer().setShadowColor(ui::Color::black());
     view.layer().setShadowOpacity(0);
 }
@@ -146,8 +146,8 @@ void WebViewViewController::viewDidLayoutSubviews()
         return;
     const int width = view()->width();
     const int height = view()->height();
-    const int margin = int(Metrics::defaultMargin);
-    const int offset = int(Metrics::heightOffset);
+    const int margin = int(LayoutMetrics::defaultMargin);
+    const int offset = int(LayoutMetrics::heightOffset);
 
     // The button keeps its natural width; the title spreads equally about the header's centre.
     const QSize button = doneButton_->sizeHint();
@@ -155,7 +155,7 @@ void WebViewViewController::viewDidLayoutSubviews()
     const int titleWidth = std::max(0, 2 * (width / 2 - titleLeft));
     const int titleHeight = titleLabel_->sizeHint().height();
     const int contentHeight = std::max(button.height(), titleHeight);
-    const int headerTop = int(Metrics::statusBarHeight());
+    const int headerTop = int(LayoutMetrics::statusBarHeight());
     const int headerHeight = offset + contentHeight + offset;
     headerView_->setGeometry(0, headerTop, width, headerHeight);
     doneButton_->setGeometry(margin, offset, button.width(), contentHeight);
@@ -164,9 +164,9 @@ void WebViewViewController::viewDidLayoutSubviews()
     const int webTop = headerTop + headerHeight;
     webView_->setGeometry(0, webTop, width, std::max(0, height - webTop));
 
-    const int errorWidth = std::max(0, width - 2 * int(Metrics::sideMargin));
+    const int errorWidth = std::max(0, width - 2 * int(LayoutMetrics::sideMargin));
     const int errorHeight = noInternetView_->heightForWidth(errorWidth);
-    noInternetView_->setGeometry(int(Metrics::sideMargin), (height - errorHeight) / 2, errorWidth, errorHeight);
+    noInternetView_->setGeometry(int(LayoutMetrics::sideMargin), (height - errorHeight) / 2, errorWidth, errorHeight);
 }
 
 void WebViewViewController::dismissModal()

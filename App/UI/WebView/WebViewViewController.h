@@ -2,7 +2,7 @@
 
 #include "App/App/BaseViewController.h"
 #include "App/Shared/UI/Views/ErrorView.h"
-#include "App/UI/WebView/WebViewNavigatorType.h"
+#include "App/UI/WebView/WebViewNavigator.h"
 #include "App/UI/WebView/WebViewViewModel.h"
 
 #include "PhoneUI/Views/Button.h"
@@ -19,7 +19,7 @@ namespace app {
 // tells the configuration's subject and closes the screen.
 class WebViewViewController final : public BaseViewController, public ui::WebViewNavigationDelegate {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static double statusBarHeight();
         static constexpr double heightOffset = 10;
         static constexpr double defaultMargin = 16;

@@ -21,7 +21,10 @@ ErrorView::ErrorView(std::shared_ptr<const ErrorViewModelType> viewModel)
     addSubview(label_);
 }
 
-int ErrorView::labelTop() const { return imageView_->sizeHint().height() + int(Metrics::imageBottomMargin); }
+int ErrorView::labelTop() const
+{
+    return imageView_->sizeHint().height() + int(LayoutMetrics::imageBottomMargin);
+}
 
 QSize ErrorView::sizeHint() const
 {

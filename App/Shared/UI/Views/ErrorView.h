@@ -32,7 +32,7 @@ struct ErrorViewModel final : ErrorViewModelType {
 // centred message 40 points below it. Fixed when made; show another message with another view.
 class ErrorView : public ui::View {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double imageBottomMargin = 40;
     };
 

@@ -60,13 +60,13 @@ RightIconButton::RightIconButton(const std::string& text, const ui::Color& fontC
 
 QSize RightIconButton::sizeHint() const
 {
-    using M = RightIconButtonMetrics;
+    using M = LayoutMetrics;
     return QSize(textLabel_->width() + int(M::iconTextSpacing + M::iconContainerSize), int(M::iconContainerSize));
 }
 
 void RightIconButton::layoutSubviews()
 {
-    using M = RightIconButtonMetrics;
+    using M = LayoutMetrics;
     const int box = int(M::iconContainerSize);
     imageContainerView_->setGeometry(width() - box, centredTop(height(), box), box, box);
     // The icon box is 8 wide and 14 high.
@@ -80,7 +80,10 @@ void RightIconButton::layoutSubviews()
                      centredTop(height(), text.height()));
 }
 
-void RightIconButton::touchBegan() { setAlpha(RightIconButtonMetrics::aplhaWhenTapped); }
+void RightIconButton::touchBegan()
+{
+    setAlpha(LayoutMetrics::aplhaWhenTapped);
+}
 
 void RightIconButton::touchEnded() { setAlpha(1); }
 

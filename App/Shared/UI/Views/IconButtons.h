@@ -43,7 +43,7 @@ private:
 // The text with a chevron after it at the trailing edge; dimmed while pressed.
 class RightIconButton : public IconTextControl {
 public:
-    struct RightIconButtonMetrics {
+    struct LayoutMetrics {
         static constexpr double iconWidth = 14;
         static constexpr double iconHeight = 8;
         static constexpr double iconContainerSize = 24;

@@ -11,19 +11,19 @@ SeperatorView::SeperatorView(double horizontalMargin) : horizontalMargin_(horizo
     lineView_->setBackgroundColor(UIColor::VT::divider());
     addSubview(lineView_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setFixedHeight(int(seperatorLineHeight_));
+    setFixedHeight(int(separatorLineHeight_));
 }
 
 QSize SeperatorView::sizeHint() const
 {
-    return QSize(int(std::ceil(2 * horizontalMargin_)), int(seperatorLineHeight_));
+    return QSize(int(std::ceil(2 * horizontalMargin_)), int(separatorLineHeight_));
 }
 
 void SeperatorView::layoutSubviews()
 {
     const double lineWidth = std::max(0.0, width() - 2 * horizontalMargin_);
     lineView_->setGeometry(int(std::lround(horizontalMargin_)), 0, int(std::lround(lineWidth)),
-                           int(seperatorLineHeight_));
+                           int(separatorLineHeight_));
 }
 
 }  // namespace app

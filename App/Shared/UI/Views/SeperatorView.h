@@ -17,7 +17,7 @@ public:
 
 private:
     double horizontalMargin_;
-    double seperatorLineHeight_ = 1;
+    double separatorLineHeight_ = 1;
     ui::View* lineView_;
 };
 

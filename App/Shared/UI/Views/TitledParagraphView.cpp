@@ -46,12 +46,12 @@ QSize TitledParagraphView::sizeHint() const
     const QSize title = titleLabel_->sizeHint();
     const QSize paragraph = paragraphLabel_->sizeHint();
     return QSize(std::max(title.width(), paragraph.width()),
-                 title.height() + int(LayoutMetric::separation) + paragraph.height());
+                 title.height() + int(LayoutMetrics::separation) + paragraph.height());
 }
 
 int TitledParagraphView::heightForWidth(int width) const
 {
-    return titleLabel_->sizeHint().height() + int(LayoutMetric::separation) + paragraphLabel_->heightForWidth(width);
+    return titleLabel_->sizeHint().height() + int(LayoutMetrics::separation) + paragraphLabel_->heightForWidth(width);
 }
 
 void TitledParagraphView::layoutSubviews()
@@ -59,7 +59,7 @@ void TitledParagraphView::layoutSubviews()
     // Both labels hug the left edge and may be narrower than the view, never wider.
     const QSize title = titleLabel_->sizeHint();
     titleLabel_->setGeometry(0, 0, std::min(title.width(), width()), title.height());
-    const int paragraphTop = title.height() + int(LayoutMetric::separation);
+    const int paragraphTop = title.height() + int(LayoutMetrics::separation);
     paragraphLabel_->setGeometry(0, paragraphTop, std::min(paragraphLabel_->sizeHint().width(), width()),
                                  std::max(0, height() - paragraphTop));
 }

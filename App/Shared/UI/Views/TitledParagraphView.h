@@ -34,7 +34,7 @@ struct TitledParagraphViewModel final : TitledParagraphViewModelType {
 // length, 4 points apart.
 class TitledParagraphView : public ui::View {
 public:
-    struct LayoutMetric {
+    struct LayoutMetrics {
         static constexpr double separation = 4;
     };
 

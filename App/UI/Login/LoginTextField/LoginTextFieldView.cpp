@@ -36,7 +36,7 @@ ui::TextField& LoginTextFieldView::textField()
 {
     if (!textField_) {
         textField_ = new ui::TextField;
-        if (auto font = UIFont::vtFont(ProbaPro::regular, Metrics::textFieldFontSize))
+        if (auto font = UIFont::vtFont(ProbaPro::regular, LayoutMetrics::textFieldFontSize))
             textField_->setFont(*font);
         textField_->setTextColor(UIColor::VT::primaryText());
         textField_->setAutocorrects(false);
@@ -81,23 +81,24 @@ void LoginTextFieldView::setupSubviews()
 
 QSize LoginTextFieldView::sizeHint() const
 {
-    return QSize(0, int(Metrics::height));
+    return QSize(0, int(LayoutMetrics::height));
 }
 
 // The field stops short of the button's room on both rows, so the two fields line up.
 void LoginTextFieldView::layoutSubviews()
 {
     const double width = this->width();
-    const double fieldTop = Metrics::titleLabelHeight + Metrics::topMargin;
-    const double buttonLeft = width - Metrics::showHideButtonWidthHeight;
-    titleLabel().setGeometry(0, 0, int(width), int(Metrics::titleLabelHeight));
-    textField().setGeometry(0, int(fieldTop), int(buttonLeft - Metrics::showHideButtonLeftMargin),
-                            int(Metrics::textFieldHeight));
-    underline().setGeometry(0, int(fieldTop + Metrics::textFieldHeight + Metrics::topMargin), int(width),
-                            int(Metrics::underlineHeight));
-    const double fieldCentre = fieldTop + Metrics::textFieldHeight / 2;
-    showHideButton().setGeometry(int(buttonLeft), int(fieldCentre - Metrics::showHideButtonWidthHeight / 2),
-                                 int(Metrics::showHideButtonWidthHeight), int(Metrics::showHideButtonWidthHeight));
+    const double fieldTop = LayoutMetrics::titleLabelHeight + LayoutMetrics::topMargin;
+    const double buttonLeft = width - LayoutMetrics::showHideButtonWidthHeight;
+    titleLabel().setGeometry(0, 0, int(width), int(LayoutMetrics::titleLabelHeight));
+    textField().setGeometry(0, int(fieldTop), int(buttonLeft - LayoutMetrics::showHideButtonLeftMargin),
+                            int(LayoutMetrics::textFieldHeight));
+    underline().setGeometry(0, int(fieldTop + LayoutMetrics::textFieldHeight + LayoutMetrics::topMargin), int(width),
+                            int(LayoutMetrics::underlineHeight));
+    const double fieldCentre = fieldTop + LayoutMetrics::textFieldHeight / 2;
+    showHideButton().setGeometry(int(buttonLeft), int(fieldCentre - LayoutMetrics::showHideButtonWidthHeight / 2),
+                                 int(LayoutMetrics::showHideButtonWidthHeight),
+                                 int(LayoutMetrics::showHideButtonWidthHeight));
 }
 
 void LoginTextFieldView::setViewModel(std::shared_ptr<LoginTextFieldViewModelType> viewModel)
@@ -183,7 +184,7 @@ void LoginTextFieldView::bindToViewModel()
                               button.setImage(image, ui::ControlState::normal);
                               // The image sits at the button's right edge, in line with the underline's end.
                               const double room =
-                                  Metrics::showHideButtonWidthHeight - (image ? image->size().width() : 0);
+                                  LayoutMetrics::showHideButtonWidthHeight - (image ? image->size().width() : 0);
                               button.setImageEdgeInsets(ui::EdgeInsets{0, std::max(0.0, room), 0, 0});
                           }))
         .disposed(disposeBag_);

@@ -16,7 +16,7 @@ namespace app {
 // the colour of the field's state. Everything but the typed text comes from its model.
 class LoginTextFieldView final : public ui::BoundView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double textFieldFontSize = 16;
         static constexpr double titleLabelHeight = 16;
         static constexpr double textFieldHeight = 22;
@@ -41,7 +41,7 @@ public:
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int) const override { return int(Metrics::height); }
+    int heightForWidth(int) const override { return int(LayoutMetrics::height); }
     void layoutSubviews() override;
 
 private:

@@ -52,7 +52,7 @@ void HorizontalOffersListViewModel::followCount()
                                                                             : HorizontalListViewDisplayMode::single);
                                   self.imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
                                                                          : Constants::imageWidthRatioInSingleMode);
-                                  self.imageAspectRatio_.setValue(several ? Constants::imageAspectRatioInMutipleMode
+                                  self.imageAspectRatio_.setValue(several ? Constants::imageAspectRatioInMultipleMode
                                                                           : Constants::imageAspectRatioInSingleMode);
                               }))
         .disposed(disposeBag_);

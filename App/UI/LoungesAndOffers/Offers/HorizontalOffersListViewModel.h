@@ -31,7 +31,7 @@ public:
     const rx::Variable<float>& imageWidthRatio() const override { return imageWidthRatio_; }
 
     struct Constants {
-        static constexpr float imageAspectRatioInMutipleMode = 4.0F / 3.0F;
+        static constexpr float imageAspectRatioInMultipleMode = 4.0F / 3.0F;
         static constexpr float imageAspectRatioInSingleMode = 16.0F / 9.0F;
         static constexpr float imageWidthRatioInMultipleMode = 0.6F;
         static constexpr float imageWidthRatioInSingleMode = 1.0F;
@@ -47,7 +47,7 @@ private:
     rx::Observable<HorizontalListItems> itemCellViewModels_;
     rx::Action<rx::Unit, rx::Unit> viewAllAction_;
     rx::Variable<HorizontalListViewDisplayMode> currentDisplayMode_{HorizontalListViewDisplayMode::single};
-    rx::Variable<float> imageAspectRatio_{Constants::imageAspectRatioInMutipleMode};
+    rx::Variable<float> imageAspectRatio_{Constants::imageAspectRatioInMultipleMode};
     rx::Variable<float> imageWidthRatio_{Constants::imageWidthRatioInMultipleMode};
     rx::DisposeBag disposeBag_;
 };

@@ -31,9 +31,9 @@ void ContactUsView::setupSubviews()
         .disposed(disposeBag_);
 
     auto* column = new QVBoxLayout(scrollView_->contentView());
-    column->setContentsMargins(int(Metrics::leftRightMargin), int(Metrics::topBottomMargin),
-                               int(Metrics::leftRightMargin), int(Metrics::topBottomMargin));
-    column->setSpacing(int(Metrics::topBottomMargin));
+    column->setContentsMargins(int(LayoutMetrics::leftRightMargin), int(LayoutMetrics::topBottomMargin),
+                               int(LayoutMetrics::leftRightMargin), int(LayoutMetrics::topBottomMargin));
+    column->setSpacing(int(LayoutMetrics::topBottomMargin));
     column->addWidget(heading_);
     const std::shared_ptr<ContactViewModelType> models[] = {
         viewModel_->contact1ViewModel(), viewModel_->contact2ViewModel(), viewModel_->contact3ViewModel()};

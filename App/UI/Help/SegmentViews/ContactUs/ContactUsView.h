@@ -15,7 +15,7 @@ namespace app {
 // are taller than the view.
 class ContactUsView final : public ui::BoundView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double leftRightMargin = 24;
         static constexpr double topBottomMargin = 32;
     };

@@ -22,7 +22,7 @@ FAQCategoriesView::FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType>
 void FAQCategoriesView::setupViews()
 {
     tableView_ = new ui::TableView;
-    tableView_->setEstimatedRowHeight(Metrics::estimatedRowHeight);
+    tableView_->setEstimatedRowHeight(LayoutMetrics::estimatedRowHeight);
     tableView_->setSeparatorColor(UIColor::VT::divider());
     tableView_->setAccessibilityIdentifier("FAQCategoriesListTableView");
     // No separators below the last row.
@@ -69,9 +69,9 @@ void FAQCategoriesView::layoutSubviews()
 {
     if (!errorView_)
         return;
-    const int errorWidth = std::max(0, width() - 2 * int(Metrics::errorSideMargin));
+    const int errorWidth = std::max(0, width() - 2 * int(LayoutMetrics::errorSideMargin));
     const int errorHeight = errorView_->heightForWidth(errorWidth);
-    errorView_->setGeometry(int(Metrics::errorSideMargin), std::max(0, (height() - errorHeight) / 2), errorWidth,
+    errorView_->setGeometry(int(LayoutMetrics::errorSideMargin), std::max(0, (height() - errorHeight) / 2), errorWidth,
                             errorHeight);
 }
 

@@ -16,7 +16,7 @@ namespace app {
 // questions could not be read and there is nothing to list, the error view stands in the middle.
 class FAQCategoriesView final : public ui::BoundView {
 public:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double estimatedRowHeight = 54;
         static constexpr double errorSideMargin = 24;
     };

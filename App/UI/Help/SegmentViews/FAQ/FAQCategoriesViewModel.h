@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/Help/HelpNavigatorType.h"
+#include "App/UI/Help/HelpNavigator.h"
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoryCellViewModel.h"
 
 #include "Domain/UseCase/FetchFAQUseCase.h"

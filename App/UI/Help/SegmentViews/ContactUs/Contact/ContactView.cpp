@@ -58,9 +58,9 @@ void ContactView::setupSubviews()
 
 void ContactView::setupPhoneInfo(QVBoxLayout& column)
 {
-    column.addSpacing(int(Metrics::subTitleTopMargin));
+    column.addSpacing(int(LayoutMetrics::subTitleTopMargin));
     column.addWidget(heading("contact.phone", "phone subtitle"));
-    column.addSpacing(int(Metrics::textTopMargin));
+    column.addSpacing(int(LayoutMetrics::textTopMargin));
     descriptionLabel_ = bodyLabel("phone description");
     column.addWidget(descriptionLabel_);
     phoneValueButton_ = valueButton("phone number link");
@@ -68,7 +68,7 @@ void ContactView::setupPhoneInfo(QVBoxLayout& column)
         setupAlternativePhoneNumber(column);
         return;
     }
-    column.addSpacing(int(Metrics::textTopMargin));
+    column.addSpacing(int(LayoutMetrics::textTopMargin));
     column.addWidget(phoneValueButton_, 0, Qt::AlignLeft);
 }
 
@@ -83,30 +83,30 @@ void ContactView::setupAlternativePhoneNumber(QVBoxLayout& column)
     altPhoneTextView_->setLinkTextAttributes({});
     altPhoneTextView_->setAccessibleName(QStringLiteral("alt phone number link"));
 
-    column.addSpacing(int(Metrics::textTopMargin));
+    column.addSpacing(int(LayoutMetrics::textTopMargin));
     column.addWidget(phoneDescription_);
-    column.addSpacing(int(Metrics::textTopMargin));
+    column.addSpacing(int(LayoutMetrics::textTopMargin));
     column.addWidget(phoneValueButton_, 0, Qt::AlignLeft);
-    column.addSpacing(int(Metrics::textTopMargin));
+    column.addSpacing(int(LayoutMetrics::textTopMargin));
     column.addWidget(altPhoneDescription_);
-    column.addSpacing(int(Metrics::textTopMargin));
+    column.addSpacing(int(LayoutMetrics::textTopMargin));
     column.addWidget(altPhoneTextView_);
 }
 
 void ContactView::setupEmailInfo(QVBoxLayout& column)
 {
-    column.addSpacing(int(Metrics::subTitleTopMargin));
+    column.addSpacing(int(LayoutMetrics::subTitleTopMargin));
     column.addWidget(heading("contact.email", "email subtitle"));
-    column.addSpacing(int(Metrics::textTopMargin));
+    column.addSpacing(int(LayoutMetrics::textTopMargin));
     emailValueButton_ = valueButton("email link");
     column.addWidget(emailValueButton_, 0, Qt::AlignLeft);
 }
 
 void ContactView::setupMailInfo(QVBoxLayout& column)
 {
-    column.addSpacing(int(Metrics::subTitleTopMargin));
+    column.addSpacing(int(LayoutMetrics::subTitleTopMargin));
     column.addWidget(heading("contact.mail", "mail subtitle"));
-    column.addSpacing(int(Metrics::textTopMargin));
+    column.addSpacing(int(LayoutMetrics::textTopMargin));
     mailValueLabel_ = bodyLabel("mail");
     column.addWidget(mailValueLabel_);
 }

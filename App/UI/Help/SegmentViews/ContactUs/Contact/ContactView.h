@@ -30,7 +30,7 @@ public:
     ui::DataDetectingTextView* altPhoneTextView() const { return altPhoneTextView_; }
 
 private:
-    struct Metrics {
+    struct LayoutMetrics {
         static constexpr double subTitleTopMargin = 24;
         static constexpr double textTopMargin = 8;
     };

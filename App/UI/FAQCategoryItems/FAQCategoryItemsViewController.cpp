@@ -1,0 +1,102 @@
+#include "App/UI/FAQCategoryItems/FAQCategoryItemsViewController.h"
+
+#include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Styles/Colors.h"
+#include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/UI/FAQCategoryItems/FAQItemCell.h"
+
+#include "PhoneUI/Controllers/NavigationController.h"
+#include "PhoneUI/Reactive/Bindings.h"
+#include "PhoneUI/Reactive/ListBindings.h"
+
+namespace app {
+
+std::shared_ptr<FAQCategoryItemsViewController>
+FAQCategoryItemsViewController::make(std::shared_ptr<FAQCategoryItemsViewModelType> viewModel)
+{
+    return std::shared_ptr<FAQCategoryItemsViewController>(new FAQCategoryItemsViewController(std::move(viewModel)));
+}
+
+FAQCategoryItemsViewController::FAQCategoryItemsViewController(std::shared_ptr<FAQCategoryItemsViewModelType> viewModel)
+    : viewModel_(std::move(viewModel))
+{
+}
+
+void FAQCategoryItemsViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    view()->setBackgroundColor(ui::Color::white());
+    setupNavigationBar();
+    setupSubviews();
+    bindToViewModel();
+}
+
+ui::TableView& FAQCategoryItemsViewController::tableView()
+{
+    if (!tableView_) {
+        tableView_ = new ui::TableView;
+        tableView_->setAccessibleName(QStringLiteral("FAQCategoryItemsList"));
+        tableView_->setEstimatedRowHeight(LayoutMetrics::estimatedRowHeight);
+        tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::none);
+        tableView_->setBackgroundColor(ui::Color::white());
+        auto* footer = new ui::View;
+        footer->resize(0, int(LayoutMetrics::tableFooterViewHeight));
+        tableView_->setTableFooterView(footer);
+        registerCell<FAQItemCell>(*tableView_);
+    }
+    return *tableView_;
+}
+
+ui::View& FAQCategoryItemsViewController::separatorView()
+{
+    if (!separatorView_) {
+        separatorView_ = new ui::View;
+        separatorView_->setAccessibleName(QStringLiteral("NavigationSeparatorBar"));
+        separatorView_->setBackgroundColor(UIColor::VT::divider());
+    }
+    return *separatorView_;
+}
+
+void FAQCategoryItemsViewController::setupNavigationBar()
+{
+    app::setupNavigationBar(*this);
+}
+
+void FAQCategoryItemsViewController::setupSubviews()
+{
+    view()->addSubview(&tableView());
+    view()->addSubview(&separatorView());
+}
+
+void FAQCategoryItemsViewController::viewDidLayoutSubviews()
+{
+    if (!tableView_ || !separatorView_)
+        return;
+    tableView_->setGeometry(0, 0, view()->width(), view()->height());
+    separatorView_->setGeometry(0, 0, view()->width(), int(LayoutMetrics::separatorHeight));
+}
+
+void FAQCategoryItemsViewController::bindToViewModel()
+{
+    // A title that is a key shows its text and follows the language; any other shows as it is.
+    if (auto* content = navigationBarContent(*this)) {
+        styledDriver(localizedStream(viewModel_->title()), TextType::titleBold, UIColor::VT::primaryText(),
+                     ui::TextAlignment::left, false)
+            .drive(ui::reactive::attributedText(&content->titleLabel()))
+            .disposed(disposeBag_);
+    }
+
+    ui::reactive::items<std::shared_ptr<FAQItemCellViewModelType>>(
+        tableView_, viewModel_->items(),
+        [](ui::TableView& table, int row,
+           const std::shared_ptr<FAQItemCellViewModelType>& viewModel) -> ui::TableViewCell* {
+            auto& cell = dequeue<FAQItemCell>(table, ui::IndexPath{row, 0});
+            cell.setViewModel(viewModel);
+            return &cell;
+        })
+        .disposed(disposeBag_);
+}
+
+}  // namespace app
