@@ -7,8 +7,8 @@ set(VELTORA_WARNINGS -Wall -Wextra)
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections)
 
-# The test programs are large (sanitizers, line tables): lld links them in about a third of the
-# default linker's time, gold in two thirds. The first of them the compiler can use is taken.
+# The test programs are large (sanitizers, line tables): lld, else gold, links them faster than the
+# default linker. The first of them the compiler can use is taken.
 include(CheckLinkerFlag)
 foreach(linker lld gold)
   check_linker_flag(CXX -fuse-ld=${linker} VELTORA_LINKER_${linker})

@@ -4,6 +4,7 @@
 #include "PhoneUI/Lists/TableView.h"
 #include "PhoneUI/Reactive/Weakly.h"
 
+#include "Rx/Disposables/CompositeDisposable.h"
 #include "Rx/Disposables/Disposable.h"
 #include "Rx/Observable.h"
 #include "Rx/Unit.h"
@@ -137,10 +138,7 @@ template <class Item>
             return shownRows && path.row >= 0 && path.row < shownRows->count() ? &shownRows->items[path.row] : nullptr;
         },
         std::move(selected));
-    return detail::keepWhileSubscribed(data, rx::Disposable::create([shown, taps] {
-                                           shown.dispose();
-                                           taps.dispose();
-                                       }));
+    return detail::keepWhileSubscribed(data, rx::CompositeDisposable{shown, taps});
 }
 
 // A section with an identity, for animated updates.
@@ -244,10 +242,7 @@ animatedSections(TableView* table, rx::Observable<std::vector<AnimatableSection<
             return path.row >= 0 && path.row < static_cast<int>(items.size()) ? &items[path.row] : nullptr;
         },
         std::move(selected));
-    return detail::keepWhileSubscribed(data, rx::Disposable::create([subscription, taps] {
-                                           subscription.dispose();
-                                           taps.dispose();
-                                       }));
+    return detail::keepWhileSubscribed(data, rx::CompositeDisposable{subscription, taps});
 }
 
 } // namespace ui::reactive
