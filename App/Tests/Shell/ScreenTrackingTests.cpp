@@ -1,7 +1,7 @@
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Analytics/ScreenAnalyticsViewModelType.h"
 #include "App/App/Assembly.h"
-#include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Helpers/BaseViewController.h"
 
 #include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/NavigationController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/UI/Home/HomeFooterView.h"
 #include "App/UI/Home/HomeSearchView.h"
 #include "App/UI/Home/HomeViewModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/Shared/UI/Helpers/DeviceHelpers.h"
 #include "App/UI/Login/LoginView.h"
 #include "App/UI/Login/LoginViewModel.h"

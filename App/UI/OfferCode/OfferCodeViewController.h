@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/UI/OfferCode/OfferCodeViewModel.h"
 
 #include "PhoneUI/Views/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/UI/OffersList/OffersListViewModel.h"
 
 #include "PhoneUI/Lists/TableView.h"

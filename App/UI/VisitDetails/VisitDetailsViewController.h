@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/App/BaseViewController.h"
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
+#include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
 #include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleView.h"
 #include "App/UI/VisitDetails/VisitDetailsViewModel.h"

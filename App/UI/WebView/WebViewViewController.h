@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/Shared/UI/Views/ErrorView.h"
 #include "App/UI/WebView/WebViewNavigator.h"
 #include "App/UI/WebView/WebViewViewModel.h"

@@ -1,4 +1,4 @@
-#include "App/App/BaseViewController.h"
+#include "App/Shared/UI/Helpers/BaseViewController.h"
 
 #include "App/Analytics/AnalyticsService.h"
 
