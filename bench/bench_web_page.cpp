@@ -5,12 +5,12 @@
 // is a counter. The engine's libraries are looked for among the program's mappings before the
 // first page opens, and the resident memory is read before and after.
 #include "App/UI/Navigator/Scene.h"
-#include "App/UI/WebView/WebViewConfigs.h"
+#include "App/UI/Navigator/WebViewConfigs.h"
 #include "App/UI/WebView/WebViewViewController.h"
 
 #include "Domain/Services/SignedInStateUseCases.h"
-#include "Rx/Traits/Single.h"
 #include "PhoneUI/Controllers/NavigationController.h"
+#include "Rx/Traits/Single.h"
 
 #include "LaunchedApp.h"
 

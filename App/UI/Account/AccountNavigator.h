@@ -2,7 +2,7 @@
 
 #include "App/UI/Navigator/AppNavigatorType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
-#include "App/UI/WebView/WebViewPresentableType.h"
+#include "App/UI/Navigator/WebViewPresentableType.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 

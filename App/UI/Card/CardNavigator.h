@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/UI/Card/MembershipPass.h"
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AlertPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/MembershipPass.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/Services/AllServiceProviders.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/Card/MembershipPass.h"
+#include "App/UI/Navigator/MembershipPass.h"
 
 #include "Foundation/Data.h"
 #include "Foundation/URL.h"

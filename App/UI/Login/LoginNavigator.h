@@ -2,9 +2,9 @@
 
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/LoadingViewStateType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
-#include "App/UI/Root/LoadingViewStateType.h"
-#include "App/UI/WebView/WebViewPresentableType.h"
+#include "App/UI/Navigator/WebViewPresentableType.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 

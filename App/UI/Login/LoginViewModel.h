@@ -3,7 +3,7 @@
 #include "App/UI/Login/LoginCommand.h"
 #include "App/UI/Login/LoginNavigator.h"
 #include "App/UI/Login/LoginTextField/LoginTextFieldViewModel.h"
-#include "App/UI/Root/LoadingViewStateType.h"
+#include "App/UI/Navigator/LoadingViewStateType.h"
 
 #include "Domain/Services/LoginUseCase.h"
 #include "Domain/Services/SignedInStateUseCases.h"

@@ -4,7 +4,7 @@
 #include "App/UI/Loading/LoadingState.h"
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
-#include "App/UI/Root/LoadingViewStateType.h"
+#include "App/UI/Navigator/LoadingViewStateType.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "App/UI/Card/MembershipPass.h"
-#include "App/UI/WebView/WebViewConfigs.h"
+#include "App/UI/Navigator/MembershipPass.h"
+#include "App/UI/Navigator/WebViewConfigs.h"
 
 #include "Domain/Entity/Airport.h"
+#include "Domain/Entity/EitherAirportOrTerminal.h"
 #include "Domain/Entity/Language.h"
 #include "Domain/Entity/Lounge.h"
 #include "Domain/Entity/Offer.h"
 #include "Domain/Entity/OfferCategory.h"
 #include "Domain/Entity/OfferCode.h"
 #include "Domain/Entity/OutletOffer.h"
-#include "Domain/Entity/EitherAirportOrTerminal.h"
 #include "Domain/UseCase/VisitHistoryItem.h"
 
 #include <exception>

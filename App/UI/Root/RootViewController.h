@@ -2,7 +2,7 @@
 
 #include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/UI/Loading/LoadingState.h"
-#include "App/UI/Root/LoadingViewStateType.h"
+#include "App/UI/Navigator/LoadingViewStateType.h"
 
 #include "Rx/Schedulers/Scheduler.h"
 #include "Rx/Subjects/Variable.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/LoadingViewStateType.h"
 #include "App/UI/Navigator/SceneSelectors.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
-#include "App/UI/Root/LoadingViewStateType.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 

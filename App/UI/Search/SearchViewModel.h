@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/Root/LoadingViewStateType.h"
+#include "App/UI/Navigator/LoadingViewStateType.h"
 #include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/Search/SearchResult.h"
 

@@ -2,7 +2,7 @@
 
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
-#include "App/UI/WebView/WebViewConfigs.h"
+#include "App/UI/Navigator/WebViewConfigs.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Shared/UI/Views/ErrorView.h"
-#include "App/UI/WebView/WebViewConfigs.h"
+#include "App/UI/Navigator/WebViewConfigs.h"
 
 #include "Domain/Services/SignedInStateUseCases.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/WebView/WebViewConfigs.h"
+#include "App/UI/Navigator/WebViewConfigs.h"
 
 namespace app {
 
