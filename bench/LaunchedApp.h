@@ -4,10 +4,10 @@
 // data imported: its window, tab bar, application navigator and services.
 #include "App/App/AppCoordinator.h"
 #include "App/App/AppDelegate.h"
+#include "App/Delegate/NewRelicInitializer.h"
 #include "App/Tests/Support/DemoMembers.h"
 #include "App/Tests/Support/RunUntil.h"
-#include "App/Delegate/NewRelicInitializer.h"
-#include "App/UI/Navigator/AppNavigator.h"
+#include "App/UI/Router/AppNavigator.h"
 
 #include "Domain/Services/LoginUseCase.h"
 

@@ -2,7 +2,7 @@
 // from the change's request to every visible text in the new language and the window painted.
 // Each iteration switches between English and German. A text counts as not yet changed while a
 // visible label or a tab title shows a text of the old language's table that the new one lacks.
-#include "App/UI/Navigator/AppNavigator.h"
+#include "App/UI/Router/AppNavigator.h"
 
 #include "Domain/Entity/Language.h"
 #include "Domain/UseCase/LanguageUseCase.h"

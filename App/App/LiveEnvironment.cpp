@@ -5,7 +5,7 @@
 #include "App/Analytics/NewRelicTracker.h"
 #include "App/Config/ConfigurationProvider.h"
 #include "App/Shared/UI/Helpers/DeviceHelpers.h"
-#include "App/UI/Navigator/AppNavigator.h"
+#include "App/UI/Router/AppNavigator.h"
 
 #include "External/ServicesProvider.h"
 #include "Foundation/UserDefaults.h"

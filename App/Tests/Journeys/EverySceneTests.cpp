@@ -3,9 +3,9 @@
 #include "App/Tests/Journeys/JourneyTest.h"
 #include "App/Tests/Navigator/Entities.h"
 #include "App/UI/Card/MembershipPassLibrary.h"
-#include "App/UI/Navigator/AppNavigator.h"
 #include "App/UI/Navigator/SceneDescription.h"
 #include "App/UI/Navigator/SceneError.h"
+#include "App/UI/Router/AppNavigator.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 #include "Domain/UseCase/DMCPackageUseCase.h"

@@ -3,8 +3,8 @@
 #include "App/Tests/Navigator/Entities.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
-#include "App/UI/Navigator/AppNavigator.h"
 #include "App/UI/Root/RootViewController.h"
+#include "App/UI/Router/AppNavigator.h"
 
 #include "Domain/Testing/FakeServices.h"
 

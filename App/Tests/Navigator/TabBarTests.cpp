@@ -3,7 +3,7 @@
 #include "App/Tests/Navigator/NavigatorFixture.h"
 
 #include "App/Shared/UI/Styles/Images.h"
-#include "App/Shared/UI/TabBar/TabBarController.h"
+#include "App/UI/Router/TabBarController.h"
 
 #include "PhoneUI/Views/TabBar.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "App/Shared/UI/TabBar/TabBarController.h"
 #include "App/UI/Loading/LoadingState.h"
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
 #include "App/UI/Navigator/LoadingViewStateType.h"
+#include "App/UI/Router/TabBarController.h"
 
 #include "Domain/Services/AllServiceProviders.h"
 

@@ -1,4 +1,4 @@
-#include "App/Shared/UI/TabBar/TabBarController.h"
+#include "App/UI/Router/TabBarController.h"
 
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/VTFont.h"

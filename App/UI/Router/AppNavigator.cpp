@@ -1,4 +1,4 @@
-#include "App/UI/Navigator/AppNavigator.h"
+#include "App/UI/Router/AppNavigator.h"
 
 #include "App/App/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"

@@ -1,5 +1,5 @@
 // The tab half of the application navigator: the four stacks, finding them, taps on tabs.
-#include "App/UI/Navigator/AppNavigator.h"
+#include "App/UI/Router/AppNavigator.h"
 
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
