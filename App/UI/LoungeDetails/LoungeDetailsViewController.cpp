@@ -4,15 +4,15 @@
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/Shared/UI/Views/LoungeImageBrowserView.h"
+#include "App/Shared/UI/Views/LoungeTitleView.h"
 #include "App/UI/LoungeDetails/LoungeAdditionalView/LoungeAdditionalView.h"
 #include "App/UI/LoungeDetails/LoungeBottomView/LoungeAccessButtonView.h"
 #include "App/UI/LoungeDetails/LoungeBottomView/LoungeAccessState.h"
 #include "App/UI/LoungeDetails/LoungeConditionsView/LoungeConditionsView.h"
 #include "App/UI/LoungeDetails/LoungeFacilitiesView/LoungeFacilitiesView.h"
-#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
 #include "App/UI/LoungeDetails/LoungeLocationView/LoungeLocationView.h"
 #include "App/UI/LoungeDetails/LoungeOpeningHoursView/LoungeOpeningHoursView.h"
-#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleView.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "App/Shared/UI/Views/LoungeImageBrowserViewModelType.h"
+#include "App/Shared/UI/Views/LoungeTitleViewModelType.h"
 #include "App/UI/LoungeDetails/LoungeAdditionalView/LoungeAdditionalViewModelType.h"
 #include "App/UI/LoungeDetails/LoungeBottomView/LoungeBottomViewModelType.h"
-#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserViewModelType.h"
 #include "App/UI/LoungeDetails/LoungeLocationView/LoungeLocationViewModelType.h"
 #include "App/UI/LoungeDetails/LoungeOpeningHoursView/LoungeOpeningHoursViewModelType.h"
-#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleViewModelType.h"
 
 #include "Domain/Entity/LoungeFacility.h"
 

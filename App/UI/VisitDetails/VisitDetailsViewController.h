@@ -2,8 +2,8 @@
 
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Helpers/BaseViewController.h"
-#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
-#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleView.h"
+#include "App/Shared/UI/Views/LoungeImageBrowserView.h"
+#include "App/Shared/UI/Views/LoungeTitleView.h"
 #include "App/UI/VisitDetails/VisitDetailsViewModel.h"
 
 #include "PhoneUI/Views/ScrollView.h"

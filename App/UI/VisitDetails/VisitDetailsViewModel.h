@@ -1,8 +1,8 @@
 #pragma once
 
+#include "App/Shared/UI/Views/LoungeImageBrowserViewModelType.h"
+#include "App/Shared/UI/Views/LoungeTitleViewModelType.h"
 #include "App/Shared/UI/Views/TitledParagraphView.h"
-#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserViewModelType.h"
-#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleViewModelType.h"
 
 #include "Domain/Entity/Visit.h"
 #include "Domain/UseCase/UserProfileUseCase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserViewModelType.h"
+#include "App/Shared/UI/Views/LoungeImageBrowserViewModelType.h"
 
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/View.h"

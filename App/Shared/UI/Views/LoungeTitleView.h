@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleViewModelType.h"
+#include "App/Shared/UI/Views/LoungeTitleViewModelType.h"
 
 #include "PhoneUI/Views/BoundView.h"
 #include "PhoneUI/Views/Label.h"

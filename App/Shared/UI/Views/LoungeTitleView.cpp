@@ -1,4 +1,4 @@
-#include "App/UI/LoungeDetails/LoungeTitleView/LoungeTitleView.h"
+#include "App/Shared/UI/Views/LoungeTitleView.h"
 
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"

@@ -1,4 +1,4 @@
-#include "App/UI/LoungeDetails/LoungeImageBrowserView/LoungeImageBrowserView.h"
+#include "App/Shared/UI/Views/LoungeImageBrowserView.h"
 
 #include "App/Shared/UI/Extensions/PictureBinder.h"
 
