@@ -1,7 +1,7 @@
 #include "App/UI/LoungesList/LoungeListCellViewModel.h"
 
+#include "App/Shared/Extensions/ImagePlaceholder.h"
 #include "App/Shared/UI/Styles/DataAssets.h"
-#include "App/UI/LoungesAndOffers/ImagePlaceholder.h"
 
 namespace app {
 

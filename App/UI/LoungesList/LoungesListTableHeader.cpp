@@ -1,6 +1,6 @@
 #include "App/UI/LoungesList/LoungesListTableHeader.h"
 
-#include "App/UI/LoungesAndOffers/CountedTitle.h"
+#include "App/Shared/Extensions/CountedTitle.h"
 
 #include "PhoneUI/Reactive/Weakly.h"
 

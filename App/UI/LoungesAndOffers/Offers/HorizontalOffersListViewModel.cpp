@@ -1,6 +1,6 @@
 #include "App/UI/LoungesAndOffers/Offers/HorizontalOffersListViewModel.h"
 
-#include "App/UI/LoungesAndOffers/CountedTitle.h"
+#include "App/Shared/Extensions/CountedTitle.h"
 #include "App/UI/LoungesAndOffers/Lounges/HorizontalLoungeListViewModel.h"
 #include "App/UI/LoungesAndOffers/Offers/OfferCategoryExtensions.h"
 

@@ -1,4 +1,4 @@
-#include "App/UI/LoungesAndOffers/ImagePlaceholder.h"
+#include "App/Shared/Extensions/ImagePlaceholder.h"
 
 #include "Rx/Operators/CatchError.h"
 

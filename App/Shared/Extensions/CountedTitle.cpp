@@ -1,4 +1,4 @@
-#include "App/UI/LoungesAndOffers/CountedTitle.h"
+#include "App/Shared/Extensions/CountedTitle.h"
 
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/Extensions/Text.h"
