@@ -1,8 +1,8 @@
 // The entitlements footer model: the relative time of the last update across minute, hour, day
 // and clock-change boundaries on virtual time, its minute refresh, the charge and validity line.
+#include "App/Shared/Extensions/RelativeTime.h"
 #include "App/Tests/Account/AccountTestSupport.h"
 #include "App/UI/Account/EntitlementsFooterViewModel.h"
-#include "App/UI/Account/RelativeTime.h"
 
 #include "Foundation/Calendar.h"
 #include "Foundation/Clock.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "App/Shared/UI/Views/SelfSizingView.h"
 #include "App/UI/Account/AccountListOptionGestureDelegate.h"
 #include "App/UI/Account/AccountListOptionViewModel.h"
-#include "App/UI/Account/SelfSizingView.h"
 
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/Shared/UI/Views/SelfSizingView.h"
 #include "App/UI/Account/AccountLoginViewModel.h"
-#include "App/UI/Account/SelfSizingView.h"
 
 #include "PhoneUI/Views/Button.h"
 #include "PhoneUI/Views/ImageView.h"

@@ -4,7 +4,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 #include "App/Shared/UI/Styles/TextType.h"
-#include "App/UI/Account/Hairline.h"
+#include "App/Shared/UI/Views/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "App/Shared/UI/Views/SelfSizingView.h"
 #include "App/UI/Account/AccountListOptionView.h"
 #include "App/UI/Account/AccountProfileViewModel.h"
-#include "App/UI/Account/SelfSizingView.h"
 
 #include "PhoneUI/Views/Label.h"
 

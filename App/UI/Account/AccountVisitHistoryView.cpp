@@ -2,7 +2,7 @@
 
 #include "App/Shared/Extensions/StreamHelpers.h"
 #include "App/Shared/UI/Styles/Colors.h"
-#include "App/UI/Account/Hairline.h"
+#include "App/Shared/UI/Views/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "App/Shared/UI/Views/SelfSizingView.h"
 #include "App/UI/Account/AccountListOptionView.h"
 #include "App/UI/Account/AccountVisitHistoryViewModel.h"
 #include "App/UI/Account/EntitlementsContainerView.h"
-#include "App/UI/Account/SelfSizingView.h"
 
 #include <memory>
 

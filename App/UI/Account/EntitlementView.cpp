@@ -5,7 +5,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
-#include "App/UI/Account/Hairline.h"
+#include "App/Shared/UI/Views/Hairline.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Reactive/Weakly.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/UI/Account/EntitlementViewModel.h"
-#include "App/UI/Account/SelfSizingView.h"
 #include "App/Shared/UI/Styles/TextType.h"
+#include "App/Shared/UI/Views/SelfSizingView.h"
+#include "App/UI/Account/EntitlementViewModel.h"
 
 #include "PhoneUI/Views/ImageView.h"
 #include "PhoneUI/Views/Label.h"

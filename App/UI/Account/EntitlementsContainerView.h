@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/Shared/UI/Views/SelfSizingView.h"
 #include "App/UI/Account/EntitlementsContainerViewModel.h"
-#include "App/UI/Account/SelfSizingView.h"
 
 #include <memory>
 

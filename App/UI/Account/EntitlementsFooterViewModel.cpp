@@ -1,8 +1,8 @@
 #include "App/UI/Account/EntitlementsFooterViewModel.h"
 
 #include "App/Shared/Extensions/Localized.h"
+#include "App/Shared/Extensions/RelativeTime.h"
 #include "App/Shared/Extensions/Text.h"
-#include "App/UI/Account/RelativeTime.h"
 
 #include "Foundation/Calendar.h"
 #include "Rx/Operators/CombineLatest.h"

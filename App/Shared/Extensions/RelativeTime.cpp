@@ -1,4 +1,4 @@
-#include "App/UI/Account/RelativeTime.h"
+#include "App/Shared/Extensions/RelativeTime.h"
 
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/Extensions/Text.h"
