@@ -1,9 +1,9 @@
 #include "App/App/AppDelegate.h"
 
 #include "App/Delegate/NewRelicInitializer.h"
-#include "App/Shared/UI/Extensions/Alerts.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/FontRegistry.h"
+#include "App/UI/Root/WindowErrors.h"
 
 #include "External/ServicesProvider.h"
 #include "Foundation/Date.h"

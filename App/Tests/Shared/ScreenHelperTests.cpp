@@ -13,6 +13,7 @@
 #include "App/Shared/UI/Styles/VTFont.h"
 #include "App/Shared/UI/Views/FullScreenActivityIndicatorView.h"
 #include "App/UI/Root/RootViewController.h"
+#include "App/UI/Root/WindowErrors.h"
 
 #include "App/Tests/Support/AppTables.h"
 #include "App/Tests/Support/ViewTesting.h"

@@ -17,6 +17,7 @@
 #include "App/UI/OffersList/OffersListNavigator.h"
 #include "App/UI/ProfileDetail/ProfileDetailNavigator.h"
 #include "App/UI/Root/RootViewController.h"
+#include "App/UI/Root/WindowErrors.h"
 #include "App/UI/Search/SearchNavigator.h"
 #include "App/UI/TerminalsList/TerminalsListNavigator.h"
 #include "App/UI/VisitDetails/VisitDetailsNavigator.h"

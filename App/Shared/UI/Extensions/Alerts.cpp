@@ -2,26 +2,12 @@
 
 #include "App/Shared/Extensions/SystemLocalizedString.h"
 
-#include "App/UI/Root/RootViewController.h"
-
-#include "PhoneUI/App/Window.h"
 #include "PhoneUI/Views/View.h"
 
 namespace app {
 
 namespace {
 const std::string errorTitle = "Error";
-
-// Errors before the app's root controller exists (a failed start-up) get a plain one.
-ui::ViewController& retrieveOrCreateRootViewController(ui::Window& window)
-{
-    if (!std::dynamic_pointer_cast<RootViewController>(window.rootViewController())) {
-        window.setRootViewController(std::make_shared<ui::ViewController>());
-        if (!window.isKeyWindow())
-            window.makeKeyAndVisible();
-    }
-    return *window.rootViewController();
-}
 }  // namespace
 
 std::shared_ptr<ui::AlertController> makeAlert(const std::string& title, const std::string& message,
@@ -66,11 +52,6 @@ void presentError(ui::ViewController& controller, const std::exception_ptr& erro
     auto alert = makeAlert(errorTitle, localizedDescription(error));
     addButton(*alert, "Retry", ui::AlertAction::Style::defaultStyle, std::move(retry));
     controller.present(alert, true);
-}
-
-void presentError(ui::Window& window, const std::exception_ptr& error, bool isFatal)
-{
-    presentError(retrieveOrCreateRootViewController(window), error, isFatal);
 }
 
 void presentInitialDataSyncError(ui::ViewController& controller)

@@ -9,10 +9,6 @@
 #include <optional>
 #include <string>
 
-namespace ui {
-class Window;
-}
-
 namespace app {
 
 // An alert with the title and message, and one plain button when `dismissButton` is given.
@@ -31,9 +27,6 @@ std::string localizedDescription(const std::exception_ptr& error);
 void presentError(ui::ViewController& controller, const std::exception_ptr& error, bool isFatal = false);
 // "Error" with the description and a "Retry" button that calls `retry` once the alert is gone.
 void presentError(ui::ViewController& controller, const std::exception_ptr& error, std::function<void()> retry);
-// The same on the window: over the app's root controller when it is the window's root, else over
-// a new plain root controller (the window is made key and visible first if it was not).
-void presentError(ui::Window& window, const std::exception_ptr& error, bool isFatal = false);
 // The failed first data synchronisation, in the system's preferred languages.
 void presentInitialDataSyncError(ui::ViewController& controller);
 
