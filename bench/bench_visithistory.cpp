@@ -4,7 +4,7 @@
 // The window it is pushed in is made, and the screen torn down, outside the timing.
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Analytics/AnalyticsTracker.h"
-#include "App/App/Assembly.h"
+#include "App/Analytics/Assembly.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/Shared/UI/Styles/FontRegistry.h"
 #include "App/UI/VisitHistory/VisitHistoryNavigator.h"

@@ -1,6 +1,6 @@
 #include "App/Analytics/AnalyticsService.h"
 
-#include "App/App/Assembly.h"
+#include "App/Analytics/Assembly.h"
 
 #include <cassert>
 

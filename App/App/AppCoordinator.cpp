@@ -1,15 +1,15 @@
 #include "App/App/AppCoordinator.h"
 
 #include "App/Analytics/AnalyticsService.h"
+#include "App/Analytics/Assembly.h"
 #include "App/Analytics/SessionInfoAnalyticsDecorator.h"
-#include "App/App/Assembly.h"
 #include "App/Shared/UI/Styles/Colors.h"
 
 #include "Domain/Services/AllServiceProviders.h"
+#include "Domain/Services/RemoveFAQUseCase.h"
 #include "Domain/UseCase/OfferTokenUseCase.h"
 #include "Domain/UseCase/OnFirstRunUseCase.h"
 #include "Domain/UseCase/PeriodicUpdateUseCase.h"
-#include "Domain/Services/RemoveFAQUseCase.h"
 #include "Domain/UseCase/RemoveOfferCodesUseCase.h"
 #include "Domain/UseCase/RemoveOffersDataUseCase.h"
 #include "Domain/UseCase/UpdateAllocationUseCase.h"

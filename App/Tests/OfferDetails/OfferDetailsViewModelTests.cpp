@@ -5,7 +5,7 @@
 #include "App/Tests/Support/OfferEntities.h"
 
 #include "App/Analytics/AnalyticsService.h"
-#include "App/App/Assembly.h"
+#include "App/Analytics/Assembly.h"
 #include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/UI/OfferDetails/OfferDetailsViewModel.h"
 

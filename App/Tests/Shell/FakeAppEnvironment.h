@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/Analytics/AnalyticsService.h"
+#include "App/Analytics/Assembly.h"
 #include "App/App/AppCoordinator.h"
-#include "App/App/Assembly.h"
 
 #include "Domain/Testing/FakeServices.h"
 #include "Foundation/Testing/TemporaryDirectory.h"

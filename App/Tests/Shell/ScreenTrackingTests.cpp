@@ -1,6 +1,6 @@
 #include "App/Analytics/AnalyticsService.h"
+#include "App/Analytics/Assembly.h"
 #include "App/Analytics/ScreenAnalyticsViewModelType.h"
-#include "App/App/Assembly.h"
 #include "App/Shared/UI/Helpers/BaseViewController.h"
 
 #include "PhoneUI/App/Window.h"

@@ -2,7 +2,7 @@
 
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Analytics/AnalyticsTracker.h"
-#include "App/App/Assembly.h"
+#include "App/Analytics/Assembly.h"
 
 #include <memory>
 #include <string>

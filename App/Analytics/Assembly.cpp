@@ -1,4 +1,4 @@
-#include "App/App/Assembly.h"
+#include "App/Analytics/Assembly.h"
 
 #include "App/Analytics/AnalyticsService.h"
 
