@@ -1,6 +1,6 @@
 #include "App/Config/ConfigurationProvider.h"
 
-#include "App/App/FatalError.h"
+#include "App/Config/FatalError.h"
 
 #include "Foundation/Bundle.h"
 #include "Foundation/PropertyList.h"

@@ -1,6 +1,6 @@
 #include "App/UI/Router/AppNavigator.h"
 
-#include "App/App/FatalError.h"
+#include "App/Config/FatalError.h"
 #include "App/Shared/UI/Extensions/Alerts.h"
 #include "App/Shared/UI/Helpers/AppNavigationController.h"
 #include "App/UI/Card/CardNavigator.h"

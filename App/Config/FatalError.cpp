@@ -1,4 +1,4 @@
-#include "App/App/FatalError.h"
+#include "App/Config/FatalError.h"
 
 #include <cstdio>
 #include <cstdlib>
