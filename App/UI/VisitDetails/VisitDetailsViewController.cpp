@@ -10,8 +10,6 @@
 
 namespace app {
 
-using Metric = VisitDetailsViewController::LayoutMetrics;
-
 std::shared_ptr<VisitDetailsViewController> VisitDetailsViewController::make(
     std::shared_ptr<VisitDetailsViewModelType> viewModel)
 {
@@ -40,7 +38,7 @@ void VisitDetailsViewController::viewDidLoad()
     scrollView_ = new ui::ScrollView;
     scrollView_->setAccessibilityIdentifier("scrollView");
     stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
-    stackView_->setSpacing(Metric::verticalSpacingSmall);
+    stackView_->setSpacing(LayoutMetrics::verticalSpacingSmall);
     imageBrowserView_ = new LoungeImageBrowserView(viewModel_);
     titleView_ = new LoungeTitleView(viewModel_);
     referenceNumberView_ = new TitledParagraphView("referenceNumberView");
@@ -68,11 +66,11 @@ void VisitDetailsViewController::setupSubviews()
     content->setSpacing(0);
     content->addWidget(imageBrowserView_);
     auto* below = new QVBoxLayout;
-    const int border = int(Metric::horizontalBorder);
-    below->setContentsMargins(border, 0, border, int(Metric::verticalSpacingLarge));
+    const int border = int(LayoutMetrics::horizontalBorder);
+    below->setContentsMargins(border, 0, border, int(LayoutMetrics::verticalSpacingLarge));
     below->setSpacing(0);
     below->addWidget(titleView_);
-    below->addSpacing(int(Metric::verticalSpacingLarge));
+    below->addSpacing(int(LayoutMetrics::verticalSpacingLarge));
     below->addWidget(stackView_);
     content->addLayout(below);
     // Content shorter than the screen keeps its spacing; the room left stays below it.
