@@ -4,6 +4,7 @@
 #include "App/Tests/VisitHistory/VisitFixtures.h"
 #include "App/UI/VisitHistory/VisitHistoryViewModel.h"
 
+#include "Rx/Testing/Recorder.h"
 #include "Rx/Testing/TestScheduler.h"
 
 #include <gtest/gtest.h>
@@ -224,14 +225,12 @@ TEST_F(VisitHistoryViewModelTests, TappingARowOpensThatVisitsDetailsAndNothingEl
 TEST_F(VisitHistoryViewModelTests, TitleAndNoteFollowTheLanguage)
 {
     auto viewModel = makeViewModel();
-    std::vector<std::string> titles;
-    std::vector<std::string> notes;
-    rx::DisposeBag bag;
-    viewModel->title().subscribe([&](const std::string& t) { titles.push_back(t); }).disposed(bag);
-    viewModel->note().subscribe([&](const std::string& t) { notes.push_back(t); }).disposed(bag);
+    const auto titles = rx::testing::record(viewModel->title());
+    const auto notes = rx::testing::record(viewModel->note());
     texts.setLanguage("de");
-    EXPECT_EQ(titles, (std::vector<std::string>{"Visit history", "Besuche"}));
-    EXPECT_EQ(notes, (std::vector<std::string>{"Visits can take a few days to appear.", "Besuche erscheinen nach einigen Tagen."}));
+    EXPECT_EQ(titles->elements, (std::vector<std::string>{"Visit history", "Besuche"}));
+    EXPECT_EQ(notes->elements, (std::vector<std::string>{"Visits can take a few days to appear.",
+                                                         "Besuche erscheinen nach einigen Tagen."}));
 }
 
 }  // namespace
