@@ -14,6 +14,13 @@ namespace rx {
 template <class Input = Unit, class Work>
 Action<Input, Unit> command(Work work)
 {
+    // A work that gives something back belongs in an rx::Action, where its result is not lost.
+    if constexpr (std::is_invocable_v<const Work&, const Input&>)
+        static_assert(std::is_void_v<std::invoke_result_t<const Work&, const Input&>>,
+                      "rx::command: the work returns a value; make an rx::Action of it");
+    else
+        static_assert(std::is_void_v<std::invoke_result_t<const Work&>>,
+                      "rx::command: the work returns a value; make an rx::Action of it");
     return Action<Input, Unit>([work = std::move(work)](const Input& input) {
         if constexpr (std::is_invocable_v<const Work&, const Input&>)
             work(input);

@@ -2,6 +2,7 @@
 
 #include "Rx/Observable.h"
 
+#include <cassert>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -63,6 +64,9 @@ auto weakly(const std::shared_ptr<Owner>& owner, Body body)
 template <class Owner, class Body>
 auto weakly(Owner* owner, Body body)
 {
+    // An owner no std::shared_ptr holds yet (one in its constructor, one on the stack) would give a
+    // guard that never calls: a mistake, not a quiet no-op.
+    assert(!owner->weak_from_this().expired() && "rx::weakly: the owner is not owned by a std::shared_ptr");
     // The weak reference of the class that hands it out, made one to this owner's own type.
     return weakly(std::weak_ptr<Owner>(std::shared_ptr<Owner>(owner->weak_from_this().lock(), owner)), std::move(body));
 }

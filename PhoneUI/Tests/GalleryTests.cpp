@@ -1,5 +1,6 @@
 // Renders the components and a small app (tab bar, navigation stack, a
-// pushed screen, an alert) into PNGs for looking at.
+// pushed screen, an alert) into PNGs for looking at, checking that each
+// picture shows what it is named after.
 #include "PhoneUI/App/Window.h"
 #include "PhoneUI/Controllers/AlertController.h"
 #include "PhoneUI/Controllers/NavigationController.h"
@@ -201,6 +202,8 @@ TEST_F(Gallery, RendersTheComponentsAndASmallApp)
     homeStack->navigationBar()->setTintColor(kBlue);
     home->navigationItem().setRightBarButtonItem(std::make_shared<BarButtonItem>("Edit"));
     test::processEvents();
+    EXPECT_EQ(tabBar->tabBar()->items().size(), 4u);
+    EXPECT_EQ(tabBar->selectedIndex(), std::optional<std::size_t>(0));
     EXPECT_TRUE(test::writePNG(&window, path("components")));
 
     auto details = std::make_shared<ViewController>();
@@ -208,6 +211,7 @@ TEST_F(Gallery, RendersTheComponentsAndASmallApp)
     homeStack->pushViewController(details, true);
     details->view()->setBackgroundColor(kCream);
     test::processEvents();
+    EXPECT_EQ(homeStack->topViewController(), details);
     EXPECT_TRUE(test::writePNG(&window, path("pushed")));
 
     auto alert = std::make_shared<AlertController>("Error", "The lounge list could not be loaded. Try again later.");
@@ -215,6 +219,7 @@ TEST_F(Gallery, RendersTheComponentsAndASmallApp)
     alert->addAction(AlertAction("Retry"));
     ASSERT_TRUE(details->present(alert, true));
     test::processEvents();
+    EXPECT_EQ(details->presentedViewController(), alert);
     EXPECT_TRUE(test::writePNG(&window, path("alert")));
     TabBar::appearance() = {};
 }
@@ -305,6 +310,9 @@ TEST_F(Gallery, RendersListsAQRImageAndTheAddPassScreen)
     table->pinEdgesToSuperview();
     table->show();
     test::processEvents();
+    // The first year's rows are on the screen, under the header.
+    for (int row = 0; row < 3; ++row)
+        EXPECT_NE(table->cellForRow(IndexPath{row, 0}), nullptr) << row;
     EXPECT_TRUE(test::writePNG(&window, path("table")));
     delete table;
 
@@ -328,10 +336,16 @@ TEST_F(Gallery, RendersListsAQRImageAndTheAddPassScreen)
     facilities->setDataSource(grid);
     facilities->show();
     auto* code = new ImageView(root->view());
-    code->setImage(Image::fromQImage(*qrCodeImage("VT7Q-2MXK-91AB", 231)));
+    const std::optional<QImage> qr = qrCodeImage("VT7Q-2MXK-91AB", 231);
+    ASSERT_TRUE(qr);
+    code->setImage(Image::fromQImage(*qr));
     code->setGeometry(80, 560, 231, 231);
     code->show();
     test::processEvents();
+    // The carousel shows its first tiles; the grid all eight.
+    EXPECT_NE(row->cellForItem(IndexPath{0, 0}), nullptr);
+    for (int item = 0; item < 8; ++item)
+        EXPECT_NE(facilities->cellForItem(IndexPath{item, 0}), nullptr) << item;
     EXPECT_TRUE(test::writePNG(&window, path("collections_and_qr")));
 
     QTemporaryDir passes;
@@ -339,6 +353,7 @@ TEST_F(Gallery, RendersListsAQRImageAndTheAddPassScreen)
         Pass::fromData(passpackage::package(passpackage::passFiles())), std::make_shared<PassLibrary>(passes.path()));
     ASSERT_TRUE(root->present(addPass, false));
     test::processEvents();
+    EXPECT_EQ(root->presentedViewController(), addPass);
     EXPECT_TRUE(test::writePNG(&window, path("add_pass")));
 }
 

@@ -60,6 +60,12 @@ TEST(WeaklyTests, CallsReachTheOwnerWhileItLivesAndGiveTheEmptyResultAfter)
     EXPECT_EQ(count(), 0u);
 }
 
+TEST(WeaklyTests, AnOwnerNoSharedPointerHoldsIsAMistake)
+{
+    Owner onTheStack;
+    EXPECT_DEBUG_DEATH((void)rx::weakly(&onTheStack, [](Owner&) {}), "not owned by a std::shared_ptr");
+}
+
 TEST(WeaklyTests, ACommandRunsItsWorkAtOnceAndEndsAndAGuardedOneStopsWithItsOwner)
 {
     int runs = 0;

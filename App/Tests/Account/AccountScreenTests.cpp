@@ -3,13 +3,13 @@
 // writes a PNG.
 #include "App/Tests/Account/AccountTestSupport.h"
 #include "App/Tests/Support/ScreenFixture.h"
+#include "App/Tests/Support/UtcDate.h"
 #include "App/UI/Account/AccountListOptionView.h"
 #include "App/UI/Account/AccountNavigator.h"
 
 #include "Domain/Testing/FakeServices.h"
 
 #include "Foundation/Bundle.h"
-#include "Foundation/Calendar.h"
 #include "Foundation/Clock.h"
 #include "PhoneUI/Animation/Animation.h"
 #include "PhoneUI/Controllers/NavigationController.h"
@@ -27,11 +27,6 @@ namespace {
 
 using namespace app::testing;
 using domain::AuthenticationState;
-
-foundation::Date screenUtc(int year, int month, int day, int hour, int minute = 0)
-{
-    return *foundation::Calendar(foundation::Region{"en_GB", "UTC"}).date({year, month, day, hour, minute, 0});
-}
 
 struct Member {
     const char* name;
@@ -63,7 +58,7 @@ std::vector<Member> demoMembers()
     return {
         {"account-demo-full",
          memberProfile("Ms", "Amélie", "Hartmann", "4410 2201 7781 0001", false, domain::ConsumerType::full),
-         memberAllocation(screenUtc(2024, 6, 1, 8), false, "1", {4, 1, 7}, {2, 0, 4}, screenUtc(2030, 3, 31, 23, 59),
+         memberAllocation(utc(2024, 6, 1, 8), false, "1", {4, 1, 7}, {2, 0, 4}, utc(2030, 3, 31, 23, 59),
                           {"27.50", "GBP", "FIXS"}, {"27.50", "GBP", "FIXS"}),
          {"member entitlements", "guest entitlements", "entitlements footer"},
          {"accountLoginButton"},
@@ -71,7 +66,7 @@ std::vector<Member> demoMembers()
           "Each further visit costs 27.50 GBP. Your entitlements are valid until 31 Mar 2030."}},
         {"account-demo-expired",
          memberProfile("Mr", "Jonas", "Berg", "4410 2201 7781 0002", false, domain::ConsumerType::full),
-         memberAllocation(screenUtc(2022, 12, 1, 8), true, "0", {10, 0, 2}, {0, 0, 0}, screenUtc(2023, 1, 31, 23, 59),
+         memberAllocation(utc(2022, 12, 1, 8), true, "0", {10, 0, 2}, {0, 0, 0}, utc(2023, 1, 31, 23, 59),
                           {"32.00", "EUR", "FIXS"}, {"32.00", "EUR", "FIXS"}),
          {"member entitlements", "entitlements footer"},
          {"accountLoginButton", "guest entitlements"},
@@ -79,7 +74,7 @@ std::vector<Member> demoMembers()
         // Billed onward and of no full membership: no visit history and no entitlements.
         {"account-demo-cardexpired",
          memberProfile("Dr", "Rosa", "Lindqvist", "4410 2201 7781 0003", true, domain::ConsumerType::unknown),
-         memberAllocation(screenUtc(2024, 5, 20, 8), false, "2", {12, 0, unlimited}, {1, 1, 3}, std::nullopt,
+         memberAllocation(utc(2024, 5, 20, 8), false, "2", {12, 0, unlimited}, {1, 1, 3}, std::nullopt,
                           {"0.00", "USD", "NONE"}, {"25.00", "USD", "FIXS"}),
          {},
          {"accountLoginButton", "member entitlements"},
@@ -87,7 +82,7 @@ std::vector<Member> demoMembers()
         // A full member billed onward: the visit-history row alone, without entitlements.
         {"account-demo-onward",
          memberProfile("Mr", "Daniel", "Okafor", "4410 2201 7781 0004", true, domain::ConsumerType::full),
-         memberAllocation(screenUtc(2024, 6, 1, 8), false, "1", {3, 0, 9}, {1, 0, 2}, screenUtc(2031, 8, 31, 23, 59),
+         memberAllocation(utc(2024, 6, 1, 8), false, "1", {3, 0, 9}, {1, 0, 2}, utc(2031, 8, 31, 23, 59),
                           {"0.00", "GBP", "NONE"}, {"0.00", "GBP", "NONE"}),
          {},
          {"accountLoginButton", "member entitlements", "guest entitlements", "entitlements footer"},
@@ -95,7 +90,7 @@ std::vector<Member> demoMembers()
         // A full member with unlimited visits, to see the infinity sign in place.
         {"account-unlimited",
          memberProfile("Dr", "Rosa", "Lindqvist", "4410 2201 7781 0003", false, domain::ConsumerType::full),
-         memberAllocation(screenUtc(2024, 5, 20, 8), false, "2", {12, 0, unlimited}, {1, 1, 3}, std::nullopt,
+         memberAllocation(utc(2024, 5, 20, 8), false, "2", {12, 0, unlimited}, {1, 1, 3}, std::nullopt,
                           {"0.00", "USD", "NONE"}, {"25.00", "USD", "FIXS"}),
          {"member entitlements", "guest entitlements", "infinite image"},
          {"accountLoginButton"},
@@ -157,7 +152,7 @@ protected:
 
     std::shared_ptr<const foundation::Bundle> previousBundle;
     foundation::ScopedRegion region{foundation::Region{"en_GB", "Europe/London"}};
-    std::shared_ptr<foundation::TestClock> clock = std::make_shared<foundation::TestClock>(screenUtc(2024, 6, 1, 9, 5));
+    std::shared_ptr<foundation::TestClock> clock = std::make_shared<foundation::TestClock>(utc(2024, 6, 1, 9, 5));
     foundation::ScopedClock installedClock{clock};
     std::shared_ptr<app::AccountNavigator> navigator;
 };

@@ -2,6 +2,7 @@
 // and clock-change boundaries on virtual time, its minute refresh, the charge and validity line.
 #include "App/Shared/Extensions/RelativeTime.h"
 #include "App/Tests/Account/AccountTestSupport.h"
+#include "App/Tests/Support/UtcDate.h"
 #include "App/UI/Account/EntitlementsFooterViewModel.h"
 
 #include "Foundation/Calendar.h"
@@ -33,13 +34,6 @@ private:
     std::shared_ptr<rx::TestScheduler> scheduler_;
     Date start_;
 };
-
-// An instant given as UTC calendar fields.
-Date utc(int year, int month, int day, int hour, int minute = 0, int second = 0)
-{
-    const foundation::Calendar calendar(foundation::Region{"en_GB", "UTC"});
-    return *calendar.date({year, month, day, hour, minute, second});
-}
 
 class EntitlementsFooterTests : public ::testing::Test {
 protected:

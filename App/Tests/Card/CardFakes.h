@@ -1,13 +1,12 @@
 #pragma once
 
+#include "App/Tests/Support/UtcDate.h"
 #include "App/UI/Card/CardNavigator.h"
 
 #include "Domain/Services/LoginUseCase.h"
 #include "Domain/Services/SignedInStateUseCases.h"
 #include "Domain/UseCase/DMCPackageUseCase.h"
 #include "Domain/UseCase/UserProfileUseCase.h"
-
-#include "Foundation/Calendar.h"
 
 #include "Rx/Operators/ObserveOn.h"
 #include "Rx/Schedulers/Scheduler.h"
@@ -29,16 +28,10 @@ struct ProfileFields {
     std::string email = "ann.lee@example.com";
     std::string phoneNumber = "+44 20 7946 0000";
     std::string membershipNumber = "4410 0000 0001";
-    std::optional<foundation::Date> membershipCreationDate = utcDate(2019, 3, 5, 12);
-    std::optional<foundation::Date> membershipExpiryDate = utcDate(2030, 3, 31, 23, 59);
+    std::optional<foundation::Date> membershipCreationDate = utc(2019, 3, 5, 12);
+    std::optional<foundation::Date> membershipExpiryDate = utc(2030, 3, 31, 23, 59);
     std::optional<std::string> dmcBarcode = std::string("LP-0001");
     std::optional<domain::PaymentCard> paymentCard = domain::PaymentCard("**** **** **** 4242", "08/29");
-
-    static foundation::Date utcDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-    {
-        return *foundation::Calendar(foundation::Region{"en", "UTC"})
-                    .date({.year = year, .month = month, .day = day, .hour = hour, .minute = minute, .second = second});
-    }
 
     domain::UserProfile profile() const
     {

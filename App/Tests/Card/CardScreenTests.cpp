@@ -110,7 +110,7 @@ TEST_F(CardScreenTests, AValidCardShowsItsFrontThenItsScannableBack)
 TEST_F(CardScreenTests, AnExpiredCardShowsTheExpiryLineAndTheStripLeadsToTheRenewalPage)
 {
     ProfileFields fields;
-    fields.membershipExpiryDate = ProfileFields::utcDate(2023, 1, 31, 23, 59);
+    fields.membershipExpiryDate = utc(2023, 1, 31, 23, 59);
     showCard(fields, true);
     EXPECT_FALSE(find<ui::Button>("addToWalletBasicDMC")->isVisible());
     EXPECT_FALSE(find<ui::Button>("flipBasicDMC")->isVisible());

@@ -41,7 +41,7 @@ protected:
     void setProfile(const ProfileFields& fields) { profileUseCase->profiles.onNext(fields.profile()); }
     void setNow(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
     {
-        clock->set(ProfileFields::utcDate(year, month, day, hour, minute, second));
+        clock->set(utc(year, month, day, hour, minute, second));
     }
     // The side changes with the virtual millisecond at which each arrived.
     std::shared_ptr<std::vector<std::pair<rx::TestTime, DMCMode>>> recordSwitches(app::CardViewModel& viewModel)
@@ -115,14 +115,14 @@ TEST_F(CardViewModelTests, ValidityAndCodeFollowTheUTCDayOfTheExpiryAtEachAppear
 {
     setNow(2025, 5, 20, 12, 30);
     const std::vector<ValidityCase> cases{
-        {"expires at 00:00 UTC today", ProfileFields::utcDate(2025, 5, 20), "LP-1", true, "LP-1"},
-        {"expires at 23:59:59 UTC yesterday", ProfileFields::utcDate(2025, 5, 19, 23, 59, 59), "LP-1", false, {}},
-        {"expires at 23:59 UTC today", ProfileFields::utcDate(2025, 5, 20, 23, 59), "LP-1", true, "LP-1"},
-        {"expires years ahead", ProfileFields::utcDate(2031, 1, 1), "LP-1", true, "LP-1"},
+        {"expires at 00:00 UTC today", utc(2025, 5, 20), "LP-1", true, "LP-1"},
+        {"expires at 23:59:59 UTC yesterday", utc(2025, 5, 19, 23, 59, 59), "LP-1", false, {}},
+        {"expires at 23:59 UTC today", utc(2025, 5, 20, 23, 59), "LP-1", true, "LP-1"},
+        {"expires years ahead", utc(2031, 1, 1), "LP-1", true, "LP-1"},
         {"no expiry date", std::nullopt, "LP-1", false, {}},
-        {"valid with an empty code", ProfileFields::utcDate(2031, 1, 1), "", true, {}},
-        {"valid without a code", ProfileFields::utcDate(2031, 1, 1), std::nullopt, true, {}},
-        {"a single blank is a code", ProfileFields::utcDate(2031, 1, 1), " ", true, " "},
+        {"valid with an empty code", utc(2031, 1, 1), "", true, {}},
+        {"valid without a code", utc(2031, 1, 1), std::nullopt, true, {}},
+        {"a single blank is a code", utc(2031, 1, 1), " ", true, " "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -147,7 +147,7 @@ TEST_F(CardViewModelTests, ValidityIsJudgedAtEachAppearanceAndFalseWithoutAProfi
 {
     setNow(2025, 5, 20, 23, 59, 59);
     ProfileFields fields;
-    fields.membershipExpiryDate = ProfileFields::utcDate(2025, 5, 20);
+    fields.membershipExpiryDate = utc(2025, 5, 20);
     setProfile(fields);
     auto viewModel = makeViewModel();
     std::vector<bool> validity;
@@ -185,7 +185,7 @@ TEST_F(CardViewModelTests, NoTurnOverForAnExpiredCardOrAFirstAppearanceAfterTheS
 {
     setNow(2025, 5, 20);
     ProfileFields expired;
-    expired.membershipExpiryDate = ProfileFields::utcDate(2024, 1, 1);
+    expired.membershipExpiryDate = utc(2024, 1, 1);
     setProfile(expired);
     auto expiredCard = makeViewModel();
     auto expiredSwitches = recordSwitches(*expiredCard);

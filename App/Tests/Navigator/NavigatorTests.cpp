@@ -27,6 +27,7 @@
 #include "PhoneUI/Tests/PassPackage.h"
 
 #include "Rx/Disposables/DisposeBag.h"
+#include "Rx/Testing/Recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,15 +71,12 @@ TEST_F(NavigatorTest, ConstructionShowsTheRootInTheKeyWindowAndPublishesHomeUnti
     EXPECT_EQ(window->rootViewController(), navigator.rootViewController());
     EXPECT_TRUE(window->isKeyWindow());
     EXPECT_TRUE(window->isVisible());
-
-    rx::DisposeBag bag;
-    std::vector<Tab> tabs;
-    navigator.currentlySelectedTab().subscribe([&tabs](const Tab& tab) { tabs.push_back(tab); }).disposed(bag);
+    const auto tabs = rx::testing::record(navigator.currentlySelectedTab());
     navigator.updateSelectedTabObservable(2);
     navigator.updateSelectedTabObservable(4);
     navigator.updateSelectedTabObservable(-1);
     navigator.updateSelectedTabObservable(2);
-    EXPECT_EQ(tabs, (std::vector<Tab>{Tab::home, Tab::help, Tab::help}));
+    EXPECT_EQ(tabs->elements, (std::vector<Tab>{Tab::home, Tab::help, Tab::help}));
 }
 
 // With the card tab shown and the help tab selected.

@@ -9,6 +9,7 @@
 
 #include "Rx/Disposables/DisposeBag.h"
 #include "Rx/Subjects/PublishSubject.h"
+#include "Rx/Testing/Recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -173,9 +174,7 @@ TEST_F(NavigatorTest, TabsCarryTheirImagesAndUpperCasedTitlesThatFollowTheLangua
 TEST_F(NavigatorTest, TapsPublishTabsAndASecondTapPopsTheStackToItsRoot)
 {
     auto& navigator = makeNavigator();  // signed out: home, help, account
-    rx::DisposeBag bag;
-    std::vector<Tab> tabs;
-    navigator.currentlySelectedTab().subscribe([&tabs](const Tab& tab) { tabs.push_back(tab); }).disposed(bag);
+    const auto tabs = rx::testing::record(navigator.currentlySelectedTab());
 
     tapTab(2);
     navigator.navigate(app::Scene::search());
@@ -185,7 +184,7 @@ TEST_F(NavigatorTest, TapsPublishTabsAndASecondTapPopsTheStackToItsRoot)
     EXPECT_EQ(stack(Tab::account)->viewControllers().size(), 1u);
     tapTab(1);
     tapTab(0);
-    EXPECT_EQ(tabs, (std::vector<Tab>{Tab::home, Tab::account, Tab::account, Tab::help, Tab::home}));
+    EXPECT_EQ(tabs->elements, (std::vector<Tab>{Tab::home, Tab::account, Tab::account, Tab::help, Tab::home}));
 }
 
 TEST_F(NavigatorTest, PopTabsToRootPopsEveryShownListedStackAndSkipsTheHiddenCard)

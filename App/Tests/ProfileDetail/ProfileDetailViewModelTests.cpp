@@ -154,9 +154,9 @@ TEST_F(ProfileDetailViewModelTests, ThePaymentCardExpiresAtTheStartOfItsMonthsSe
     std::vector<bool> expired;
     rx::DisposeBag bag;
     viewModel->isCardExpired().subscribe([&expired](bool value) { expired.push_back(value); }).disposed(bag);
-    clock->set(ProfileFields::utcDate(2025, 5, 29, 23, 59, 59));
+    clock->set(utc(2025, 5, 29, 23, 59, 59));
     profileUseCase->profiles.onNext(fields.profile());
-    clock->set(ProfileFields::utcDate(2025, 5, 30));
+    clock->set(utc(2025, 5, 30));
     profileUseCase->profiles.onNext(fields.profile());
     fields.paymentCard = domain::PaymentCard("**** 1", "");
     profileUseCase->profiles.onNext(fields.profile());

@@ -1,4 +1,5 @@
-// Renders the toolkit's pieces into PNGs under the build folder for a person to look at.
+// Renders the toolkit's pieces into PNGs under the build folder for a person to look at; each page
+// checks that every piece on it draws something and fits on the phone-wide page.
 #include "App/Shared/UI/Styles/ButtonStyles.h"
 #include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/Shared/UI/Styles/Colors.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 const char* const styleNames[] = {
@@ -47,11 +49,27 @@ QString galleryPath(const QString& name)
     return dir.filePath(name);
 }
 
-// Saves what the view shows as a PNG.
-void render(QWidget& view, const QString& name)
+// Saves what the view shows as a PNG, after checking that each of `pieces` (children of the
+// view) lies on it and draws something other than the app's background there.
+void render(QWidget& view, const QString& name, const std::vector<QWidget*>& pieces)
 {
     const QImage image = view.grab().toImage();
     ASSERT_FALSE(image.isNull());
+    const QColor background = app::UIColor::VT::appBackground().toQColor();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const QRect area = pieces[i]->geometry();
+        EXPECT_TRUE(image.rect().contains(area)) << name.toStdString() << ": piece " << i << " is off the page";
+        bool inked = false;
+        for (int y = area.top(); y <= area.bottom() && !inked; ++y) {
+            for (int x = area.left(); x <= area.right() && !inked; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                inked = std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green()) +
+                            std::abs(pixel.blue() - background.blue()) >
+                        24;
+            }
+        }
+        EXPECT_TRUE(inked) << name.toStdString() << ": piece " << i << " draws nothing";
+    }
     EXPECT_TRUE(image.save(galleryPath(name))) << name.toStdString();
 }
 }  // namespace
@@ -62,16 +80,18 @@ TEST(ToolkitGallery, TextStyles)
     page.setBackgroundColor(app::UIColor::VT::appBackground());
     page.resize(390, 844);
     double y = 16;
+    std::vector<QWidget*> labels;
     for (std::size_t i = 0; i < app::TextType::caseCount; ++i) {
         const app::TextType type(static_cast<app::TextType::Value>(i));
         auto* label = new ui::Label;
+        labels.push_back(label);
         page.addSubview(label);
         const auto color = i % 5 == 4 ? app::UIColor::VT::primary() : app::UIColor::VT::primaryText();
         label->setAttributedText(app::styled(std::string(styleNames[i]) + "  Lounge 7", type, color));
         label->setGeometry(24, int(y), 342, int(type.style().lineHeight));
         y += type.style().lineHeight + 8;
     }
-    render(page, QStringLiteral("toolkit_text_styles.png"));
+    render(page, QStringLiteral("toolkit_text_styles.png"), labels);
 }
 
 namespace {
@@ -87,6 +107,7 @@ public:
     V* add(V* view, int height = -1, int margin = 24, int gapAfter = 16)
     {
         page.addSubview(view);
+        pieces.push_back(view);
         const int width = 390 - 2 * margin;
         if (height < 0)
             height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
@@ -99,10 +120,12 @@ public:
         page.setAttribute(Qt::WA_DontShowOnScreen);
         page.show();
         QCoreApplication::processEvents();
-        ::render(page, name);
+        ::render(page, name, pieces);
     }
 
     ui::View page;
+    // What `add` placed.
+    std::vector<QWidget*> pieces;
     int y = 24;
 };
 
@@ -176,6 +199,7 @@ TEST(ToolkitGallery, ErrorViewAndIcons)
     int rowHeight = 0;
     for (const char* name : names) {
         auto* icon = new ui::ImageView;
+        EXPECT_TRUE(app::UIImage::named(name)) << name << " is not among the app's images";
         icon->setImage(app::UIImage::named(name));
         icon->setTintColor(app::UIColor::VT::secondary());
         const QSize size = icon->sizeHint();
@@ -192,6 +216,7 @@ TEST(ToolkitGallery, ErrorViewAndIcons)
     page.y += rowHeight + 24;
     for (const char* name : {"vtLogoDMC", "vtLogoOfferCode", "veltora", "qrCodeBackground", "expiredDMCQR"}) {
         auto* picture = new ui::ImageView;
+        EXPECT_TRUE(app::UIImage::named(name)) << name << " is not among the app's images";
         picture->setImage(app::UIImage::named(name));
         picture->setContentMode(ui::ContentMode::scaleAspectFit);
         page.add(picture, 56, 24, 8);

@@ -28,6 +28,7 @@
 #include "PhoneUI/Views/NavigationBar.h"
 
 #include "Rx/Subjects/BehaviorSubject.h"
+#include "Rx/Testing/Recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -386,12 +387,10 @@ TEST(DeviceHelperTests, IdentifierAndKeyboardHeights)
     foundation::UserDefaults::setStandard(nullptr);
 
     struct Screen : app::RxKeyboardType {};
-    rx::DisposeBag bag;
-    std::vector<double> heights;
-    Screen().keyboardHeight().subscribe([&](double height) { heights.push_back(height); }).disposed(bag);
+    const auto heights = rx::testing::record(Screen().keyboardHeight());
     ui::Keyboard::inputMethodChanged(true, QRectF(0, 628, 320, 216));
     ui::Keyboard::inputMethodChanged(true, QRectF(0, 590, 320, 254));  // another keyboard
     ui::Keyboard::inputMethodChanged(false, QRectF());
     // From each begin frame: the first comes from below the screen at its full height.
-    EXPECT_EQ(heights, (std::vector<double>{216, 216, 0}));
+    EXPECT_EQ(heights->elements, (std::vector<double>{216, 216, 0}));
 }

@@ -6,6 +6,7 @@
 #include "PhoneUI/App/Window.h"
 #include "PhoneUI/Testing/UITest.h"
 #include "Rx/Subjects/PublishSubject.h"
+#include "Rx/Testing/Recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -159,17 +160,15 @@ TEST_F(CoordinatorTests, LoadingStateFollowsTheUpdateAndTheMovesToAndFromTheBack
 TEST_F(CoordinatorTests, LoadingStateGivesANewSubscriberTheCurrentStateAndEveryAssignment)
 {
     coordinator = AppCoordinator::make(*window, AppOptions{}, fakes.make());
-    std::vector<L> early;
-    coordinator->loadingState().subscribe([&early](L state) { early.push_back(state); }).disposed(fakes.bag);
-    EXPECT_EQ(early, std::vector<L>{L::pending}) << "before the first update";
+    const auto early = rx::testing::record(coordinator->loadingState());
+    EXPECT_EQ(early->elements, std::vector<L>{L::pending}) << "before the first update";
 
     coordinator->begin();
     ui::test::processEvents();
-    std::vector<L> late;
-    coordinator->loadingState().subscribe([&late](L state) { late.push_back(state); }).disposed(fakes.bag);
+    const auto late = rx::testing::record(coordinator->loadingState());
     coordinator->suspend();
     coordinator->suspend();
-    EXPECT_EQ(late, (std::vector<L>{L::completed, L::pending, L::pending})) << "equal assignments too";
+    EXPECT_EQ(late->elements, (std::vector<L>{L::completed, L::pending, L::pending})) << "equal assignments too";
 }
 
 TEST_F(CoordinatorTests, AnUpdateEndingInTheBackgroundStillAppliesItsResult)

@@ -77,15 +77,15 @@ TEST_F(VisitDetailsViewModelTests, RowsAreWrittenInTheDevicesRegion)
          {"VR-1", "Tuesday 3 April, 2018", "Wednesday 4 April, 2018", "1", "0.00 GBP"}},
         {"several visitors, grouped amount",
          london,
-         domain::Visit("VR-2", utc(2025, 3, 5), utc(2025, 3, 5), "L", 1000, "GBP", 1234.5),
+         domain::Visit("VR-2", utc(2025, 3, 5, 12), utc(2025, 3, 5, 12), "L", 1000, "GBP", 1234.5),
          {"VR-2", "Wednesday 5 March, 2025", "Wednesday 5 March, 2025", "1000", "1,234.50 GBP"}},
         {"decimal comma, local day after midnight",
          Region{"de_DE", "Europe/Berlin"},
-         domain::Visit("VR-3", utc(2024, 12, 31, 23, 30), utc(2025, 1, 2), "L", 3, "EUR", 12.5),
+         domain::Visit("VR-3", utc(2024, 12, 31, 23, 30), utc(2025, 1, 2, 12), "L", 3, "EUR", 12.5),
          {"VR-3", "Mittwoch 1 Januar, 2025", "Donnerstag 2 Januar, 2025", "3", "12,50 EUR"}},
         {"a fee that cannot be written, no currency",
          london,
-         domain::Visit("VR-4", utc(2025, 3, 5), utc(2025, 3, 5), "L", 2, "", noFee),
+         domain::Visit("VR-4", utc(2025, 3, 5, 12), utc(2025, 3, 5, 12), "L", 2, "", noFee),
          {"VR-4", "Wednesday 5 March, 2025", "Wednesday 5 March, 2025", "2", "- "}},
     };
     for (const auto& c : cases) {
@@ -103,7 +103,7 @@ TEST_F(VisitDetailsViewModelTests, RowsAreWrittenInTheDevicesRegion)
 
 TEST_F(VisitDetailsViewModelTests, TitleSubtitleAndPictureComeFromTheVisitsItem)
 {
-    const auto v = visit("VR-1", utc(2025, 3, 5));
+    const auto v = visit("VR-1", utc(2025, 3, 5, 12));
     const struct {
         std::optional<std::string> terminal;
         std::string subtitle;
@@ -121,7 +121,8 @@ TEST_F(VisitDetailsViewModelTests, TitleSubtitleAndPictureComeFromTheVisitsItem)
 TEST_F(VisitDetailsViewModelTests, AFailedItemShowsDashesEmptyTextsAndThePlaceholder)
 {
     const auto failure = std::make_exception_ptr(std::runtime_error("no such lounge"));
-    auto viewModel = makeViewModel(visit("VR-1", utc(2025, 3, 5)), rx::Observable<domain::VisitHistoryItem>::error(failure));
+    auto viewModel =
+        makeViewModel(visit("VR-1", utc(2025, 3, 5, 12)), rx::Observable<domain::VisitHistoryItem>::error(failure));
     EXPECT_EQ(row(viewModel->referenceNumber()), std::vector<std::string>{"Reference number: -"});
     EXPECT_EQ(row(viewModel->totalCost()), std::vector<std::string>{"Total cost: -"});
     EXPECT_EQ(values(viewModel->loungeTitle()), std::vector<std::string>{""});
@@ -131,13 +132,13 @@ TEST_F(VisitDetailsViewModelTests, AFailedItemShowsDashesEmptyTextsAndThePlaceho
 
     // A picture that fails on its own gives the placeholder too; the same stream on every read.
     const auto noPicture = rx::Observable<foundation::Data>::error(failure);
-    auto other = makeViewModel(item(visit("VR-2", utc(2025, 3, 5)), "Sky", "T", "A", noPicture));
+    auto other = makeViewModel(item(visit("VR-2", utc(2025, 3, 5, 12)), "Sky", "T", "A", noPicture));
     EXPECT_EQ(values(other->loungeImage()), std::vector<foundation::Data>{*app::NSDataAsset::VT::loungePlaceholderImageData()});
 }
 
 TEST_F(VisitDetailsViewModelTests, RowTitlesFollowTheLanguageAndKeepTheirValues)
 {
-    auto viewModel = makeViewModel(item(visit("VR-1", utc(2025, 3, 5))));
+    auto viewModel = makeViewModel(item(visit("VR-1", utc(2025, 3, 5, 12))));
     std::vector<std::string> shown;
     rx::DisposeBag bag;
     viewModel->referenceNumber()
@@ -171,7 +172,7 @@ TEST_F(VisitDetailsViewModelTests, TheCostShowsOnlyForMembersNotBilledOnward)
     };
     for (const auto& c : cases) {
         profiles->profiles = c.profiles;
-        auto viewModel = makeViewModel(item(visit("VR-1", utc(2025, 3, 5))));
+        auto viewModel = makeViewModel(item(visit("VR-1", utc(2025, 3, 5, 12))));
         EXPECT_EQ(values(viewModel->showTotalCost()), c.shown) << c.situation;
     }
 }

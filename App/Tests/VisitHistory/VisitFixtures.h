@@ -1,11 +1,11 @@
 #pragma once
 
+#include "App/Tests/Support/UtcDate.h"
 #include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 
 #include "Domain/Testing/FakeUserProfileUseCase.h"
 #include "Domain/UseCase/VisitHistoryUseCase.h"
 
-#include "Foundation/Calendar.h"
 #include "Foundation/Testing/TemporaryDirectory.h"
 #include "Foundation/UserDefaults.h"
 
@@ -23,13 +23,7 @@ namespace app::testing {
 
 using domain::testing::FakeUserProfileUseCase;
 
-// Visits and their display items, with dates written as UTC calendar fields.
-inline foundation::Date utc(int year, int month, int day, int hour = 12, int minute = 0)
-{
-    return *foundation::Calendar(foundation::Region{"en_GB", "UTC"})
-                .date(foundation::DateComponents{year, month, day, hour, minute, 0});
-}
-
+// Visits and their display items, with dates written as UTC calendar fields (`utc`).
 inline domain::Visit visit(const std::string& reference, foundation::Date date, std::int64_t visitors = 1,
                            double fee = 0, const std::string& currency = "GBP")
 {

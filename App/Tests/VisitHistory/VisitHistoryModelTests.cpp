@@ -4,6 +4,7 @@
 #include "App/Tests/VisitHistory/VisitFixtures.h"
 #include "App/UI/VisitHistory/VisitHistoryViewModel.h"
 
+#include "Rx/Testing/Recorder.h"
 #include "Rx/Testing/TestScheduler.h"
 
 #include <gtest/gtest.h>
@@ -47,24 +48,30 @@ TEST(VisitHistorySectionsTests, VisitsFallIntoTheYearsOfTheDevicesZoneNewestYear
         {"no visits", london, {}, {}},
         {"years in any order",
          london,
-         {visit("A", utc(2016, 5, 1)), visit("B", utc(2018, 5, 1)), visit("C", utc(2017, 5, 1))},
+         {visit("A", utc(2016, 5, 1, 12)), visit("B", utc(2018, 5, 1, 12)), visit("C", utc(2017, 5, 1, 12))},
          {{"2018", {"B"}}, {"2017", {"C"}}, {"2016", {"A"}}}},
         {"a year keeps the order it came in",
          london,
-         {visit("A", utc(2025, 5, 1)), visit("B", utc(2024, 9, 1)), visit("C", utc(2025, 1, 1))},
+         {visit("A", utc(2025, 5, 1, 12)), visit("B", utc(2024, 9, 1, 12)), visit("C", utc(2025, 1, 1, 12))},
          {{"2025", {"A", "C"}}, {"2024", {"B"}}}},
-        {"equal dates share their year", london, {visit("A", utc(2025, 5, 1)), visit("B", utc(2025, 5, 1))},
+        {"equal dates share their year",
+         london,
+         {visit("A", utc(2025, 5, 1, 12)), visit("B", utc(2025, 5, 1, 12))},
          {{"2025", {"A", "B"}}}},
-        {"23:30 UTC on New Year's Eve is already next year an hour east", berlin, {newYearsEve},
-         {{"2025", {"NYE"}}}},
+        {"23:30 UTC on New Year's Eve is already next year an hour east", berlin, {newYearsEve}, {{"2025", {"NYE"}}}},
         {"and still this year in London", london, {newYearsEve}, {{"2024", {"NYE"}}}},
-        {"03:00 UTC on New Year's Day is still last year five hours west", newYork, {newYearsDay, newYearsEve},
+        {"03:00 UTC on New Year's Day is still last year five hours west",
+         newYork,
+         {newYearsDay, newYearsEve},
          {{"2024", {"NYD", "NYE"}}}},
-        {"a repeated reference keeps both rows", london, {visit("A", utc(2025, 5, 1)), visit("A", utc(2025, 4, 1))},
+        {"a repeated reference keeps both rows",
+         london,
+         {visit("A", utc(2025, 5, 1, 12)), visit("A", utc(2025, 4, 1, 12))},
          {{"2025", {"A", "A"}}}},
-        {"a year runs from local midnight on New Year's Day, whichever year comes first", berlin,
+        {"a year runs from local midnight on New Year's Day, whichever year comes first",
+         berlin,
          {visit("A", utc(2024, 12, 31, 23, 0)), visit("B", utc(2024, 12, 31, 22, 59)),
-          visit("C", utc(2024, 12, 31, 23, 0)), visit("D", utc(2025, 12, 31, 23, 0)), visit("E", utc(2025, 6, 1))},
+          visit("C", utc(2024, 12, 31, 23, 0)), visit("D", utc(2025, 12, 31, 23, 0)), visit("E", utc(2025, 6, 1, 12))},
          {{"2026", {"D"}}, {"2025", {"A", "C", "E"}}, {"2024", {"B"}}}},
     };
     for (const auto& c : cases) {
@@ -78,22 +85,23 @@ TEST(VisitHistorySectionsTests, VisitsFallIntoTheYearsOfTheDevicesZoneNewestYear
 
 TEST(VisitHistorySectionsTests, RowsShowTheItemsNamesAndMatchAcrossListsByReference)
 {
-    const auto sky = app::VisitHistoryCellViewModel(item(visit("R1", utc(2025, 3, 5), 2)));
+    const auto sky = app::VisitHistoryCellViewModel(item(visit("R1", utc(2025, 3, 5, 12), 2)));
     EXPECT_EQ(sky.heading(), "Sky Lounge");
     EXPECT_EQ(sky.subheading1(), "Heathrow");
     EXPECT_EQ(sky.subheading2(), "Terminal 5");
-    EXPECT_EQ(sky.date(), utc(2025, 3, 5));
+    EXPECT_EQ(sky.date(), utc(2025, 3, 5, 12));
 
     // The use case's fallbacks for a lounge it cannot find.
-    const auto unknown = app::VisitHistoryCellViewModel(item(visit("R2", utc(2025, 3, 5)), "Unknown Lounge", std::nullopt, ""));
+    const auto unknown =
+        app::VisitHistoryCellViewModel(item(visit("R2", utc(2025, 3, 5, 12)), "Unknown Lounge", std::nullopt, ""));
     EXPECT_EQ(unknown.heading(), "Unknown Lounge");
     EXPECT_EQ(unknown.subheading1(), "");
     EXPECT_FALSE(unknown.subheading2());
 
     // One more visitor: the same row, changed. Another picture only: unchanged.
-    const auto morePeople = app::VisitHistoryCellViewModel(item(visit("R1", utc(2025, 3, 5), 3)));
-    const auto otherPicture = app::VisitHistoryCellViewModel(item(visit("R1", utc(2025, 3, 5), 2), "Sky Lounge",
-                                                                   "Terminal 5", "Heathrow", picture("png")));
+    const auto morePeople = app::VisitHistoryCellViewModel(item(visit("R1", utc(2025, 3, 5, 12), 3)));
+    const auto otherPicture = app::VisitHistoryCellViewModel(
+        item(visit("R1", utc(2025, 3, 5, 12), 2), "Sky Lounge", "Terminal 5", "Heathrow", picture("png")));
     EXPECT_EQ(morePeople.identity(), sky.identity());
     EXPECT_FALSE(morePeople == sky);
     EXPECT_TRUE(otherPicture == sky);
@@ -106,7 +114,7 @@ TEST(VisitHistorySectionsTests, AFailingPictureGivesThePlaceholderOnTheMainThrea
     const auto& placeholder = app::NSDataAsset::VT::loungePlaceholderImageData();
     ASSERT_TRUE(placeholder);
     const auto failing = rx::Observable<foundation::Data>::error(std::make_exception_ptr(std::runtime_error("gone")));
-    const app::VisitHistoryCellViewModel row(item(visit("R1", utc(2025, 3, 5)), "Sky", "T", "A", failing));
+    const app::VisitHistoryCellViewModel row(item(visit("R1", utc(2025, 3, 5, 12)), "Sky", "T", "A", failing));
     auto result = scheduler->start([&] { return row.imageData().asObservable(); });
     EXPECT_EQ(result->events(), (std::vector<rx::Recorded<rx::Event<foundation::Data>>>{
                                     rx::next(202, *placeholder), rx::completed<foundation::Data>(202)}));
@@ -129,9 +137,9 @@ protected:
 TEST_F(VisitHistoryViewModelTests, EveryListBecomesYearsOnTheMainScheduler)
 {
     auto viewModel = makeViewModel();
-    const auto first = std::vector{item(visit("A", utc(2025, 5, 1))), item(visit("B", utc(2024, 5, 1)))};
+    const auto first = std::vector{item(visit("A", utc(2025, 5, 1, 12))), item(visit("B", utc(2024, 5, 1, 12)))};
     // The same visits, B with one more visitor.
-    const auto second = std::vector{item(visit("A", utc(2025, 5, 1))), item(visit("B", utc(2024, 5, 1), 2))};
+    const auto second = std::vector{item(visit("A", utc(2025, 5, 1, 12))), item(visit("B", utc(2024, 5, 1, 12), 2))};
     (void)scheduler->scheduleAt(300, [&] { useCase->lists.onNext(first); });
     (void)scheduler->scheduleAt(400, [&] { useCase->lists.onNext({}); });
     (void)scheduler->scheduleAt(500, [&] { useCase->lists.onNext(second); });
@@ -200,7 +208,7 @@ TEST_F(VisitHistoryViewModelTests, TappingARowOpensThatVisitsDetailsAndNothingEl
     auto action = viewModel->navigateToDetails();
     bool completed = false;
     rx::DisposeBag bag;
-    action.execute(std::make_shared<app::VisitHistoryCellViewModel>(item(visit("R7", utc(2025, 3, 5)))))
+    action.execute(std::make_shared<app::VisitHistoryCellViewModel>(item(visit("R7", utc(2025, 3, 5, 12)))))
         .subscribe([](const rx::Unit&) { ADD_FAILURE() << "no value"; }, {}, [&] { completed = true; })
         .disposed(bag);
     action.execute(std::make_shared<OtherRow>()).subscribe([](const rx::Unit&) {}).disposed(bag);
@@ -208,7 +216,7 @@ TEST_F(VisitHistoryViewModelTests, TappingARowOpensThatVisitsDetailsAndNothingEl
     EXPECT_EQ(navigator->calls, std::vector<std::string>{"details R7"});
 
     viewModel.reset();
-    action.execute(std::make_shared<app::VisitHistoryCellViewModel>(item(visit("R8", utc(2025, 3, 5)))))
+    action.execute(std::make_shared<app::VisitHistoryCellViewModel>(item(visit("R8", utc(2025, 3, 5, 12)))))
         .subscribe([](const rx::Unit&) {})
         .disposed(bag);
     EXPECT_EQ(navigator->calls, std::vector<std::string>{"details R7"}) << "the screen model is gone";
@@ -217,14 +225,12 @@ TEST_F(VisitHistoryViewModelTests, TappingARowOpensThatVisitsDetailsAndNothingEl
 TEST_F(VisitHistoryViewModelTests, TitleAndNoteFollowTheLanguage)
 {
     auto viewModel = makeViewModel();
-    std::vector<std::string> titles;
-    std::vector<std::string> notes;
-    rx::DisposeBag bag;
-    viewModel->title().subscribe([&](const std::string& t) { titles.push_back(t); }).disposed(bag);
-    viewModel->note().subscribe([&](const std::string& t) { notes.push_back(t); }).disposed(bag);
+    const auto titles = rx::testing::record(viewModel->title());
+    const auto notes = rx::testing::record(viewModel->note());
     texts.setLanguage("de");
-    EXPECT_EQ(titles, (std::vector<std::string>{"Visit history", "Besuche"}));
-    EXPECT_EQ(notes, (std::vector<std::string>{"Visits can take a few days to appear.", "Besuche erscheinen nach einigen Tagen."}));
+    EXPECT_EQ(titles->elements, (std::vector<std::string>{"Visit history", "Besuche"}));
+    EXPECT_EQ(notes->elements, (std::vector<std::string>{"Visits can take a few days to appear.",
+                                                         "Besuche erscheinen nach einigen Tagen."}));
 }
 
 }  // namespace

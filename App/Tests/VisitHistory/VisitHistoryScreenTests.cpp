@@ -146,14 +146,14 @@ TEST_F(VisitHistoryScreenTests, ARowShowsItsDateAndNamesAndAReusedRowNeverShowsA
     rx::PublishSubject<foundation::Data> slowPicture;
     app::VisitHistoryCell row;
     row.configured(app::VisitHistoryCellViewModel(
-        item(visit("R1", utc(2025, 3, 5)), "Sky Lounge", std::nullopt, "Heathrow", slowPicture.asObservable())));
+        item(visit("R1", utc(2025, 3, 5, 12)), "Sky Lounge", std::nullopt, "Heathrow", slowPicture.asObservable())));
     EXPECT_EQ(text(row.dateView().monthLabel()), "Mar");
     EXPECT_EQ(text(row.dateView().dayLabel()), "5");
     EXPECT_EQ(text(row.headingLabel()), "Sky Lounge");
     EXPECT_EQ(text(row.subheading2Label()), "") << "no terminal, an empty third line";
 
     row.prepareForReuse();
-    row.configured(app::VisitHistoryCellViewModel(item(visit("R2", utc(2025, 3, 6)))));
+    row.configured(app::VisitHistoryCellViewModel(item(visit("R2", utc(2025, 3, 6, 12)))));
     slowPicture.onNext(*bytes);
     settle();
     EXPECT_EQ(text(row.headingLabel()), "Sky Lounge");
@@ -168,7 +168,7 @@ TEST_F(VisitHistoryScreenTests, RowsOfOnePictureShareItsDecodingAndOtherPictures
     const auto second = foundation::Data::contentsOfFile(folder / "lounges-02.png");
     ASSERT_TRUE(first && second);
     const auto rowOf = [](const char* reference, const foundation::Data& bytes) {
-        return app::VisitHistoryCellViewModel(item(visit(reference, utc(2025, 3, 5)), "Sky Lounge", std::nullopt,
+        return app::VisitHistoryCellViewModel(item(visit(reference, utc(2025, 3, 5, 12)), "Sky Lounge", std::nullopt,
                                                    "Heathrow", rx::Observable<foundation::Data>::just(bytes)));
     };
     app::VisitHistoryCell one, sameLounge, otherLounge;

@@ -5,6 +5,7 @@
 #include "App/UI/WebView/WebViewViewModel.h"
 
 #include "Domain/Services/LanguageServices.h"
+#include "Rx/Testing/Recorder.h"
 #include "Rx/Traits/Single.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,7 @@ TEST(WebViewConfigsTests, CutOffAndSubjectComeTogetherAndCopiesShareTheSubject)
     EXPECT_FALSE(plain.screen());
 
     rx::PublishSubject<bool> subject;
-    std::vector<bool> told;
-    auto subscription = subject.asObservable().subscribe([&](bool value) { told.push_back(value); });
+    const auto told = rx::testing::record(subject.asObservable());
     const app::WebViewConfigs withCutOff(url("https://join.example/en/join"), url("https://site.example/en/dashboard"),
                                          subject, app::ScreenEvent::Screen::faq);
     ASSERT_TRUE(withCutOff.cutOffURL());
@@ -39,8 +39,7 @@ TEST(WebViewConfigsTests, CutOffAndSubjectComeTogetherAndCopiesShareTheSubject)
     EXPECT_EQ(withCutOff.screen(), app::ScreenEvent::Screen::faq);
     const app::WebViewConfigs copy = withCutOff;
     copy.successPublisher()->onNext(true);
-    EXPECT_EQ(told, std::vector<bool>{true});
-    subscription.dispose();
+    EXPECT_EQ(told->elements, std::vector<bool>{true});
 }
 
 TEST(WebViewViewModelTests, CutOffIsByPathAloneWithoutTrailingSlashAndWithCase)
@@ -69,12 +68,11 @@ TEST(WebViewViewModelTests, CutOffIsByPathAloneWithoutTrailingSlashAndWithCase)
 TEST(WebViewViewModelTests, SuccessTellsTheSubjectTrueAndTheErrorViewTakesTheTextOfTheMoment)
 {
     rx::PublishSubject<bool> subject;
-    std::vector<bool> told;
-    auto subscription = subject.asObservable().subscribe([&](bool value) { told.push_back(value); });
+    const auto told = rx::testing::record(subject.asObservable());
     auto model = viewModel(app::WebViewConfigs(url("https://join.example/en/join"), url("https://site.example/done"),
                                                subject, app::ScreenEvent::Screen::contactUs));
     model.onSuccess();
-    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_EQ(told->elements, std::vector<bool>{true});
     EXPECT_EQ(model.screen(), app::ScreenEvent::Screen::contactUs);
     EXPECT_EQ(model.url().absoluteString(), "https://join.example/en/join");
 
@@ -82,7 +80,6 @@ TEST(WebViewViewModelTests, SuccessTellsTheSubjectTrueAndTheErrorViewTakesTheTex
     EXPECT_EQ(error->imageName(), "internet");
     EXPECT_EQ(error->text(), app::localized("webview.error.message"));
     EXPECT_NE(model.errorViewModel(), error) << "made anew at each call";
-    subscription.dispose();
 }
 
 TEST(WebPageRulesTests, OnlyHTTPResponsesBelow400AreShown)

@@ -170,7 +170,6 @@ void DMCBasicView::bindToViewModel()
 
 void DMCBasicView::setupBottomButtons()
 {
-    shownValidity_ = true;
     expiredView().hide();
     errorView().hide();
     addToWallet().show();
@@ -180,7 +179,6 @@ void DMCBasicView::setupBottomButtons()
 
 void DMCBasicView::presentErrorView()
 {
-    shownValidity_ = false;
     addToWallet().hide();
     flipDMC().hide();
     expiredView().show();

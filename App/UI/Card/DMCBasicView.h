@@ -8,7 +8,6 @@
 #include "PhoneUI/Views/ImageView.h"
 
 #include <memory>
-#include <optional>
 
 namespace app {
 
@@ -34,9 +33,6 @@ public:
     static constexpr const char* expiredText = "Please update your info on our website.";
 
     DMCBasicView(std::shared_ptr<DMCBasicViewModelType> viewModel, bool isCompact);
-
-    // Whether the last validity showed the valid card; nothing before the first appearance.
-    std::optional<bool> shownValidity() const { return shownValidity_; }
 
     void layoutSubviews() override;
 
@@ -65,7 +61,6 @@ private:
 
     const std::shared_ptr<DMCBasicViewModelType> viewModel_;
     const bool isCompact_;
-    std::optional<bool> shownValidity_;
     ui::ImageView* logo_ = nullptr;
     DMCInfoView* memberName_ = nullptr;
     DMCInfoView* memberNumber_ = nullptr;

@@ -3,13 +3,13 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
 #include "App/UI/FAQCategoryItems/FAQItemCell.h"
 
 #include "PhoneUI/Controllers/NavigationController.h"
 #include "PhoneUI/Reactive/Bindings.h"
-#include "PhoneUI/Reactive/ListBindings.h"
 
 namespace app {
 
@@ -88,15 +88,7 @@ void FAQCategoryItemsViewController::bindToViewModel()
             .disposed(disposeBag_);
     }
 
-    ui::reactive::items<std::shared_ptr<FAQItemCellViewModelType>>(
-        tableView_, viewModel_->items(),
-        [](ui::TableView& table, int row,
-           const std::shared_ptr<FAQItemCellViewModelType>& viewModel) -> ui::TableViewCell* {
-            auto& cell = dequeue<FAQItemCell>(table, ui::IndexPath{row, 0});
-            cell.setViewModel(viewModel);
-            return &cell;
-        })
-        .disposed(disposeBag_);
+    bindRows<FAQItemCell>(*tableView_, viewModel_->items(), noTap).disposed(disposeBag_);
 }
 
 }  // namespace app

@@ -50,12 +50,7 @@ void HelpViewModel::start()
         if (self.selectSegment_.value() != HelpSegment::faq)
             self.selectSegment_.setValue(HelpSegment::faq);
     }));
-    startQuestionRefresh();
-}
-
-// Every selection of the help tab starts a run of its own; a run still going is not cancelled.
-void HelpViewModel::startQuestionRefresh()
-{
+    // Every selection of the help tab starts a run of its own; a run still going is not cancelled.
     navigator_->selectedTab()
         .filter([](Tab tab) { return tab == Tab::help; })
         .flatMap(rx::weakly(this, [](HelpViewModel& self, Tab) { return self.requestLatestFAQs().asObservable(); }))

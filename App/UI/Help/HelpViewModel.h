@@ -62,7 +62,6 @@ private:
                   std::shared_ptr<HelpNavigatorType> navigator, rx::SchedulerPtr scheduler);
     // The commands, the contact section that holds the telephone and e-mail ones, and the refresh.
     void start();
-    void startQuestionRefresh();
     // Hands its text to the navigator's hand-off while the view model lives.
     ContactAction handOffAction(void (HelpNavigatorType::*handOff)(const std::string&));
 

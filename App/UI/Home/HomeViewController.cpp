@@ -11,8 +11,6 @@
 
 namespace app {
 
-using Metrics = HomeViewController::LayoutMetrics;
-
 std::shared_ptr<HomeViewController> HomeViewController::make(std::shared_ptr<HomeViewModelType> viewModel)
 {
     return std::shared_ptr<HomeViewController>(new HomeViewController(std::move(viewModel)));
@@ -60,7 +58,7 @@ void HomeViewController::setupSubviews()
 
 double HomeViewController::searchWidth(double screenWidth)
 {
-    return std::max(0.0, std::min(Metrics::maxSearchWidth, screenWidth - 2 * Metrics::horizontalMargin));
+    return std::max(0.0, std::min(LayoutMetrics::maxSearchWidth, screenWidth - 2 * LayoutMetrics::horizontalMargin));
 }
 
 // The search box sits in the middle of the screen; the punch line and the logo stand above it and
@@ -75,21 +73,22 @@ void HomeViewController::viewDidLayoutSubviews()
 
     const double searchW = searchWidth(w);
     const double left = (w - searchW) / 2;
-    const QRectF search(left, h / 2 - Metrics::searchHeight / 2, searchW, Metrics::searchHeight);
+    const QRectF search(left, h / 2 - LayoutMetrics::searchHeight / 2, searchW, LayoutMetrics::searchHeight);
     searchView().setGeometry(search.toRect());
 
-    const QRectF punchline(left, search.top() - Metrics::punchLineAndSearchSpacing - Metrics::punchlineHeight, searchW,
-                           Metrics::punchlineHeight);
+    const QRectF punchline(left,
+                           search.top() - LayoutMetrics::punchLineAndSearchSpacing - LayoutMetrics::punchlineHeight,
+                           searchW, LayoutMetrics::punchlineHeight);
     punchlineLabel().setGeometry(punchline.toRect());
 
-    const QRectF icon((w - Metrics::vtIconWidth) / 2,
-                      punchline.top() - Metrics::punchLineAndIconSpacing - Metrics::vtIconHeight, Metrics::vtIconWidth,
-                      Metrics::vtIconHeight);
+    const QRectF icon((w - LayoutMetrics::vtIconWidth) / 2,
+                      punchline.top() - LayoutMetrics::punchLineAndIconSpacing - LayoutMetrics::vtIconHeight,
+                      LayoutMetrics::vtIconWidth, LayoutMetrics::vtIconHeight);
     vtIconImageView().setGeometry(icon.toRect());
 
     const double footerHeight = footerView().sizeHint().height();
     footerView().setGeometry(
-        QRectF(left, h - Metrics::footerViewSpaceFromBottom - footerHeight, searchW, footerHeight).toRect());
+        QRectF(left, h - LayoutMetrics::footerViewSpaceFromBottom - footerHeight, searchW, footerHeight).toRect());
 }
 
 void HomeViewController::bindToViewModel()

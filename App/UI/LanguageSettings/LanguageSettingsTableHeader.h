@@ -25,7 +25,6 @@ public:
     explicit LanguageSettingsTableHeader(QWidget* parent = nullptr);
 
     ui::Label& titleLabel() const { return *titleLabel_; }
-    ui::View& dividerLineView() const { return *dividerLineView_; }
 
     const std::shared_ptr<LanguageSettingsTableHeaderViewModelType>& viewModel() const { return viewModel_; }
     void setViewModel(std::shared_ptr<LanguageSettingsTableHeaderViewModelType> viewModel);

@@ -14,8 +14,6 @@
 
 namespace app {
 
-using Metrics = LoadingViewController::LayoutMetrics;
-
 // Places the logo and the indicator; the indicator's distance from the bottom is fixed once.
 class LoadingViewController::SplashView final : public ui::View {
 public:
@@ -30,10 +28,11 @@ public:
     {
         const QPointF centre = QRectF(rect()).center();
         if (logo != nullptr) {
-            logo->setGeometry(QRectF(centre.x() - Metrics::appIconImageWidth / 2,
-                                     centre.y() - Metrics::appIconVerticalAdjustment - Metrics::appIconImageHeight / 2,
-                                     Metrics::appIconImageWidth, Metrics::appIconImageHeight)
-                                  .toRect());
+            logo->setGeometry(
+                QRectF(centre.x() - LayoutMetrics::appIconImageWidth / 2,
+                       centre.y() - LayoutMetrics::appIconVerticalAdjustment - LayoutMetrics::appIconImageHeight / 2,
+                       LayoutMetrics::appIconImageWidth, LayoutMetrics::appIconImageHeight)
+                    .toRect());
         }
         if (indicator != nullptr) {
             const QSize size = indicator->sizeHint();
@@ -104,7 +103,7 @@ ui::ActivityIndicator& LoadingViewController::activityIndicator()
 {
     if (activityIndicator_ == nullptr) {
         activityIndicator_ = new ui::ActivityIndicator(ui::ActivityIndicator::Style::medium);
-        activityIndicator_->setColor(Metrics::activityIndicatorColor);
+        activityIndicator_->setColor(LayoutMetrics::activityIndicatorColor);
         activityIndicator_->setAlpha(0);
     }
     return *activityIndicator_;
@@ -117,7 +116,7 @@ void LoadingViewController::setupSubviews()
     splash.logo = &appLogoImageView();
     splash.addSubview(&activityIndicator());
     splash.indicator = &activityIndicator();
-    splash.indicatorBottomDistance = Metrics::activityIndicatorVerticalPercentage * splash.height();
+    splash.indicatorBottomDistance = LayoutMetrics::activityIndicatorVerticalPercentage * splash.height();
     splash.layoutSubviews();
 }
 
@@ -130,9 +129,9 @@ void LoadingViewController::showActivityIndicator()
     auto self = std::static_pointer_cast<LoadingViewController>(shared_from_this());
     // Never cancelled: a fade-out in between is undone when the wait ends.
     [[maybe_unused]] const auto delayed =
-        scheduler_->scheduleRelative(Metrics::activityIndicatorPresentationWaitTime, [self] {
+        scheduler_->scheduleRelative(LayoutMetrics::activityIndicatorPresentationWaitTime, [self] {
             if (self->activityIndicator_) {
-                ui::animateAlpha(*self->activityIndicator_, 1, Metrics::fadeDuration);
+                ui::animateAlpha(*self->activityIndicator_, 1, LayoutMetrics::fadeDuration);
             }
         });
 }
@@ -140,7 +139,7 @@ void LoadingViewController::showActivityIndicator()
 void LoadingViewController::hideActivityIndicator()
 {
     if (activityIndicator_) {
-        ui::animateAlpha(*activityIndicator_, 0, Metrics::fadeDuration);
+        ui::animateAlpha(*activityIndicator_, 0, LayoutMetrics::fadeDuration);
     }
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<LoungeDetailsViewModel> LoungeDetailsViewModel::make(
     std::shared_ptr<domain::FetchLoungeDetailsUseCaseType> useCase, std::shared_ptr<LoungeDetailsNavigatorType> navigator)
 {
     std::shared_ptr<LoungeDetailsViewModel> viewModel(new LoungeDetailsViewModel(std::move(useCase), std::move(navigator)));
-    viewModel->bindUseCase();
+    viewModel->start();
     return viewModel;
 }
 
@@ -31,7 +31,7 @@ LoungeDetailsViewModel::LoungeDetailsViewModel(std::shared_ptr<domain::FetchLoun
 }
 
 // A read that fails is shown through the navigator; the screen keeps what it shows.
-void LoungeDetailsViewModel::bindUseCase()
+void LoungeDetailsViewModel::start()
 {
     const auto airport = showingFailure(useCase_->airport(), navigator_);
     rx::combineLatest(showingFailure(useCase_->lounge(), navigator_), airport)

@@ -40,7 +40,7 @@ public:
 private:
     LoungeDetailsViewModel(std::shared_ptr<domain::FetchLoungeDetailsUseCaseType> useCase,
                            std::shared_ptr<LoungeDetailsNavigatorType> navigator);
-    void bindUseCase();
+    void start();
     void show(const domain::Lounge& lounge, const domain::Airport& airport);
     void openLoginOrDMC();
 

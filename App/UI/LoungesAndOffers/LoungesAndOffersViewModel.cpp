@@ -76,7 +76,7 @@ std::shared_ptr<LoungesAndOffersViewModel> LoungesAndOffersViewModel::make(
 {
     std::shared_ptr<LoungesAndOffersViewModel> viewModel(
         new LoungesAndOffersViewModel(std::move(loungeUseCase), std::move(offersUseCase), std::move(navigator)));
-    viewModel->bindTitle();
+    viewModel->start();
     return viewModel;
 }
 
@@ -96,7 +96,7 @@ LoungesAndOffersViewModel::LoungesAndOffersViewModel(
 {
 }
 
-void LoungesAndOffersViewModel::bindTitle()
+void LoungesAndOffersViewModel::start()
 {
     rx::zip(airport_, terminal_)
         .subscribe(rx::weakly(this,

@@ -35,7 +35,7 @@ private:
     LoungesAndOffersViewModel(std::shared_ptr<domain::FetchLoungesForAirportOrTerminalUseCaseType> loungeUseCase,
                               std::shared_ptr<domain::FetchOffersForAirportOrTerminalUseCaseType> offersUseCase,
                               std::shared_ptr<LoungesAndOffersNavigatorType> navigator);
-    void bindTitle();
+    void start();
     rx::Observable<std::shared_ptr<HorizontalListViewModelType>> getLoungesViewModel();
     rx::Observable<HorizontalListViewModels> getOffersViewModels();
 

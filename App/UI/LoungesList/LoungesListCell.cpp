@@ -10,8 +10,6 @@
 
 namespace app {
 
-using Metrics = LoungesListCell::LayoutMetrics;
-
 LoungesListCell::LoungesListCell()
 {
     setBackgroundColor(ui::Color::clear());
@@ -38,7 +36,7 @@ ui::Label& LoungesListCell::loungeTitleLabel()
         // A longer name ends with the last whole line beside the picture, cut with an ellipsis,
         // never with a sliver of the next.
         loungeTitleLabel_->setNumberOfLines(
-            int(Metrics::titleMaximumHeight / TextType(TextType::bodyRegular).style().lineHeight));
+            int(LayoutMetrics::titleMaximumHeight / TextType(TextType::bodyRegular).style().lineHeight));
         loungeTitleLabel_->setAccessibilityIdentifier("LoungeTitleLabel");
     }
     return *loungeTitleLabel_;
@@ -48,14 +46,14 @@ ui::Label& LoungesListCell::loungeTitleLabel()
 void LoungesListCell::setupSubviews()
 {
     auto* row = new QHBoxLayout(contentView());
-    row->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::verticalMargin), int(Metrics::horizontalMargin),
-                            int(Metrics::verticalMargin));
-    row->setSpacing(int(Metrics::imageLabelHorizontalSpacing));
-    loungeImageView().setFixedSize(int(Metrics::imageWidth), int(Metrics::imageHeight));
+    row->setContentsMargins(int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::verticalMargin),
+                            int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::verticalMargin));
+    row->setSpacing(int(LayoutMetrics::imageLabelHorizontalSpacing));
+    loungeImageView().setFixedSize(int(LayoutMetrics::imageWidth), int(LayoutMetrics::imageHeight));
     row->addWidget(&loungeImageView(), 0, Qt::AlignTop);
     auto* title = new QVBoxLayout;
-    title->setContentsMargins(0, int(Metrics::imageLabelVerticalInset), 0, 0);
-    loungeTitleLabel().setMaximumHeight(int(Metrics::titleMaximumHeight));
+    title->setContentsMargins(0, int(LayoutMetrics::imageLabelVerticalInset), 0, 0);
+    loungeTitleLabel().setMaximumHeight(int(LayoutMetrics::titleMaximumHeight));
     title->addWidget(&loungeTitleLabel());
     title->addStretch();
     row->addLayout(title, 1);

@@ -8,16 +8,14 @@
 
 namespace app {
 
-using LoungesHeaderMetrics = LoungesListTableHeaderMetrics;
-
 LoungesListTableHeader::LoungesListTableHeader(std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel)
     : viewModel_(std::move(viewModel)),
       placeView_(new PlaceHeaderView(PlaceHeaderView::Divider::below)),
       allLoungesLabel_(&placeView_->addHeading("allLoungesLabel"))
 {
     setBackgroundColor(ui::Color::clear());
-    allLoungesLabel_->setFixedHeight(int(LoungesHeaderMetrics::allLoungesLabelHeight));
-    column().setContentsMargins(0, 0, 0, int(LoungesHeaderMetrics::bottomMargin));
+    allLoungesLabel_->setFixedHeight(int(LoungesListTableHeaderMetrics::allLoungesLabelHeight));
+    column().setContentsMargins(0, 0, 0, int(LoungesListTableHeaderMetrics::bottomMargin));
     column().addWidget(placeView_);
     // The heading is localised anew for every count, applied where the count is delivered.
     viewModel_->loungesCount()

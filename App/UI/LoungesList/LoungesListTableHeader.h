@@ -22,7 +22,6 @@ public:
     explicit LoungesListTableHeader(std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel);
 
     PlaceHeaderView& placeView() const { return *placeView_; }
-    ui::Label& allLoungesLabel() const { return *allLoungesLabel_; }
 
 private:
     std::shared_ptr<LoungesListTableHeaderViewModelType> viewModel_;

@@ -19,7 +19,7 @@ std::shared_ptr<LoungesListViewModel> LoungesListViewModel::make(
     std::shared_ptr<LoungesListNavigatorType> navigator)
 {
     std::shared_ptr<LoungesListViewModel> viewModel(new LoungesListViewModel(std::move(useCase), std::move(navigator)));
-    viewModel->bindNames();
+    viewModel->start();
     return viewModel;
 }
 
@@ -31,7 +31,7 @@ LoungesListViewModel::LoungesListViewModel(std::shared_ptr<domain::FetchLoungesF
 {
 }
 
-void LoungesListViewModel::bindNames()
+void LoungesListViewModel::start()
 {
     terminal_
         .subscribe(rx::weakly(this,

@@ -32,7 +32,7 @@ public:
 private:
     LoungesListViewModel(std::shared_ptr<domain::FetchLoungesForAirportOrTerminalUseCaseType> useCase,
                          std::shared_ptr<LoungesListNavigatorType> navigator);
-    void bindNames();
+    void start();
     rx::Action<rx::Unit, rx::Unit> navigateToLoungeAction(const domain::Lounge& lounge);
 
     rx::Variable<std::string> title_{""};

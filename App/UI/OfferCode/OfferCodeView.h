@@ -36,12 +36,6 @@ public:
 
     explicit OfferCodeView(std::shared_ptr<OfferCodeViewModelType> viewModel, QWidget* parent = nullptr);
 
-    ui::Label& merchantNameLabel() const { return *merchantNameLabel_; }
-    ui::Label& descriptionLabel() const { return *descriptionLabel_; }
-    ui::ImageView& qrCodeImage() const { return *qrCodeImage_; }
-    ui::Label& offerCodeLabel() const { return *offerCodeLabel_; }
-    ui::Label& redemptionInstructionsLabel() const { return *redemptionInstructionsLabel_; }
-
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

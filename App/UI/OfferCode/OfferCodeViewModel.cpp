@@ -61,9 +61,13 @@ std::shared_ptr<OfferCodeViewModel> OfferCodeViewModel::make(const domain::Offer
 {
     std::shared_ptr<OfferCodeViewModel> viewModel(
         new OfferCodeViewModel(with, offer, merchantName, std::move(navigator)));
-    viewModel->closeAction_ =
-        rx::command(rx::weakly(viewModel.get(), [](OfferCodeViewModel& self) { self.navigator_->dismissOfferCode(); }));
+    viewModel->start();
     return viewModel;
+}
+
+void OfferCodeViewModel::start()
+{
+    closeAction_ = rx::command(rx::weakly(this, [](OfferCodeViewModel& self) { self.navigator_->dismissOfferCode(); }));
 }
 
 OfferCodeViewModel::OfferCodeViewModel(const domain::OfferCode& with, const domain::Offer& offer,

@@ -53,6 +53,7 @@ public:
 private:
     OfferCodeViewModel(const domain::OfferCode& with, const domain::Offer& offer, const std::string& merchantName,
                        std::shared_ptr<OfferCodeNavigatorType> navigator);
+    void start();
 
     std::shared_ptr<OfferCodeNavigatorType> navigator_;
     std::string offerMerchantName_;

@@ -22,9 +22,6 @@ public:
     // Starts showing the view model's texts; called once by the owner.
     void bindToViewModel();
 
-    ui::Label& offerHeaderTitle() const { return *offerHeaderTitle_; }
-    ui::Label& offerHeaderSubtitle() const { return *offerHeaderSubtitle_; }
-
 private:
     void setupSubviews();
 

@@ -1,8 +1,7 @@
 #include "App/UI/OfferDetails/OfferImageBrowserView.h"
 
+#include "App/Shared/UI/Extensions/PictureBinder.h"
 #include "App/Shared/UI/Styles/Colors.h"
-
-#include "PhoneUI/Reactive/Bindings.h"
 
 #include "Rx/Operators/Map.h"
 #include "Rx/Traits/SharedSequence.h"
@@ -31,14 +30,11 @@ void OfferImageBrowserView::setupSubviews()
 
 void OfferImageBrowserView::bindToViewModel()
 {
+    // No bytes, like bytes that are no picture, clear the picture; it shows at once, unfaded.
     viewModel_->brandImageData()
-        .map([](const std::optional<foundation::Data>& bytes) -> std::optional<ui::Image> {
-            if (!bytes)
-                return std::nullopt;
-            return ui::Image::fromData(bytes->vector());
-        })
-        .asDriverOnErrorJustReturn(std::nullopt)
-        .drive(ui::reactive::image(imageView_))
+        .map([](const std::optional<foundation::Data>& bytes) { return bytes.value_or(foundation::Data()); })
+        .asDriverOnErrorJustReturn(foundation::Data())
+        .drive(picture(imageView_, 0))
         .disposed(disposeBag_);
 }
 

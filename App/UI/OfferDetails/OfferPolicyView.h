@@ -25,7 +25,6 @@ public:
     void bindToViewModel();
 
     ui::Label& titleLabel() const { return *titleLabel_; }
-    MultipleBulletedLabel& bulletedLabel() const { return *bulletedLabel_; }
 
 private:
     void setupSubviews();

@@ -12,8 +12,6 @@
 
 namespace app {
 
-using Metrics = OfferRedeemButton::LayoutMetrics;
-
 namespace {
 constexpr double shadowOpacity = 0.24;
 constexpr double shadowRadius = 4;
@@ -38,7 +36,7 @@ void OfferRedeemButton::setupSubviews() { addSubview(redeemButton_); }
 
 QSize OfferRedeemButton::sizeHint() const
 {
-    const double height = Metrics::verticalMargin + Metrics::buttonHeight + Metrics::verticalMargin +
+    const double height = LayoutMetrics::verticalMargin + LayoutMetrics::buttonHeight + LayoutMetrics::verticalMargin +
                           ui::Device::safeAreaInsets().bottom;
     return QSize(width(), int(height));
 }
@@ -46,9 +44,10 @@ QSize OfferRedeemButton::sizeHint() const
 void OfferRedeemButton::layoutSubviews()
 {
     // The button keeps clear of the bottom of the safe area.
-    const int bottom = int(safeArea(*this).bottom() - Metrics::verticalMargin);
-    redeemButton_->setGeometry(int(Metrics::horizontalMargin), bottom - int(Metrics::buttonHeight),
-                               std::max(0, width() - 2 * int(Metrics::horizontalMargin)), int(Metrics::buttonHeight));
+    const int bottom = int(safeArea(*this).bottom() - LayoutMetrics::verticalMargin);
+    redeemButton_->setGeometry(int(LayoutMetrics::horizontalMargin), bottom - int(LayoutMetrics::buttonHeight),
+                               std::max(0, width() - 2 * int(LayoutMetrics::horizontalMargin)),
+                               int(LayoutMetrics::buttonHeight));
 }
 
 void OfferRedeemButton::bindToViewModel()

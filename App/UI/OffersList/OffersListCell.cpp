@@ -7,8 +7,6 @@
 
 namespace app {
 
-using CellMetrics = OffersListCell::LayoutMetrics;
-
 OffersListCell::OffersListCell(QWidget* parent)
     : ui::TableViewCell(parent), offerImageView_(new ui::ImageView), offerTitleLabel_(new ui::Label),
       offerSubtitleLabel_(new ui::Label)
@@ -38,18 +36,18 @@ void OffersListCell::setupSubviews()
 
 double OffersListCell::heightForWidth(double) const
 {
-    return CellMetrics::verticalMargin + CellMetrics::imageHeight + CellMetrics::verticalMargin;
+    return LayoutMetrics::verticalMargin + LayoutMetrics::imageHeight + LayoutMetrics::verticalMargin;
 }
 
 void OffersListCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
-    const QRect picture(int(CellMetrics::horizontalMargin), int(CellMetrics::verticalMargin),
-                        int(CellMetrics::imageWidth), int(CellMetrics::imageHeight));
+    const QRect picture(int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::verticalMargin),
+                        int(LayoutMetrics::imageWidth), int(LayoutMetrics::imageHeight));
     offerImageView_->setGeometry(picture);
-    const int left = picture.right() + 1 + int(CellMetrics::imageLabelHorizontalSpacing);
-    const int width = std::max(0, contentView()->width() - int(CellMetrics::horizontalMargin) - left);
-    const int inset = int(CellMetrics::imageLabelVerticalInset);
+    const int left = picture.right() + 1 + int(LayoutMetrics::imageLabelHorizontalSpacing);
+    const int width = std::max(0, contentView()->width() - int(LayoutMetrics::horizontalMargin) - left);
+    const int inset = int(LayoutMetrics::imageLabelVerticalInset);
     const int titleHeight = offerTitleLabel_->heightForWidth(width);
     offerTitleLabel_->setGeometry(left, picture.top() + inset, width, titleHeight);
     // The subtitle ends at least `inset` above the picture's bottom.

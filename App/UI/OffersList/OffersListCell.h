@@ -33,9 +33,7 @@ public:
     // Binds the row; no view model leaves what is shown as it is.
     void setViewModel(std::shared_ptr<OffersListCellViewModelType> viewModel);
 
-    ui::ImageView& offerImageView() const { return *offerImageView_; }
     ui::Label& offerTitleLabel() const { return *offerTitleLabel_; }
-    ui::Label& offerSubtitleLabel() const { return *offerSubtitleLabel_; }
 
     // Blank texts and picture; a picture still on its way for the earlier row never arrives.
     void prepareForReuse() override;

@@ -23,7 +23,7 @@ std::shared_ptr<OffersListViewModel> OffersListViewModel::make(
 {
     std::shared_ptr<OffersListViewModel> viewModel(
         new OffersListViewModel(std::move(useCase), std::move(navigator), std::move(offersCategory)));
-    viewModel->bindNavigationTitle();
+    viewModel->start();
     return viewModel;
 }
 
@@ -33,7 +33,7 @@ OffersListViewModel::OffersListViewModel(std::shared_ptr<domain::FetchOffersForA
 {
 }
 
-void OffersListViewModel::bindNavigationTitle()
+void OffersListViewModel::start()
 {
     // A read that fails is shown through the navigator; the screen keeps what it shows.
     rx::combineLatest(showingFailure(useCase_->airport(), navigator_), showingFailure(useCase_->terminal(), navigator_))

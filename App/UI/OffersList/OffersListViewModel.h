@@ -54,7 +54,7 @@ public:
 private:
     OffersListViewModel(std::shared_ptr<domain::FetchOffersForAirportOrTerminalUseCaseType> useCase,
                         std::shared_ptr<OffersListNavigatorType> navigator, std::string offersCategory);
-    void bindNavigationTitle();
+    void start();
     rx::Action<rx::Unit, rx::Unit> selectAction(const domain::OutletOffer& outletOffer);
 
     rx::Variable<std::string> navigationTitle_{""};

@@ -11,8 +11,6 @@
 
 namespace app {
 
-using Metrics = ProfileDetailCardExpiredView::LayoutMetrics;
-
 ProfileDetailCardExpiredView::ProfileDetailCardExpiredView(std::shared_ptr<ProfileDetailCardExpiredViewModelType> with)
     : viewModel_(std::move(with))
 {
@@ -83,28 +81,30 @@ void ProfileDetailCardExpiredView::setupSubviews()
 // centring on the button, 48 on the right.
 int ProfileDetailCardExpiredView::labelWidth(int width) const
 {
-    const int widest = std::max(0, width - int(3 * Metrics::horizontalInset));
+    const int widest = std::max(0, width - int(3 * LayoutMetrics::horizontalInset));
     return std::min(cardExpiredLabel_->sizeHint().width(), widest);
 }
 
 QSize ProfileDetailCardExpiredView::sizeHint() const
 {
-    return QSize(cardExpiredLabel_->sizeHint().width() + int(3 * Metrics::horizontalInset), int(Metrics::height));
+    return QSize(cardExpiredLabel_->sizeHint().width() + int(3 * LayoutMetrics::horizontalInset),
+                 int(LayoutMetrics::height));
 }
 
 int ProfileDetailCardExpiredView::heightForWidth(int width) const
 {
     const int text = cardExpiredLabel_->heightForWidth(labelWidth(width));
-    return std::max(int(Metrics::height), text + int(2 * Metrics::verticalInset));
+    return std::max(int(LayoutMetrics::height), text + int(2 * LayoutMetrics::verticalInset));
 }
 
 void ProfileDetailCardExpiredView::layoutSubviews()
 {
-    const int buttonWidth = std::max(0, width() - int(Metrics::horizontalInset));
+    const int buttonWidth = std::max(0, width() - int(LayoutMetrics::horizontalInset));
     updateDetailsButton().setGeometry(0, 0, buttonWidth, height());
     const int textWidth = labelWidth(width());
-    const int textHeight = std::max(0, height() - int(2 * Metrics::verticalInset));
-    cardExpiredLabel().setGeometry((buttonWidth - textWidth) / 2, int(Metrics::verticalInset), textWidth, textHeight);
+    const int textHeight = std::max(0, height() - int(2 * LayoutMetrics::verticalInset));
+    cardExpiredLabel().setGeometry((buttonWidth - textWidth) / 2, int(LayoutMetrics::verticalInset), textWidth,
+                                   textHeight);
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
+#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/Shared/UI/Views/SeperatorView.h"
 #include "App/Shared/UI/Views/TitledParagraphView.h"
 #include "App/UI/ProfileDetail/ProfileDetailCardExpiredView.h"
@@ -17,8 +18,6 @@
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/Take.h"
 #include "Rx/Traits/SharedSequence.h"
-
-#include <QVBoxLayout>
 
 #include <tuple>
 
@@ -62,24 +61,19 @@ void ProfileDetailViewController::viewDidAppear(bool animated)
     trackScreenInAnalytics();
 }
 
-ui::ScrollView& ProfileDetailViewController::scrollView()
+// The column sits 24 points from the left edge and runs to the right edge.
+ScrollColumnView& ProfileDetailViewController::scrollView()
 {
     if (!scrollView_) {
-        scrollView_ = new ui::ScrollView;
-        scrollView_->setBackgroundColor(UIColor::VT::appBackground());
+        scrollView_ = new ScrollColumnView({.left = LayoutMetrics::stackViewLeftInset});
+        scrollView_->stackView().setSpacing(LayoutMetrics::stackSpacing);
     }
     return *scrollView_;
 }
 
 ui::StackView& ProfileDetailViewController::stackView()
 {
-    if (!stackView_) {
-        stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
-        stackView_->setAlignment(ui::StackView::Alignment::fill);
-        stackView_->setDistribution(ui::StackView::Distribution::fill);
-        stackView_->setSpacing(LayoutMetrics::stackSpacing);
-    }
-    return *stackView_;
+    return scrollView().stackView();
 }
 
 ProfileDetailCardExpiredView& ProfileDetailViewController::cardExpiredView()
@@ -135,15 +129,9 @@ void ProfileDetailViewController::setupNavigationBar()
                          NavigationBarAnimation::range);
 }
 
-// The column sits 24 points from the left edge and runs to the right edge.
 void ProfileDetailViewController::setupSubviews()
 {
     view()->addSubview(&scrollView());
-    auto* column = new QVBoxLayout(scrollView().contentView());
-    column->setContentsMargins(int(LayoutMetrics::stackViewLeftInset), 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(&stackView());
-    column->addStretch(1);
 }
 
 void ProfileDetailViewController::viewDidLayoutSubviews()

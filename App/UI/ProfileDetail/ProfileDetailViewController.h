@@ -3,7 +3,6 @@
 #include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/UI/ProfileDetail/ProfileDetailViewModelType.h"
 
-#include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/StackView.h"
 
 #include "Rx/Disposables/SerialDisposable.h"
@@ -16,6 +15,7 @@ namespace app {
 class ProfileDetailCardExpiredView;
 class ProfileDetailSubtitleView;
 class ProfileTitleView;
+class ScrollColumnView;
 class SeperatorView;
 class TitledParagraphView;
 
@@ -42,7 +42,7 @@ public:
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
-    ui::ScrollView& scrollView();
+    ScrollColumnView& scrollView();
     ui::StackView& stackView();
 
 private:
@@ -67,8 +67,7 @@ private:
 
     const std::shared_ptr<ProfileDetailViewModelType> viewModel_;
     rx::SerialDisposable screenEvent_;
-    ui::ScrollView* scrollView_ = nullptr;
-    ui::StackView* stackView_ = nullptr;
+    ScrollColumnView* scrollView_ = nullptr;
     ProfileDetailCardExpiredView* cardExpiredView_ = nullptr;
     ProfileTitleView* titleView_ = nullptr;
     ProfileDetailSubtitleView* memberDetailsSubtitleView_ = nullptr;

@@ -24,9 +24,14 @@ ProfileDetailViewModel::make(std::shared_ptr<domain::UserProfileUseCaseType> use
 {
     std::shared_ptr<ProfileDetailViewModel> viewModel(
         new ProfileDetailViewModel(std::move(userProfileUseCase), std::move(webViewUseCase), std::move(navigator)));
-    viewModel->updateDetailsAction_.emplace(rx::weakly(
-        viewModel.get(), [](ProfileDetailViewModel& self, const rx::Unit&) { return self.openExpiredCardPage(); }));
+    viewModel->start();
     return viewModel;
+}
+
+void ProfileDetailViewModel::start()
+{
+    updateDetailsAction_.emplace(
+        rx::weakly(this, [](ProfileDetailViewModel& self, const rx::Unit&) { return self.openExpiredCardPage(); }));
 }
 
 ProfileDetailViewModel::ProfileDetailViewModel(std::shared_ptr<domain::UserProfileUseCaseType> userProfileUseCase,

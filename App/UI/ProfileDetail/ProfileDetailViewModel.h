@@ -49,6 +49,7 @@ private:
     ProfileDetailViewModel(std::shared_ptr<domain::UserProfileUseCaseType> userProfileUseCase,
                            std::shared_ptr<domain::WebViewUseCaseType> webViewUseCase,
                            std::shared_ptr<ProfileDetailNavigatorType> navigator);
+    void start();
     // A row of the profile: present when `paragraph` gives a text.
     rx::Observable<ProfileDetailRow>
     profileRow(const std::string& titleKey,

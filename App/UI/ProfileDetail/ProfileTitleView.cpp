@@ -7,14 +7,12 @@
 
 namespace app {
 
-using TitleMetrics = ProfileTitleView::LayoutMetrics;
-
 ProfileTitleView::ProfileTitleView(std::shared_ptr<ProfileTitleViewModelType> viewModel)
     : viewModel_(std::move(viewModel))
 {
     setBackgroundColor(UIColor::VT::appBackground());
     setupSubviews();
-    setFixedHeight(TitleMetrics::topContentInset + TitleMetrics::heightConstant);
+    setFixedHeight(LayoutMetrics::topContentInset + LayoutMetrics::heightConstant);
 }
 
 ui::Label& ProfileTitleView::titleLabel()
@@ -41,13 +39,13 @@ void ProfileTitleView::bindToViewModel()
 
 QSize ProfileTitleView::sizeHint() const
 {
-    return QSize(titleLabel_->sizeHint().width(), TitleMetrics::topContentInset + TitleMetrics::heightConstant);
+    return QSize(titleLabel_->sizeHint().width(), LayoutMetrics::topContentInset + LayoutMetrics::heightConstant);
 }
 
 // A title longer than the label's 40 points is cut; the block keeps its height.
 void ProfileTitleView::layoutSubviews()
 {
-    titleLabel().setGeometry(0, TitleMetrics::topContentInset, width(), TitleMetrics::heightConstant);
+    titleLabel().setGeometry(0, LayoutMetrics::topContentInset, width(), LayoutMetrics::heightConstant);
 }
 
 }  // namespace app

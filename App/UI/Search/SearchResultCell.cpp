@@ -7,8 +7,6 @@
 
 namespace app {
 
-using CellMetrics = SearchResultCell::LayoutMetrics;
-
 SearchResultCell::SearchResultCell(QWidget* parent)
     : ui::TableViewCell(parent), titleLabel_(new ui::Label), subtitleLabel_(new ui::Label),
       arrowImageView_(new ui::ImageView)
@@ -25,13 +23,13 @@ SearchResultCell::SearchResultCell(QWidget* parent)
 
 void SearchResultCell::setupSubviews()
 {
-    setSeparatorInset(ui::EdgeInsets{0, CellMetrics::horizontalMargin, 0, CellMetrics::horizontalMargin});
+    setSeparatorInset(ui::EdgeInsets{0, LayoutMetrics::horizontalMargin, 0, LayoutMetrics::horizontalMargin});
     auto* layout = new QGridLayout(contentView());
-    layout->setContentsMargins(int(CellMetrics::horizontalMargin), int(CellMetrics::topMargin),
-                               int(CellMetrics::horizontalMargin), int(CellMetrics::bottomMargin));
-    layout->setHorizontalSpacing(int(CellMetrics::labelDividerMargin));
-    layout->setVerticalSpacing(int(CellMetrics::labelDividerMargin));
-    arrowImageView_->setFixedSize(int(CellMetrics::arrowImageViewSize), int(CellMetrics::arrowImageViewSize));
+    layout->setContentsMargins(int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::topMargin),
+                               int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::bottomMargin));
+    layout->setHorizontalSpacing(int(LayoutMetrics::labelDividerMargin));
+    layout->setVerticalSpacing(int(LayoutMetrics::labelDividerMargin));
+    arrowImageView_->setFixedSize(int(LayoutMetrics::arrowImageViewSize), int(LayoutMetrics::arrowImageViewSize));
     layout->addWidget(titleLabel_, 0, 0);
     layout->addWidget(subtitleLabel_, 1, 0);
     layout->addWidget(arrowImageView_, 0, 1, 2, 1, Qt::AlignVCenter);

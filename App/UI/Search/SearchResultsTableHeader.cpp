@@ -6,17 +6,12 @@
 
 namespace app {
 
-using HeaderMetrics = SearchResultsTableHeader::LayoutMetrics;
-
-namespace {
-}
-
 SearchResultsTableHeader::SearchResultsTableHeader(const std::string& reuseIdentifier)
     : reuseIdentifier_(reuseIdentifier), titleLabel_(new ui::Label)
 {
     setBackgroundColor(UIColor::VT::appBackground());
     titleLabel_->setBackgroundColor(UIColor::VT::appBackground());
-    titleLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, SearchResultsTableHeader::LayoutMetrics::titleFontSize));
+    titleLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, LayoutMetrics::titleFontSize));
     titleLabel_->setTextColor(UIColor::VT::primaryText());
     titleLabel_->setText(localized("SearchResultsTableHeaderLabel"));
     addSubview(titleLabel_);
@@ -24,15 +19,15 @@ SearchResultsTableHeader::SearchResultsTableHeader(const std::string& reuseIdent
 
 QSize SearchResultsTableHeader::sizeHint() const
 {
-    return QSize(titleLabel_->sizeHint().width() + int(HeaderMetrics::horizontalMargin),
-                 int(HeaderMetrics::horizontalMargin + HeaderMetrics::height - HeaderMetrics::bottomMargin));
+    return QSize(titleLabel_->sizeHint().width() + int(LayoutMetrics::horizontalMargin),
+                 int(LayoutMetrics::horizontalMargin + LayoutMetrics::height - LayoutMetrics::bottomMargin));
 }
 
 // No right edge: the title keeps its own width.
 void SearchResultsTableHeader::layoutSubviews()
 {
-    titleLabel_->setGeometry(int(HeaderMetrics::horizontalMargin), int(HeaderMetrics::horizontalMargin),
-                             titleLabel_->sizeHint().width(), int(HeaderMetrics::height));
+    titleLabel_->setGeometry(int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::horizontalMargin),
+                             titleLabel_->sizeHint().width(), int(LayoutMetrics::height));
 }
 
 }  // namespace app

@@ -30,7 +30,6 @@
 
 namespace app {
 
-using Metrics = SearchViewController::LayoutMetrics;
 using Results = std::vector<SearchResult>;
 
 std::shared_ptr<SearchViewController> SearchViewController::make(std::shared_ptr<SearchViewModelType> viewModel,
@@ -89,7 +88,7 @@ SearchTextFieldView& SearchViewController::searchTextFieldView()
 {
     if (!searchTextFieldView_) {
         searchTextFieldView_ = new SearchTextFieldView;
-        searchTextFieldView_->resize(int(Metrics::searchFieldWidth), searchTextFieldView_->sizeHint().height());
+        searchTextFieldView_->resize(int(LayoutMetrics::searchFieldWidth), searchTextFieldView_->sizeHint().height());
     }
     return *searchTextFieldView_;
 }
@@ -99,7 +98,7 @@ ui::Label& SearchViewController::errorLabel()
     if (!errorLabel_) {
         errorLabel_ = new ui::Label;
         errorLabel_->setNumberOfLines(0);
-        errorLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, Metrics::errorFontSize));
+        errorLabel_->setFont(UIFont::vtFont(ProbaPro::semiBold, LayoutMetrics::errorFontSize));
         errorLabel_->setTextColor(UIColor::VT::secondaryText());
         errorLabel_->setHidden(true);
         errorLabel_->setAccessibilityIdentifier("SearchResultsErrorLabel");
@@ -112,7 +111,7 @@ ui::TableView& SearchViewController::tableView()
     if (!tableView_) {
         tableView_ = new ui::TableView;
         tableView_->setKeyboardDismissMode(ui::ListView::KeyboardDismissMode::onDrag);
-        tableView_->setEstimatedRowHeight(Metrics::estimatedRowHeight);
+        tableView_->setEstimatedRowHeight(LayoutMetrics::estimatedRowHeight);
         tableView_->setBackgroundColor(UIColor::VT::appBackground());
         tableView_->setHidden(true);
         registerCell<SearchResultCell>(*tableView_);
@@ -136,7 +135,7 @@ void SearchViewController::setupSubviews()
     if (auto* content = navigationBarContent(*this)) {
         auto& field = searchTextFieldView();
         auto* layout = new QHBoxLayout(&content->contentView());
-        layout->setContentsMargins(0, 0, int(Metrics::searchFieldRightInset), 0);
+        layout->setContentsMargins(0, 0, int(LayoutMetrics::searchFieldRightInset), 0);
         // As tall as the field and its underline need; the bar gives it no more than it asks.
         field.setFixedHeight(field.sizeHint().height());
         layout->addWidget(&field, 1, Qt::AlignVCenter);
@@ -154,9 +153,9 @@ void SearchViewController::viewDidLayoutSubviews()
         return;
     const int w = view()->width();
     tableView_->setGeometry(0, 0, w, view()->height());
-    const int labelWidth = std::max(0, w - 2 * int(Metrics::errorLabelHorizontalMargin));
-    errorLabel_->setGeometry(int(Metrics::errorLabelHorizontalMargin), int(Metrics::errorLabelTop), labelWidth,
-                             errorLabel_->heightForWidth(labelWidth));
+    const int labelWidth = std::max(0, w - 2 * int(LayoutMetrics::errorLabelHorizontalMargin));
+    errorLabel_->setGeometry(int(LayoutMetrics::errorLabelHorizontalMargin), int(LayoutMetrics::errorLabelTop),
+                             labelWidth, errorLabel_->heightForWidth(labelWidth));
 }
 
 void SearchViewController::bindToViewModel()

@@ -20,7 +20,7 @@ SearchViewModel::make(std::shared_ptr<domain::FetchAirportsListForSearchUseCaseT
 {
     std::shared_ptr<SearchViewModel> viewModel(
         new SearchViewModel(std::move(searchUseCase), std::move(navigator), std::move(loadingViewState)));
-    viewModel->makeActions();
+    viewModel->start();
     return viewModel;
 }
 
@@ -35,7 +35,7 @@ SearchViewModel::SearchViewModel(std::shared_ptr<domain::FetchAirportsListForSea
     }
 }
 
-void SearchViewModel::makeActions()
+void SearchViewModel::start()
 {
     listAirportsMatchingStringAction_.emplace(rx::weakly(
         this, [](SearchViewModel& self, const std::string& string) { return self.airportsMatching(string); }));

@@ -52,7 +52,7 @@ private:
     SearchViewModel(std::shared_ptr<domain::FetchAirportsListForSearchUseCaseType> searchUseCase,
                     std::shared_ptr<SearchNavigatorType> navigator,
                     std::optional<rx::Observable<LoadingViewState>> loadingViewState);
-    void makeActions();
+    void start();
     rx::Observable<std::vector<SearchResult>> airportsMatching(const std::string& string);
 
     std::optional<rx::Action<std::string, std::vector<SearchResult>>> listAirportsMatchingStringAction_;

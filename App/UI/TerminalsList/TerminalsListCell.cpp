@@ -8,8 +8,6 @@
 
 namespace app {
 
-using CellMetrics = TerminalsListCell::LayoutMetrics;
-
 TerminalsListCell::TerminalsListCell(QWidget* parent) : ui::TableViewCell(parent), terminalTitleLabel_(new ui::Label)
 {
     setBackgroundColor(ui::Color::clear());
@@ -21,13 +19,13 @@ TerminalsListCell::TerminalsListCell(QWidget* parent) : ui::TableViewCell(parent
 void TerminalsListCell::setupSubviews()
 {
     auto* column = new QVBoxLayout(contentView());
-    column->setContentsMargins(0, int(CellMetrics::verticalMargin), 0, 0);
-    column->setSpacing(int(CellMetrics::verticalMargin));
+    column->setContentsMargins(0, int(LayoutMetrics::verticalMargin), 0, 0);
+    column->setSpacing(int(LayoutMetrics::verticalMargin));
     auto* title = new QHBoxLayout;
-    title->setContentsMargins(int(CellMetrics::horizontalMargin), 0, int(CellMetrics::horizontalMargin), 0);
+    title->setContentsMargins(int(LayoutMetrics::horizontalMargin), 0, int(LayoutMetrics::horizontalMargin), 0);
     title->addWidget(terminalTitleLabel_);
     column->addLayout(title);
-    column->addWidget(new SeperatorView(CellMetrics::horizontalMargin));
+    column->addWidget(new SeperatorView(LayoutMetrics::horizontalMargin));
 }
 
 void TerminalsListCell::setViewModel(std::shared_ptr<TerminalsListCellViewModelType> viewModel)

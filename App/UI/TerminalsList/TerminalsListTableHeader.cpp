@@ -4,13 +4,11 @@
 
 namespace app {
 
-using HeaderMetrics = TerminalsListTableHeaderMetrics;
-
 TerminalsListTableHeader::TerminalsListTableHeader()
     : placeView_(new PlaceHeaderView(PlaceHeaderView::Divider::none, {"airportLabel", "cityAndCountryLabel"}))
 {
     setBackgroundColor(ui::Color::clear());
-    column().setContentsMargins(0, 0, 0, int(HeaderMetrics::bottomMargin));
+    column().setContentsMargins(0, 0, 0, int(TerminalsListTableHeaderMetrics::bottomMargin));
     column().addWidget(placeView_);
 }
 

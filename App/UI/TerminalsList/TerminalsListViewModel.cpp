@@ -15,7 +15,7 @@ std::shared_ptr<TerminalsListViewModel> TerminalsListViewModel::make(
 {
     std::shared_ptr<TerminalsListViewModel> viewModel(new TerminalsListViewModel(
         std::move(terminalsListUseCase), std::move(terminalBenefitsUseCase), std::move(navigator)));
-    viewModel->bindAirport();
+    viewModel->start();
     return viewModel;
 }
 
@@ -28,7 +28,7 @@ TerminalsListViewModel::TerminalsListViewModel(
 {
 }
 
-void TerminalsListViewModel::bindAirport()
+void TerminalsListViewModel::start()
 {
     showingFailure(terminalsListUseCase_->airport(), navigator_)
         .subscribe(rx::weakly(this,

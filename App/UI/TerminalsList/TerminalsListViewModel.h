@@ -51,7 +51,7 @@ private:
     TerminalsListViewModel(std::shared_ptr<domain::FetchTerminalsListForAirportUseCaseType> terminalsListUseCase,
                            std::shared_ptr<domain::FetchAirportBenefitsUseCaseType> terminalBenefitsUseCase,
                            std::shared_ptr<TerminalsListNavigatorType> navigator);
-    void bindAirport();
+    void start();
     rx::Action<rx::Unit, rx::Unit> navigateToTerminalAction(const std::string& terminalCode);
     static rx::Observable<std::vector<domain::TerminalBenefits>> terminalsWithBenefits(
         const std::shared_ptr<domain::FetchAirportBenefitsUseCaseType>& benefitsUseCase,

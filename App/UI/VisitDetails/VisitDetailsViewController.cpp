@@ -6,11 +6,7 @@
 
 #include "PhoneUI/Reactive/Bindings.h"
 
-#include <QVBoxLayout>
-
 namespace app {
-
-using Metric = VisitDetailsViewController::LayoutMetrics;
 
 std::shared_ptr<VisitDetailsViewController> VisitDetailsViewController::make(
     std::shared_ptr<VisitDetailsViewModelType> viewModel)
@@ -37,10 +33,12 @@ void VisitDetailsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::VT::appBackground());
-    scrollView_ = new ui::ScrollView;
+    const double border = LayoutMetrics::horizontalBorder;
+    scrollView_ =
+        new ScrollColumnView({.left = border, .bottom = LayoutMetrics::verticalSpacingLarge, .right = border});
     scrollView_->setAccessibilityIdentifier("scrollView");
     stackView_ = new ui::StackView(ui::StackView::Axis::vertical);
-    stackView_->setSpacing(Metric::verticalSpacingSmall);
+    stackView_->setSpacing(LayoutMetrics::verticalSpacingSmall);
     imageBrowserView_ = new LoungeImageBrowserView(viewModel_);
     titleView_ = new LoungeTitleView(viewModel_);
     referenceNumberView_ = new TitledParagraphView("referenceNumberView");
@@ -63,20 +61,11 @@ void VisitDetailsViewController::setupNavigationBar()
 void VisitDetailsViewController::setupSubviews()
 {
     view()->addSubview(scrollView_);
-    auto* content = new QVBoxLayout(scrollView_->contentView());
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-    content->addWidget(imageBrowserView_);
-    auto* below = new QVBoxLayout;
-    const int border = int(Metric::horizontalBorder);
-    below->setContentsMargins(border, 0, border, int(Metric::verticalSpacingLarge));
-    below->setSpacing(0);
-    below->addWidget(titleView_);
-    below->addSpacing(int(Metric::verticalSpacingLarge));
-    below->addWidget(stackView_);
-    content->addLayout(below);
-    // Content shorter than the screen keeps its spacing; the room left stays below it.
-    content->addStretch();
+    scrollView_->setHeaderView(imageBrowserView_);
+    // The title, then the rows' own stack, closer together.
+    scrollView_->stackView().setSpacing(LayoutMetrics::verticalSpacingLarge);
+    scrollView_->stackView().addArrangedSubview(titleView_);
+    scrollView_->stackView().addArrangedSubview(stackView_);
     for (auto* row : {referenceNumberView_, visitDateView_, processedDateView_, numberOfPeopleView_, totalCostView_})
         stackView_->addArrangedSubview(row);
 }

@@ -4,9 +4,9 @@
 #include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/Shared/UI/Views/LoungeImageBrowserView.h"
 #include "App/Shared/UI/Views/LoungeTitleView.h"
+#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/VisitDetails/VisitDetailsViewModel.h"
 
-#include "PhoneUI/Views/ScrollView.h"
 #include "PhoneUI/Views/StackView.h"
 
 #include <memory>
@@ -32,7 +32,7 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    ui::ScrollView& scrollView() const { return *scrollView_; }
+    ScrollColumnView& scrollView() const { return *scrollView_; }
     TitledParagraphView& totalCostView() const { return *totalCostView_; }
 
 private:
@@ -43,7 +43,7 @@ private:
     void bindToViewModel();
 
     std::shared_ptr<VisitDetailsViewModelType> viewModel_;
-    ui::ScrollView* scrollView_;
+    ScrollColumnView* scrollView_;
     ui::StackView* stackView_;
     LoungeImageBrowserView* imageBrowserView_;
     LoungeTitleView* titleView_;

@@ -11,8 +11,6 @@
 
 namespace app {
 
-using CellMetric = VisitHistoryCell::LayoutMetrics;
-
 namespace {
 
 constexpr std::size_t recentPictureCount = 16;
@@ -105,13 +103,13 @@ void VisitHistoryCell::layoutSubviews()
 {
     ui::TableViewCell::layoutSubviews();
     const QSize date = dateView_->sizeHint();
-    dateView_->setGeometry(CellMetric::dateViewCenterX - date.width() / 2, 0, date.width(), date.height());
+    dateView_->setGeometry(LayoutMetrics::dateViewCenterX - date.width() / 2, 0, date.width(), date.height());
     const QSize timeline = timelineImageView_->image() ? timelineImageView_->sizeHint() : QSize();
-    timelineImageView_->setGeometry(CellMetric::timelineInsetX, 0, timeline.width(), timeline.height());
-    bodyImageView_->setGeometry(QRect(QPoint(CellMetric::imageInsetX, 0), CellMetric::imageSize));
+    timelineImageView_->setGeometry(LayoutMetrics::timelineInsetX, 0, timeline.width(), timeline.height());
+    bodyImageView_->setGeometry(QRect(QPoint(LayoutMetrics::imageInsetX, 0), LayoutMetrics::imageSize));
 
-    const int left = CellMetric::imageInsetX + CellMetric::imageSize.width() + CellMetric::horizontalSeparator;
-    const int available = std::max(0, contentView()->width() - CellMetric::horizontalBorder - left);
+    const int left = LayoutMetrics::imageInsetX + LayoutMetrics::imageSize.width() + LayoutMetrics::horizontalSeparator;
+    const int available = std::max(0, contentView()->width() - LayoutMetrics::horizontalBorder - left);
     int top = 0;
     for (auto* label : {headingLabel_, subheading1Label_, subheading2Label_}) {
         // Short texts keep their own width; long ones stop at the border.

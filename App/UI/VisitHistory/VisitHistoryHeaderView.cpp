@@ -9,8 +9,6 @@
 
 namespace app {
 
-using Metric = VisitHistoryHeaderView::LayoutMetrics;
-
 VisitHistoryHeaderView::VisitHistoryHeaderView(std::shared_ptr<VisitHistoryHeaderViewModelType> viewModel)
     : viewModel_(std::move(viewModel)), titleLabel_(new ui::Label), noteView_(new ui::View), noteLabel_(new ui::Label)
 {
@@ -37,13 +35,13 @@ VisitHistoryHeaderView::VisitHistoryHeaderView(std::shared_ptr<VisitHistoryHeade
 // is set in from the box by as much as the box from the header's sides.
 void VisitHistoryHeaderView::setupSubviews()
 {
-    column().setContentsMargins(Metric::horizontalMargin, Metric::verticalMargin, Metric::horizontalMargin,
-                                Metric::verticalMargin);
+    column().setContentsMargins(LayoutMetrics::horizontalMargin, LayoutMetrics::verticalMargin,
+                                LayoutMetrics::horizontalMargin, LayoutMetrics::verticalMargin);
     column().addWidget(titleLabel_, 0, Qt::AlignLeft);
-    column().addSpacing(Metric::separation);
+    column().addSpacing(LayoutMetrics::separation);
     auto* box = new QVBoxLayout(noteView_);
-    box->setContentsMargins(Metric::horizontalMargin, Metric::noteVerticalMargin, Metric::horizontalMargin,
-                            Metric::noteVerticalMargin);
+    box->setContentsMargins(LayoutMetrics::horizontalMargin, LayoutMetrics::noteVerticalMargin,
+                            LayoutMetrics::horizontalMargin, LayoutMetrics::noteVerticalMargin);
     box->addWidget(noteLabel_);
     column().addWidget(noteView_);
 }

@@ -6,8 +6,6 @@
 
 namespace app {
 
-using SectionHeaderMetric = VisitHistorySectionHeaderView::LayoutMetrics;
-
 VisitHistorySectionHeaderView::VisitHistorySectionHeaderView(const ViewHistorySectionHeaderViewModelType& viewModel,
                                                              bool isInitialSection)
     : isInitialSection_(isInitialSection),
@@ -34,14 +32,14 @@ void VisitHistorySectionHeaderView::setupSubviews()
 
 void VisitHistorySectionHeaderView::layoutSubviews()
 {
-    backgroundView_->setGeometry(0, 0, SectionHeaderMetric::backgroundWidth, QWidget::height());
+    backgroundView_->setGeometry(0, 0, LayoutMetrics::backgroundWidth, QWidget::height());
     const QSize title = titleLabel_->sizeHint();
-    const int centerX = width() / 2 + SectionHeaderMetric::titleCenterX;
-    titleLabel_->setGeometry(centerX - title.width() / 2, SectionHeaderMetric::titleInsetY - title.height() / 2,
+    const int centerX = width() / 2 + LayoutMetrics::titleCenterX;
+    titleLabel_->setGeometry(centerX - title.width() / 2, LayoutMetrics::titleInsetY - title.height() / 2,
                              title.width(), title.height());
     // A missing picture takes no room.
     const QSize yearline = yearlineImageView_->image() ? yearlineImageView_->sizeHint() : QSize();
-    yearlineImageView_->setGeometry(SectionHeaderMetric::yearlineInsetX, QWidget::height() - yearline.height(),
+    yearlineImageView_->setGeometry(LayoutMetrics::yearlineInsetX, QWidget::height() - yearline.height(),
                                     yearline.width(), yearline.height());
 }
 

@@ -19,12 +19,17 @@ std::shared_ptr<VisitHistoryViewModel> VisitHistoryViewModel::make(
         mainScheduler = rx::MainScheduler::instance();
     std::shared_ptr<VisitHistoryViewModel> viewModel(
         new VisitHistoryViewModel(std::move(visitHistoryUseCase), std::move(navigator), std::move(mainScheduler)));
-    viewModel->navigateToDetails_ = rx::command<VisitHistoryRowInput>(
-        rx::weakly(viewModel.get(), [](VisitHistoryViewModel& self, const VisitHistoryRowInput& input) {
+    viewModel->start();
+    return viewModel;
+}
+
+void VisitHistoryViewModel::start()
+{
+    navigateToDetails_ = rx::command<VisitHistoryRowInput>(
+        rx::weakly(this, [](VisitHistoryViewModel& self, const VisitHistoryRowInput& input) {
             if (const auto* row = dynamic_cast<const VisitHistoryCellViewModel*>(input.get()))
                 self.navigator_->navigateToVisitDetails(row->visitHistoryItem());
         }));
-    return viewModel;
 }
 
 VisitHistoryViewModel::VisitHistoryViewModel(std::shared_ptr<domain::VisitHistoryUseCaseType> visitHistoryUseCase,

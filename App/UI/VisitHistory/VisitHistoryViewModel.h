@@ -49,6 +49,7 @@ public:
 private:
     VisitHistoryViewModel(std::shared_ptr<domain::VisitHistoryUseCaseType> visitHistoryUseCase,
                           std::shared_ptr<VisitHistoryNavigatorType> navigator, rx::SchedulerPtr mainScheduler);
+    void start();
 
     rx::Observable<std::string> title_;
     rx::Observable<std::string> note_;

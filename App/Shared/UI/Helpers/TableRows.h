@@ -39,4 +39,19 @@ template <class Cell, class Row>
                                [](const Row& model) { (void)model->action().execute(rx::Unit()); });
 }
 
+// Rows that only show: `bindRows<Cell>(table, rows, noTap)` leaves a tap to the table alone.
+struct NoTap {};
+inline constexpr NoTap noTap{};
+
+template <class Cell, class Row>
+[[nodiscard]] rx::Disposable bindRows(ui::TableView& table, rx::Observable<std::vector<Row>> rows, NoTap)
+{
+    return ui::reactive::items<Row>(&table, std::move(rows),
+                                    [](ui::TableView& list, int row, const Row& model) -> ui::TableViewCell* {
+                                        auto& cell = dequeue<Cell>(list, ui::IndexPath{row, 0});
+                                        cell.setViewModel(model);
+                                        return &cell;
+                                    });
+}
+
 }  // namespace app

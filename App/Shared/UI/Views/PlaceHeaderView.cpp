@@ -9,8 +9,6 @@
 
 namespace app {
 
-using PlaceMetrics = PlaceHeaderView::LayoutMetrics;
-
 namespace {
 ui::Label* makePlaceLabel(VTFont face, double size, const std::string& identifier)
 {
@@ -24,35 +22,35 @@ ui::Label* makePlaceLabel(VTFont face, double size, const std::string& identifie
 }  // namespace
 
 PlaceHeaderView::PlaceHeaderView(Divider divider, const Identifiers& identifiers, Subtitle subtitle)
-    : airportLabel_(makePlaceLabel(ProbaPro::bold, PlaceMetrics::airportFontSize, identifiers.airport)),
-      subtitleLabel_(makePlaceLabel(ProbaPro::regular, PlaceMetrics::subtitleFontSize, identifiers.subtitle))
+    : airportLabel_(makePlaceLabel(ProbaPro::bold, LayoutMetrics::airportFontSize, identifiers.airport)),
+      subtitleLabel_(makePlaceLabel(ProbaPro::regular, LayoutMetrics::subtitleFontSize, identifiers.subtitle))
 {
     setBackgroundColor(ui::Color::clear());
     airportLabel_->setNumberOfLines(0);
     if (subtitle == Subtitle::fixedLine)
-        subtitleLabel_->setFixedHeight(int(PlaceMetrics::subtitleLabelHeight));
+        subtitleLabel_->setFixedHeight(int(LayoutMetrics::subtitleLabelHeight));
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(int(PlaceMetrics::horizontalMargin), int(PlaceMetrics::topMargin),
-                               int(PlaceMetrics::horizontalMargin), 0);
+    column->setContentsMargins(int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::topMargin),
+                               int(LayoutMetrics::horizontalMargin), 0);
     column->setSpacing(0);
     column->addWidget(airportLabel_);
-    column->addSpacing(int(PlaceMetrics::verticalMargin));
+    column->addSpacing(int(LayoutMetrics::verticalMargin));
     column->addWidget(subtitleLabel_);
     if (divider == Divider::below) {
         auto* line = new ui::View;
         line->setBackgroundColor(UIColor::VT::divider());
-        line->setFixedHeight(int(PlaceMetrics::dividerLineHeight));
-        column->addSpacing(int(PlaceMetrics::dividerTopMargin));
+        line->setFixedHeight(int(LayoutMetrics::dividerLineHeight));
+        column->addSpacing(int(LayoutMetrics::dividerTopMargin));
         column->addWidget(line);
     }
 }
 
 ui::Label& PlaceHeaderView::addHeading(const std::string& identifier)
 {
-    auto* heading = makePlaceLabel(ProbaPro::semiBold, PlaceMetrics::headingFontSize, identifier);
+    auto* heading = makePlaceLabel(ProbaPro::semiBold, LayoutMetrics::headingFontSize, identifier);
     auto* column = static_cast<QVBoxLayout*>(layout());
-    column->addSpacing(int(PlaceMetrics::headingTopMargin - PlaceMetrics::dividerLineHeight));
+    column->addSpacing(int(LayoutMetrics::headingTopMargin - LayoutMetrics::dividerLineHeight));
     column->addWidget(heading);
     return *heading;
 }

@@ -44,7 +44,6 @@ public:
     // Shows the two names from now on; called once by the owner.
     void bind(rx::Driver<std::string> airportName, rx::Driver<std::string> subtitle);
 
-    ui::Label& airportLabel() const { return *airportLabel_; }
     ui::Label& subtitleLabel() const { return *subtitleLabel_; }
 
 private:

@@ -11,8 +11,6 @@
 
 namespace app {
 
-using Metrics = SearchTextFieldView::LayoutMetrics;
-
 namespace {
 ui::Color underlineColor(qsizetype count)
 {
@@ -50,7 +48,7 @@ SearchTextFieldView::SearchTextFieldView(QWidget* parent)
 
 void SearchTextFieldView::configureTextField()
 {
-    const auto font = UIFont::vtFont(ProbaPro::medium, Metrics::textSize);
+    const auto font = UIFont::vtFont(ProbaPro::medium, LayoutMetrics::textSize);
     if (font)
         textField_->setFont(*font);
     textField_->setAutocorrects(false);
@@ -60,7 +58,7 @@ void SearchTextFieldView::configureTextField()
     textField_->setTextColor(UIColor::VT::primaryText());
 
     const std::string placeholder = localized("SearchTextFieldPlaceholder");
-    const auto placeholderFont = UIFont::vtFont(ProbaPro::regular, Metrics::placeholderSize);
+    const auto placeholderFont = UIFont::vtFont(ProbaPro::regular, LayoutMetrics::placeholderSize);
     if (!font || !placeholderFont) {
         textField_->setPlaceholder(placeholder);
         return;
@@ -93,14 +91,15 @@ bool SearchTextFieldView::resignFirstResponder() { return textField_->resignFirs
 QSize SearchTextFieldView::sizeHint() const
 {
     const QSize field = textField_->sizeHint();
-    return QSize(field.width(), field.height() + Metrics::underlineGap + Metrics::underlineHeight);
+    return QSize(field.width(), field.height() + LayoutMetrics::underlineGap + LayoutMetrics::underlineHeight);
 }
 
 void SearchTextFieldView::layoutSubviews()
 {
     const int fieldHeight = textField_->sizeHint().height();
     textField_->setGeometry(0, 0, width(), fieldHeight);
-    searchUnderlineView_->setGeometry(0, fieldHeight + Metrics::underlineGap, width(), Metrics::underlineHeight);
+    searchUnderlineView_->setGeometry(0, fieldHeight + LayoutMetrics::underlineGap, width(),
+                                      LayoutMetrics::underlineHeight);
 }
 
 }  // namespace app

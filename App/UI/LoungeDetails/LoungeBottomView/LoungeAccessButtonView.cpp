@@ -10,8 +10,6 @@
 
 namespace app {
 
-using Metrics = LoungeAccessButtonView::LayoutMetrics;
-
 namespace {
 
 ui::Button* makeButton(const std::string& titleKey, const std::string& accessibilityIdentifier)
@@ -30,9 +28,9 @@ LoungeAccessButtonView::LoungeAccessButtonView(std::shared_ptr<LoungeBottomViewM
     setBackgroundColor(ui::Color::white());
     // The shadow falls upwards, onto the page above the bar.
     layer().setShadowOffset(QPointF(0, -1));
-    layer().setShadowRadius(Metrics::shadowRadius);
+    layer().setShadowRadius(LayoutMetrics::shadowRadius);
     layer().setShadowColor(UIColor::VT::shadowColor());
-    layer().setShadowOpacity(Metrics::shadowOpacity);
+    layer().setShadowOpacity(LayoutMetrics::shadowOpacity);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setupSubviews();
 }
@@ -62,13 +60,14 @@ void LoungeAccessButtonView::setupSubviews()
 QSize LoungeAccessButtonView::sizeHint() const
 {
     const double bottomInset = ui::Device::safeAreaInsets().bottom;
-    return QSize(0, int(Metrics::verticalMargin * 2 + Metrics::buttonHeight + bottomInset));
+    return QSize(0, int(LayoutMetrics::verticalMargin * 2 + LayoutMetrics::buttonHeight + bottomInset));
 }
 
 void LoungeAccessButtonView::layoutSubviews()
 {
-    const QRect frame(int(Metrics::horizontalMargin), int(Metrics::verticalMargin),
-                      std::max(0, width() - 2 * int(Metrics::horizontalMargin)), int(Metrics::buttonHeight));
+    const QRect frame(int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::verticalMargin),
+                      std::max(0, width() - 2 * int(LayoutMetrics::horizontalMargin)),
+                      int(LayoutMetrics::buttonHeight));
     loginOrDMCButton().setGeometry(frame);
     viewYourCardButton().setGeometry(frame);
 }

@@ -62,12 +62,16 @@ std::shared_ptr<LoungeConditionsViewModel> LoungeConditionsViewModel::make(
     const rx::Variable<std::string>& conditionsDescription)
 {
     std::shared_ptr<LoungeConditionsViewModel> viewModel(new LoungeConditionsViewModel);
-    conditionsDescription.asObservable()
-        .subscribe(
-            rx::weakly(viewModel.get(), [](LoungeConditionsViewModel& self,
-                                           const std::string& text) { self.lines_.setValue(conditionLines(text)); }))
-        .disposed(viewModel->disposeBag_);
+    viewModel->start(conditionsDescription);
     return viewModel;
+}
+
+void LoungeConditionsViewModel::start(const rx::Variable<std::string>& conditionsDescription)
+{
+    conditionsDescription.asObservable()
+        .subscribe(rx::weakly(this, [](LoungeConditionsViewModel& self,
+                                       const std::string& text) { self.lines_.setValue(conditionLines(text)); }))
+        .disposed(disposeBag_);
 }
 
 }  // namespace app

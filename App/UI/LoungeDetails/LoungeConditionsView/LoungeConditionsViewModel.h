@@ -27,6 +27,7 @@ public:
 
 private:
     LoungeConditionsViewModel() = default;
+    void start(const rx::Variable<std::string>& conditionsDescription);
 
     rx::Variable<std::vector<std::string>> lines_{{}};
     rx::DisposeBag disposeBag_;

@@ -32,13 +32,18 @@ std::shared_ptr<LoungeFacilitiesViewModel> LoungeFacilitiesViewModel::make(
     const rx::Variable<std::vector<domain::LoungeFacility>>& facilities)
 {
     std::shared_ptr<LoungeFacilitiesViewModel> viewModel(new LoungeFacilitiesViewModel);
+    viewModel->start(facilities);
+    return viewModel;
+}
+
+void LoungeFacilitiesViewModel::start(const rx::Variable<std::vector<domain::LoungeFacility>>& facilities)
+{
     facilities.asObservable()
-        .subscribe(rx::weakly(viewModel.get(),
+        .subscribe(rx::weakly(this,
                               [](LoungeFacilitiesViewModel& self, const std::vector<domain::LoungeFacility>& list) {
                                   self.facilities_.setValue(sortedFacilityCells(list));
                               }))
-        .disposed(viewModel->disposeBag_);
-    return viewModel;
+        .disposed(disposeBag_);
 }
 
 std::vector<LoungeFacilitiesSectionItem> LoungeFacilitiesGrid::items(const LoungeFacilitiesCellViewModels& facilities,

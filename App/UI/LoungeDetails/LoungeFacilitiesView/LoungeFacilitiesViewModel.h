@@ -72,6 +72,7 @@ public:
 
 private:
     LoungeFacilitiesViewModel() = default;
+    void start(const rx::Variable<std::vector<domain::LoungeFacility>>& facilities);
 
     rx::Variable<LoungeFacilitiesCellViewModels> facilities_{{}};
     rx::DisposeBag disposeBag_;

@@ -13,7 +13,7 @@ std::shared_ptr<HorizontalLoungeListViewModel> HorizontalLoungeListViewModel::ma
 {
     std::shared_ptr<HorizontalLoungeListViewModel> viewModel(new HorizontalLoungeListViewModel(
         std::move(loungeCellViewModels), std::move(listOfLoungesAction), std::move(hideBottomSeperator)));
-    viewModel->followCount();
+    viewModel->start();
     return viewModel;
 }
 
@@ -37,7 +37,7 @@ rx::Observable<bool> HorizontalLoungeListViewModel::hideViewAllButton() const
 }
 
 // One lounge fills the width; several scroll sideways, each a little narrower.
-void HorizontalLoungeListViewModel::followCount()
+void HorizontalLoungeListViewModel::start()
 {
     itemCellViewModels_.map([](const HorizontalListItems& items) { return items.size(); })
         .subscribe(rx::weakly(this,

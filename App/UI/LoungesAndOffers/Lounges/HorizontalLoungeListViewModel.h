@@ -38,7 +38,7 @@ private:
     HorizontalLoungeListViewModel(rx::Observable<HorizontalListItems> loungeCellViewModels,
                                   rx::Action<rx::Unit, rx::Unit> listOfLoungesAction,
                                   rx::Observable<bool> hideBottomSeperator);
-    void followCount();
+    void start();
 
     rx::Observable<HorizontalListItems> itemCellViewModels_;
     rx::Action<rx::Unit, rx::Unit> viewAllAction_;

@@ -16,7 +16,7 @@ std::shared_ptr<HorizontalOffersListViewModel> HorizontalOffersListViewModel::ma
 {
     std::shared_ptr<HorizontalOffersListViewModel> viewModel(new HorizontalOffersListViewModel(
         std::move(category), std::move(offersCellViewModels), std::move(listOfOffersAction)));
-    viewModel->followCount();
+    viewModel->start();
     return viewModel;
 }
 
@@ -42,7 +42,7 @@ rx::Observable<bool> HorizontalOffersListViewModel::hideViewAllButton() const
 }
 
 // One offer takes the full width in the wide proportions; several scroll sideways, narrower.
-void HorizontalOffersListViewModel::followCount()
+void HorizontalOffersListViewModel::start()
 {
     itemCellViewModels_.map([](const HorizontalListItems& items) { return items.size(); })
         .subscribe(rx::weakly(this,

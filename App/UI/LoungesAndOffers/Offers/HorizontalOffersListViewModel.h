@@ -41,7 +41,7 @@ private:
     HorizontalOffersListViewModel(rx::Observable<domain::OfferCategory> category,
                                   rx::Observable<HorizontalListItems> offersCellViewModels,
                                   rx::Action<rx::Unit, rx::Unit> listOfOffersAction);
-    void followCount();
+    void start();
 
     rx::Observable<domain::OfferCategory> category_;
     rx::Observable<HorizontalListItems> itemCellViewModels_;

@@ -21,8 +21,6 @@
 
 namespace app {
 
-using M = HorizontalListViewMetrics;
-
 // Sizes every item of the row alike from the current display mode and ratios.
 class HorizontalListView::LayoutDelegate final : public ui::CollectionViewDelegate {
 public:
@@ -48,7 +46,7 @@ std::shared_ptr<HorizontalListViewLayout> makeLayout()
 {
     auto layout = std::make_shared<HorizontalListViewLayout>();
     layout->scrollDirection = ui::CollectionViewFlowLayout::ScrollDirection::horizontal;
-    layout->minimumInteritemSpacing = M::interItemSpacing;
+    layout->minimumInteritemSpacing = HorizontalListViewMetrics::interItemSpacing;
     return layout;
 }
 }  // namespace
@@ -89,10 +87,12 @@ int HorizontalListView::titleHeight() const { return titleLabel_->sizeHint().hei
 
 QRect HorizontalListView::collectionViewFrame(int width) const
 {
-    const double inset = constrainedMode_ == HorizontalListViewDisplayMode::single ? M::horizontalMargin : 0;
+    const double inset =
+        constrainedMode_ == HorizontalListViewDisplayMode::single ? HorizontalListViewMetrics::horizontalMargin : 0;
     const double collectionWidth = std::max(0.0, width - 2 * inset);
     const double collectionHeight = collectionWidth * double(heightMultiplier_) + HorizontalListCell::readableContentHeight();
-    const double top = M::verticalMargin + titleHeight() + M::verticalSpacingBetweenContent;
+    const double top = HorizontalListViewMetrics::verticalMargin + titleHeight() +
+                       HorizontalListViewMetrics::verticalSpacingBetweenContent;
     return QRectF(inset, top, collectionWidth, collectionHeight).toAlignedRect();
 }
 
@@ -112,12 +112,14 @@ void HorizontalListView::layoutSubviews()
 {
     const int title = titleHeight();
     const QSize button(viewAllButton_->sizeHint().width(), title);
-    const int buttonLeft = width() - int(M::horizontalMargin) - button.width();
-    viewAllButton_->setGeometry(buttonLeft, int(M::verticalMargin), button.width(), button.height());
-    const int titleLeft = int(M::horizontalMargin);
-    const int titleRoom = std::max(0, buttonLeft - int(M::horizontalSpacingBetweenContent) - titleLeft);
-    titleLabel_->setGeometry(titleLeft, int(M::verticalMargin), std::min(titleLabel_->sizeHint().width(), titleRoom),
-                             title);
+    const int buttonLeft = width() - int(HorizontalListViewMetrics::horizontalMargin) - button.width();
+    viewAllButton_->setGeometry(buttonLeft, int(HorizontalListViewMetrics::verticalMargin), button.width(),
+                                button.height());
+    const int titleLeft = int(HorizontalListViewMetrics::horizontalMargin);
+    const int titleRoom =
+        std::max(0, buttonLeft - int(HorizontalListViewMetrics::horizontalSpacingBetweenContent) - titleLeft);
+    titleLabel_->setGeometry(titleLeft, int(HorizontalListViewMetrics::verticalMargin),
+                             std::min(titleLabel_->sizeHint().width(), titleRoom), title);
     // The row fills the rest of the view downwards.
     QRect frame = collectionViewFrame(width());
     frame.setBottom(std::max(frame.top(), height() - 1));

@@ -8,8 +8,6 @@
 
 namespace app {
 
-using Metrics = FAQCategoryCell::LayoutMetrics;
-
 FAQCategoryCell::FAQCategoryCell(QWidget* parent)
     : ui::TableViewCell(parent), indicatorImageView_(new ui::ImageView), categoryTitleLabel_(new ui::Label)
 {
@@ -20,18 +18,18 @@ FAQCategoryCell::FAQCategoryCell(QWidget* parent)
     categoryTitleLabel_->setNumberOfLines(2);
     categoryTitleLabel_->setAccessibilityIdentifier("FAQListCellTitleLabel");
     // The separator starts where the title does.
-    setSeparatorInset({0, Metrics::horizontalMargin, 0, 0});
+    setSeparatorInset({0, LayoutMetrics::horizontalMargin, 0, 0});
     setupSubviews();
 }
 
 void FAQCategoryCell::setupSubviews()
 {
     auto* row = new QHBoxLayout(contentView());
-    row->setContentsMargins(int(Metrics::horizontalMargin), int(Metrics::verticalMargin),
-                            int(Metrics::horizontalMargin), int(Metrics::verticalMargin));
+    row->setContentsMargins(int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::verticalMargin),
+                            int(LayoutMetrics::horizontalMargin), int(LayoutMetrics::verticalMargin));
     row->setSpacing(0);
     row->addWidget(categoryTitleLabel_, 1);
-    indicatorImageView_->setFixedSize(int(Metrics::imageWidth), int(Metrics::imageHeight));
+    indicatorImageView_->setFixedSize(int(LayoutMetrics::imageWidth), int(LayoutMetrics::imageHeight));
     row->addWidget(indicatorImageView_, 0, Qt::AlignVCenter);
 }
 

@@ -27,7 +27,6 @@ public:
     void setViewModel(std::shared_ptr<FAQCategoryCellViewModelType> viewModel);
 
     ui::Label& categoryTitleLabel() const { return *categoryTitleLabel_; }
-    ui::ImageView& indicatorImageView() const { return *indicatorImageView_; }
 
     void prepareForReuse() override;
 
