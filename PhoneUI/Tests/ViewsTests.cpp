@@ -15,9 +15,11 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using namespace ui;
 using ::testing::ElementsAre;
@@ -230,6 +232,43 @@ TEST_F(ViewsTest, TextFieldReportsTypingButNotTextSetFromCode)
 
     field->setSecureTextEntry(true);
     EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(ViewsTest, AnAttributedTextSetsHowTheFieldDrawsWhatIsTypedAfterIt)
+{
+    auto root = std::make_shared<ViewController>();
+    window = std::make_unique<Window>();
+    window->setRootViewController(root);
+    auto* field = new TextField;
+    auto* column = new QVBoxLayout(root->view());
+    column->addWidget(field);
+    window->makeKeyAndVisible();
+
+    TextAttributes attributes;
+    attributes.font = Font::system(16);
+    attributes.foregroundColor = Color(0.2, 0.4, 0.6);
+    attributes.kern = 0.3;
+    field->setAttributedText(AttributedString("ada", attributes));
+    EXPECT_EQ(field->text(), "ada");
+    const auto drawn = [&] {
+        const QFont font = field->lineEdit()->font();
+        // A font keeps its spacing in 64ths of a pixel.
+        return std::tuple(font.pixelSize(), font.letterSpacingType(), std::lround(font.letterSpacing() * 64),
+                          field->lineEdit()->palette().color(QPalette::Text));
+    };
+    const auto expected =
+        std::tuple(16, QFont::AbsoluteSpacing, std::lround(0.3 * 64), Color(0.2, 0.4, 0.6).toQColor());
+    EXPECT_EQ(drawn(), expected);
+
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->lineEdit()->end(false);
+    test::typeText(field, "m");
+    EXPECT_EQ(field->text(), "adam");
+    EXPECT_EQ(drawn(), expected) << "typed text is drawn as the text before it";
+
+    field->setAttributedText(std::nullopt);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(drawn(), expected);
 }
 
 TEST_F(ViewsTest, ScrollViewReportsEveryOffset)

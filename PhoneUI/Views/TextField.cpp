@@ -45,6 +45,20 @@ void TextField::setText(const std::string& text)
     refreshPlaceholder();
 }
 
+void TextField::setAttributedText(const std::optional<AttributedString>& text)
+{
+    if (text && !text->runs().empty()) {
+        const TextAttributes& attributes = text->runs().front().attributes;
+        QFont font = attributes.font ? attributes.font->qFont() : edit_->font();
+        if (attributes.kern)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, *attributes.kern);
+        edit_->setFont(font);
+        if (attributes.foregroundColor)
+            setTextColor(*attributes.foregroundColor);
+    }
+    setText(text ? text->string() : std::string());
+}
+
 std::optional<std::string> TextField::placeholder() const
 {
     if (!attributedPlaceholder_)

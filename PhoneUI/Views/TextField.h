@@ -35,6 +35,9 @@ public:
 
     std::string text() const;
     void setText(const std::string& text);
+    // The text drawn with the font, colour and kern of its first run, which what is typed after it
+    // keeps (the field draws one style). None empties the field and keeps how it draws.
+    void setAttributedText(const std::optional<AttributedString>& text);
     std::optional<std::string> placeholder() const;
     void setPlaceholder(std::optional<std::string> placeholder);
     // A placeholder with its own font and colour.

@@ -125,6 +125,29 @@ TEST_F(LoginScreenTests, ThePasswordFieldHidesWhatIsTypedUntilTheMemberShowsIt)
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
 }
 
+// The user name the device keeps is set in the field as body text, kern and all, and what is
+// typed after it is drawn the same way.
+TEST_F(LoginScreenTests, AStoredUserNameAndWhatIsTypedAfterItAreDrawnAsBodyText)
+{
+    services->authentication->storedUsername = "demo.full";
+    present(false);
+    auto& username = field("LoginUserNameTextField");
+    EXPECT_EQ(username.text(), "demo.full");
+    const auto drawnKern = [&] {
+        const QFont font = username.lineEdit()->font();
+        return font.letterSpacingType() == QFont::AbsoluteSpacing ? font.letterSpacing() : -1.0;
+    };
+    EXPECT_NEAR(drawnKern(), 0.3, 1.0 / 64) << "as near as a font keeps it";
+    screenshot("login_stored_username");
+
+    username.becomeFirstResponder();
+    username.lineEdit()->end(false);
+    ui::test::typeText(&username, "2");
+    settle();
+    EXPECT_EQ(username.text(), "demo.full2");
+    EXPECT_NEAR(drawnKern(), 0.3, 1.0 / 64) << "as near as a font keeps it";
+}
+
 TEST_F(LoginScreenTests, AWrongPasswordShowsItsTextAndMarksBothFields)
 {
     services->authentication->onLogin = [](const std::string&, const std::string&) {

@@ -11,6 +11,7 @@
 #include "Domain/Testing/FakeUserProfileUseCase.h"
 
 #include "Rx/Disposables/DisposeBag.h"
+#include "Rx/Operators/Skip.h"
 #include "Rx/Subjects/BehaviorSubject.h"
 #include "Rx/Subjects/PublishSubject.h"
 #include "Rx/Testing/TestScheduler.h"
@@ -103,6 +104,21 @@ protected:
             return stateName(viewModel->usernameViewModel()->state().value()) + "/" +
                    stateName(viewModel->passwordViewModel()->state().value());
         };
+        // The fields' states, the error text and the analytics events join the navigator's calls in
+        // one log, so that their order shows; the current values are not news.
+        for (auto [name, field] : {std::pair{"username", viewModel->usernameViewModel()},
+                                   std::pair{"password", viewModel->passwordViewModel()}})
+            field->state()
+                .asObservable()
+                .skip(1)
+                .subscribe([this, name](LoginTextFieldState state) { log->push_back(name + (" " + stateName(state))); })
+                .disposed(bag);
+        viewModel->errorMessage()
+            .asObservable()
+            .skip(1)
+            .subscribe([this](const OptionalText& text) { log->push_back("message " + text.value_or("none")); })
+            .disposed(bag);
+        analytics.alsoTo([this](const std::string& event) { log->push_back("event " + event); });
         viewModel->dismissKeyboard().asObservable().subscribe([this](bool) { ++keyboardDismissals; }).disposed(bag);
         viewModel->focusPasswordField().asObservable().subscribe([this](bool) { ++focusRequests; }).disposed(bag);
         keyboardDismissals = focusRequests = 0;  // the current values
@@ -170,10 +186,9 @@ struct Outcome {
     const char* name;
     std::string username;
     std::function<rx::Observable<domain::UserProfile>(rx::TestScheduler&)> answer;
-    Log log;
+    Log effects;  // what follows the call of the use case
     std::string fields;
     std::optional<std::string> errorKey;
-    std::vector<std::string> events;
 };
 
 rx::Observable<domain::UserProfile> failing(rx::TestScheduler& scheduler, std::exception_ptr error)
@@ -185,10 +200,16 @@ std::exception_ptr serviceError(AuthenticationServiceErrorCase errorCase)
     return std::make_exception_ptr(AuthenticationServiceError(errorCase));
 }
 
-TEST_F(LoginViewModelTests, EachOutcomeOfASignInGivesItsTextMarksEventsAndNavigation)
+// Both fields are switched off, then the indicator shows, before the use case is asked; a profile
+// closes the screen, then the indicator goes, then the event; a failure marks the fields and gives
+// its text, then the indicator goes, then the event.
+TEST_F(LoginViewModelTests, EachOutcomeOfASignInGivesItsEffectsInOrder)
 {
-    const std::string loggedIn = "login:successful=logged-in";
-    const std::string loggedOut = "login:successful=logged-out";
+    const std::string loggedIn = "event login:successful=logged-in";
+    const std::string loggedOut = "event login:successful=logged-out";
+    const auto failed = [&](const std::string& key) {
+        return Log{"username error", "password error", "message " + app::localized(key), "hide indicator", loggedOut};
+    };
     const std::vector<Outcome> outcomes{
         {"success, the profile coming once per language",
          "ada",
@@ -196,80 +217,57 @@ TEST_F(LoginViewModelTests, EachOutcomeOfASignInGivesItsTextMarksEventsAndNaviga
              return s.createColdObservable<domain::UserProfile>(
                  {rx::next(10, app::testing::memberProfile(true)), rx::next(20, app::testing::memberProfile(true))});
          },
-         {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "close", "hide indicator"},
+         {"close", "hide indicator", loggedIn},
          "disabled/disabled",
-         std::nullopt,
-         {loggedIn}},
-        {"wrong password",
-         "ada",
+         std::nullopt},
+        {"wrong password", "ada",
          [](rx::TestScheduler& s) {
              return failing(s, serviceError(AuthenticationServiceErrorCase::invalidCredentials));
          },
-         {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "hide indicator"},
-         "error/error",
-         "login.invalid.credentials.error",
-         {loggedOut}},
-        {"unknown member",
-         "nobody",
+         failed("login.invalid.credentials.error"), "error/error", "login.invalid.credentials.error"},
+        {"unknown member", "nobody",
          [](rx::TestScheduler& s) {
              return failing(s, serviceError(AuthenticationServiceErrorCase::invalidCredentials));
          },
-         {"show indicator", "login [nobody] [ pw ] fields disabled/disabled", "hide indicator"},
-         "error/error",
-         "login.invalid.credentials.error",
-         {loggedOut}},
-        {"service failure",
-         "ada",
+         failed("login.invalid.credentials.error"), "error/error", "login.invalid.credentials.error"},
+        {"service failure", "ada",
          [](rx::TestScheduler& s) { return failing(s, serviceError(AuthenticationServiceErrorCase::serviceFailed)); },
-         {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "hide indicator"},
-         "error/error",
-         "login.fail.error",
-         {loggedOut}},
-        {"service unavailable",
-         "ada",
+         failed("login.fail.error"), "error/error", "login.fail.error"},
+        {"service unavailable", "ada",
          [](rx::TestScheduler& s) {
              return failing(s, serviceError(AuthenticationServiceErrorCase::serviceUnavailable));
          },
-         {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "hide indicator"},
-         "error/error",
-         "login.fail.error",
-         {loggedOut}},
-        {"a lower layer's own failure",
-         "ada",
+         failed("login.fail.error"), "error/error", "login.fail.error"},
+        {"a lower layer's own failure", "ada",
          [](rx::TestScheduler& s) {
              return failing(s,
                             std::make_exception_ptr(std::runtime_error("no such table: members (/var/store.sqlite)")));
          },
-         {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "hide indicator"},
-         "error/error",
-         "login.fail.error",
-         {loggedOut}},
-        {"the stream ending empty",
-         "ada",
+         failed("login.fail.error"), "error/error", "login.fail.error"},
+        {"the stream ending empty", "ada",
          [](rx::TestScheduler& s) {
              return s.createColdObservable<domain::UserProfile>({rx::completed<domain::UserProfile>(10)});
          },
-         {"show indicator", "login [ada] [ pw ] fields disabled/disabled", "hide indicator"},
-         "error/error",
-         "login.fail.error",
-         {loggedOut}},
+         failed("login.fail.error"), "error/error", "login.fail.error"},
     };
     for (const auto& outcome : outcomes) {
         SCOPED_TRACE(outcome.name);
-        log->clear();
-        analytics.clear();
         auto answer = outcome.answer;
         loginUseCase->answer = [this, answer] { return answer(*scheduler); };
         make();
         username.onNext(outcome.username);
         password.onNext(std::string(" pw "));
+        log->clear();
+        analytics.clear();
         execute(viewModel->loginAction());
 
-        EXPECT_EQ(*log, outcome.log);
+        Log expected{"username disabled", "password disabled", "show indicator",
+                     "login [" + outcome.username + "] [ pw ] fields disabled/disabled"};
+        expected.insert(expected.end(), outcome.effects.begin(), outcome.effects.end());
+        EXPECT_EQ(*log, expected) << "the outcome only reaches analytics, never what was typed";
         EXPECT_EQ(fieldStates(), outcome.fields);
         EXPECT_EQ(viewModel->errorMessage().value(),
                   outcome.errorKey ? std::optional(app::localized(*outcome.errorKey)) : std::nullopt);
-        EXPECT_EQ(analytics.events(), outcome.events) << "the outcome only, never what was typed";
         EXPECT_EQ(keyboardDismissals, 1);
         EXPECT_TRUE(isLoginEnabled()) << "the attempt is over: the screen is never left locked";
     }
@@ -301,7 +299,10 @@ TEST_F(LoginViewModelTests, ASecondAttemptAfterAFailureRunsAndKeepsTheOldTextUnt
     EXPECT_EQ(texts.back(), firstText);
     scheduler->advanceTo(scheduler->clock() + 100);
     EXPECT_EQ(texts.back(), std::optional(app::localized("login.fail.error")));
-    EXPECT_EQ(*log, (Log{"show indicator", "login [ada] [wrong] fields disabled/disabled", "hide indicator"}));
+    EXPECT_EQ(*log, (Log{"username disabled", "password disabled", "show indicator",
+                         "login [ada] [wrong] fields disabled/disabled", "username error", "password error",
+                         "message " + app::localized("login.fail.error"), "hide indicator",
+                         "event login:successful=logged-out"}));
 }
 
 TEST_F(LoginViewModelTests, ClosingSignsOutOnlyAScreenOpenedForAnExpiredSession)

@@ -1,5 +1,6 @@
 // The lounge details screen over a bundled lounge with nine facilities, in the app's navigation
 // controller and tab bar on Qt's offscreen platform. Writes PNGs.
+#include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Tests/Support/BundledLounges.h"
 #include "App/Tests/Support/ScreenFixture.h"
@@ -83,6 +84,41 @@ TEST_F(LoungeDetailsScreenTests, ALoungeShowsItsPictureTextsAndCollapsedFaciliti
     settle();
     EXPECT_FALSE(find<ui::Button>("accessButton")->isVisible());
     EXPECT_TRUE(find<ui::Button>("loungeDMCButton")->isVisible());
+}
+
+// A lounge section's heading is its key's text as the screen was built; a language chosen while
+// the screen is open leaves it as it was.
+TEST_F(LoungeDetailsScreenTests, TheSectionHeadingsKeepTheLanguageTheScreenWasBuiltIn)
+{
+    const BundledLounges bundled;
+    bundled.install(*services);
+    const auto lounges = bundled.lounges("AKL", "AKL-T2");
+    const auto withAdditional = std::find_if(lounges.begin(), lounges.end(), [](const auto& candidate) {
+        return !candidate.additionalInformation().empty();
+    });
+    ASSERT_NE(withAdditional, lounges.end());
+    const auto lounge = *withAdditional;
+    show(std::make_shared<ui::ViewController>());
+    auto navigator = std::make_shared<app::LoungeDetailsNavigator>(services, appNavigator, lounge);
+    push(*navigator);
+
+    // The additional section's title label carries the content's name.
+    const std::vector<std::pair<const char*, std::string>> headings{
+        {"loungeOpeningHoursTitle", "Opening hours"},
+        {"loungeLocationTitle", "Location"},
+        {"loungeConditionsTitle", "Conditions"},
+        {"loungeAdditionalContent", "Additional information"}};
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step == 0 ? "as built" : "after a switch to German");
+        for (const auto& [identifier, heading] : headings) {
+            auto* label = find<ui::Label>(identifier);
+            ASSERT_NE(label, nullptr) << identifier;
+            EXPECT_EQ(label->attributedText()->string(), heading);
+        }
+        tables.localize().setCurrentLanguage("de");
+        settle();
+    }
+    EXPECT_EQ(app::localized("loungeDetails.openHours"), "Öffnungszeiten") << "the switch took";
 }
 
 }  // namespace

@@ -161,6 +161,47 @@ TEST_F(LoungesAndOffersViewModelTests, TheLoungesSectionWaitsForTheOffersAndEach
     EXPECT_EQ(sections.size(), 2U);
 }
 
+// Sections that arrive once the view model is gone are still built, without items and with
+// view-all commands that lead nowhere; never a missing section.
+TEST_F(LoungesAndOffersViewModelTests, SectionsArrivingAfterTheViewModelWentHaveNoItemsAndLeadNowhere)
+{
+    rx::PublishSubject<std::vector<domain::OfferData>> offerLists;
+    offers->offerLists = offerLists.asObservable();
+    lounges->loungeLists = rx::Observable<std::vector<domain::Lounge>>::just({lounge("A", "Alpha")});
+    auto viewModel = makeViewModel();
+    std::vector<std::shared_ptr<app::HorizontalListViewModelType>> loungeSections;
+    std::vector<app::HorizontalListViewModels> offerSections;
+    rx::DisposeBag bag;
+    viewModel->loungesViewModel()
+        .subscribe([&](const std::shared_ptr<app::HorizontalListViewModelType>& s) { loungeSections.push_back(s); })
+        .disposed(bag);
+    viewModel->offersViewModel()
+        .subscribe([&](const app::HorizontalListViewModels& s) { offerSections.push_back(s); })
+        .disposed(bag);
+    std::weak_ptr<app::LoungesAndOffersViewModel> gone = viewModel;
+    viewModel.reset();
+    ASSERT_TRUE(gone.expired());
+
+    offerLists.onNext({offerData("S1", OfferCategory::spa), offerData("R1", OfferCategory::retail)});
+
+    ASSERT_EQ(loungeSections.size(), 1U);
+    const auto section = std::dynamic_pointer_cast<app::HorizontalLoungeListViewModel>(loungeSections[0]);
+    ASSERT_TRUE(section) << "a lounges section, not a missing one";
+    EXPECT_EQ(first(section->itemCellViewModels()), app::HorizontalListItems{});
+    EXPECT_EQ(first(section->hideBottomSeperator()), false);
+    (void)section->viewAllAction().execute(rx::Unit());
+
+    ASSERT_EQ(offerSections.size(), 1U);
+    std::vector<std::string> shown;
+    for (const auto& offerSection : offerSections[0]) {
+        shown.push_back(*first(offerSection->title()) + ": " +
+                        std::to_string(first(offerSection->itemCellViewModels())->size()));
+        (void)offerSection->viewAllAction().execute(rx::Unit());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Retail offers (0): 0", "Spa offers (0): 0"}));
+    EXPECT_TRUE(appNavigator->scenes.empty());
+}
+
 TEST_F(LoungesAndOffersViewModelTests, ACarouselsCountDecidesItsTitleViewAllModeAndRatios)
 {
     struct Case {

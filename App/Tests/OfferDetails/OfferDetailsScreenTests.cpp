@@ -113,6 +113,18 @@ TEST_F(OfferDetailsScreenTests, OfferDetailsShowsTheSectionsInOrderFadesTheTitle
               analytics.events().end());
 }
 
+// An offer section's heading follows the language chosen while the screen is open.
+TEST_F(OfferDetailsScreenTests, TheSectionHeadingsFollowALanguageChosenWhileTheScreenIsOpen)
+{
+    showDetails();
+    EXPECT_EQ(text(find("offerOpenHoursTitle")), "OPENING HOURS");
+    EXPECT_EQ(text(find("offerLocationTitle")), "LOCATION");
+    tables.localize().setCurrentLanguage("de");
+    settle();
+    EXPECT_EQ(text(find("offerOpenHoursTitle")), "ÖFFNUNGSZEITEN");
+    EXPECT_EQ(text(find("offerLocationTitle")), "ORT");
+}
+
 TEST_F(OfferDetailsScreenTests, BeforeTheOfferArrivesTheColumnIsEmptyUnderThePictureAndAboveTheFooter)
 {
     rx::PublishSubject<domain::OfferData> late;

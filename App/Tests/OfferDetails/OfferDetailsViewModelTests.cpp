@@ -375,6 +375,84 @@ TEST_F(OfferDetailsViewModelTests, ATapBeforeTheOfferLoadsWaitsForItAndRefusesFu
                                                     "450 navigate VT7Q F1 Scent Studio", "450 " + event}));
 }
 
+// An offer or outlet that cannot be read is shown once per tap, and the tap fails rather than wait:
+// the button comes back and the next tap reads again. No event and no code flow.
+TEST_F(OfferDetailsViewModelTests, ATapOnAnOfferOrOutletThatCannotBeReadFailsAfterOneAlert)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<std::pair<TestTime, std::string>> expected;  // after the case's start
+    };
+    const std::vector<Case> cases{
+        {"offer fails at once",
+         [&] {
+             details->offers = rx::Observable<domain::Offer>::error(failure("no offer"));
+             details->outlets = loaded(detailedOutlet("OUT1"));
+         },
+         {{300, "error no offer"},
+          {300, "action failed: no offer"},
+          {400, "error no offer"},
+          {400, "action failed: no offer"}}},
+        {"outlet fails at once",
+         [&] {
+             details->offers = loaded(detailedOffer("F1", domain::OfferCategory::spa));
+             details->outlets = rx::Observable<domain::Outlet>::error(failure("no outlet"));
+         },
+         {{300, "error no outlet"},
+          {300, "action failed: no outlet"},
+          {400, "error no outlet"},
+          {400, "action failed: no outlet"}}},
+        {"offer fails while the tap waits for it",
+         [&] {
+             details->offers =
+                 scheduler->createColdObservable<domain::Offer>({rx::error<domain::Offer>(50, failure("no offer"))});
+             details->outlets = loaded(detailedOutlet("OUT1"));
+         },
+         {{350, "error no offer"},
+          {350, "action failed: no offer"},
+          {450, "error no offer"},
+          {450, "action failed: no offer"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->lines.clear();
+        c.arrange();
+        tokenUseCase->tokens = rx::Observable<bool>::just(true);
+        codeUseCase->codes = rx::Observable<domain::OfferCode>::just(offerCode("VT7Q"));
+        auto viewModel = makeViewModel();
+        const auto start = scheduler->clock();
+        for (TestTime time : {start + 300, start + 400}) {
+            at(time, [this, action = viewModel->redeemOfferAction()] {
+                action.execute(rx::Unit())
+                    .subscribe([](const rx::Unit&) {},
+                               [this](std::exception_ptr error) {
+                                   try {
+                                       std::rethrow_exception(error);
+                                   } catch (const rx::ActionError& failure) {
+                                       if (failure.kind() != rx::ActionError::Kind::underlyingError)
+                                           return log->add("action refused");
+                                       try {
+                                           std::rethrow_exception(failure.underlying());
+                                       } catch (const std::exception& underlying) {
+                                           log->add(std::string("action failed: ") + underlying.what());
+                                       }
+                                   }
+                               })
+                    .disposed(bag);
+            });
+        }
+        scheduler->advanceTo(start + 1000);
+        std::vector<std::string> expected;
+        for (const auto& [time, line] : c.expected)
+            expected.push_back(std::to_string(start + time) + " " + line);
+        EXPECT_EQ(log->lines, expected);
+        bool enabled = false;
+        viewModel->redeemOfferAction().enabled().subscribe([&](bool value) { enabled = value; }).dispose();
+        EXPECT_TRUE(enabled) << "the redeem button is back";
+    }
+}
+
 TEST_F(OfferDetailsViewModelTests, TwoTapsAfterLoadingStartTwoCodeFlows)
 {
     loadOfferAndOutlet();

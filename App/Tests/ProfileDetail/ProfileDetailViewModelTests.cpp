@@ -12,6 +12,8 @@
 #include "Foundation/Region.h"
 
 #include "Rx/Disposables/DisposeBag.h"
+#include "Rx/Subjects/PublishSubject.h"
+#include "Rx/Traits/Single.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,32 @@ TEST_F(ProfileDetailViewModelTests, UpdateDetailsReportsTheLinkAndOpensTheExpire
     (void)viewModel->updateDetailsAction()->execute(rx::Unit());
     EXPECT_EQ(navigator->urls.size(), 1u);
     EXPECT_EQ(analytics.events().size(), 1u);
+}
+
+// The link is reported when its address arrives, even once the screen is gone; only the page
+// needs the screen.
+TEST_F(ProfileDetailViewModelTests, AnAddressArrivingAfterTheScreenWentIsReportedButOpensNothing)
+{
+    struct LateAddress final : domain::WebViewUseCaseType {
+        rx::Single<foundation::URL> url(domain::URLType) override
+        {
+            return rx::Single<foundation::URL>::fromTrusted(address.asObservable());
+        }
+        rx::PublishSubject<foundation::URL> address;
+    };
+    auto late = std::make_shared<LateAddress>();
+    viewModel = app::ProfileDetailViewModel::make(profileUseCase, late, navigator);
+    auto action = *viewModel->updateDetailsAction();  // as the button holds it
+    rx::DisposeBag bag;
+    action.execute(rx::Unit()).subscribe([](const rx::Unit&) {}, [](std::exception_ptr) {}).disposed(bag);
+    std::weak_ptr<app::ProfileDetailViewModel> gone = viewModel;
+    viewModel.reset();
+    ASSERT_TRUE(gone.expired());
+
+    late->address.onNext(*foundation::URL::fromString("https://example.com/expiredCard"));
+    late->address.onCompleted();
+    EXPECT_EQ(analytics.events(), std::vector<std::string>{"screenView:screen_name=EXPIRED CREDIT CARD LINK"});
+    EXPECT_TRUE(navigator->urls.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "App/Analytics/AnalyticsTracker.h"
 #include "App/Analytics/Assembly.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +25,13 @@ public:
 
     const std::vector<std::string>& events() const { return tracker_->events; }
     void clear() { tracker_->events.clear(); }
+    // Also hands each event's line to `also`, for a test that orders events among other effects.
+    void alsoTo(std::function<void(const std::string&)> also) { tracker_->also = std::move(also); }
 
 private:
     struct Tracker final : AnalyticsTracker {
         std::vector<std::string> events;
+        std::function<void(const std::string&)> also;
         void track(const AnalyticsEvent& event) override
         {
             std::string line = event.name();
@@ -37,6 +41,8 @@ private:
                 line += separator + key + "=" + value;
                 separator = ",";
             }
+            if (also)
+                also(line);
             events.push_back(line);
         }
     };

@@ -113,29 +113,32 @@ rx::Observable<bool> LoginViewModel::isFormValid() const
                              });
 }
 
+// The attempt's effects, in order: both fields switched off, then the indicator, then the use case;
+// on a profile the screen closes, then the indicator goes, then the event; on a failure the fields
+// and the text, then the indicator goes, then the event.
 rx::Observable<rx::Unit> LoginViewModel::login()
 {
-    // Whether the attempt has reached an outcome: a sign-in stream that ends without a profile or
-    // a failure must not leave the screen locked.
-    auto settled = std::make_shared<bool>(false);
-    rx::DoCallbacks<domain::UserProfile> effects;
-    effects.onSubscribe = rx::weakly(this, [](LoginViewModel& self) {
-        self.usernameViewModel_->setState(LoginTextFieldState::disabled);
-        self.passwordViewModel_->setState(LoginTextFieldState::disabled);
-    });
+    // The attempt's outcome once its effects have run: none yet, signed in, or failed. A sign-in
+    // stream that ends without a profile or a failure counts as failed: the screen is never left
+    // locked.
+    struct Outcome {
+        std::optional<bool> signedIn;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    rx::DoCallbacks<domain::UserProfile> underIndicator;
     // Closing lets go of the screen, and with it of this view model, which the guard keeps for the call.
-    effects.onNext = rx::weakly(this, [settled](LoginViewModel& self, const domain::UserProfile&) {
-        *settled = true;
+    underIndicator.onNext = rx::weakly(this, [outcome](LoginViewModel& self, const domain::UserProfile&) {
+        outcome->signedIn = true;
         self.navigator_->closeLogin();
-        trackInAnalytics(LoggedInEvent(true));
     });
-    effects.onError = rx::weakly(this, [settled](LoginViewModel& self, std::exception_ptr error) {
-        *settled = true;
+    underIndicator.onError = rx::weakly(this, [outcome](LoginViewModel& self, std::exception_ptr error) {
+        outcome->signedIn = false;
         self.loginDidFail(error);
     });
-    effects.onCompleted = rx::weakly(this, [settled](LoginViewModel& self) {
-        if (std::exchange(*settled, true))
+    underIndicator.onCompleted = rx::weakly(this, [outcome](LoginViewModel& self) {
+        if (outcome->signedIn)
             return;
+        outcome->signedIn = false;
         self.loginDidFail(std::make_exception_ptr(
             domain::AuthenticationServiceError(domain::AuthenticationServiceErrorCase::serviceFailed)));
     });
@@ -154,16 +157,26 @@ rx::Observable<rx::Unit> LoginViewModel::login()
             // need not end by itself.
             .take(1)
             .observeOn(scheduler_)
-            .do_(std::move(effects));
-    // The indicator goes after the outcome's effects, even when closing took the view model with it;
-    // an outcome that comes once the view model is gone leaves it alone.
+            .do_(std::move(underIndicator));
+    // The indicator goes after the outcome's effects, and the outcome is reported once it has gone:
+    // also when closing took the view model, and with it the attempt, away. An outcome that comes
+    // once the view model is gone leaves both alone.
     auto navigator = navigator_;
-    return showingActivityIndicator(
-               attempt, [navigator] { navigator->showActivityIndicator(); },
-               [navigator, settled] {
-                   if (*settled)
-                       navigator->hideActivityIndicator();
-               })
+    auto shown = showingActivityIndicator(
+        attempt, [navigator] { navigator->showActivityIndicator(); },
+        [navigator, outcome] {
+            if (!outcome->signedIn)
+                return;
+            navigator->hideActivityIndicator();
+            trackInAnalytics(LoggedInEvent(*outcome->signedIn));
+        });
+    // The fields are switched off on subscription, before the indicator shows.
+    return shown
+        .do_({.onSubscribe = rx::weakly(this,
+                                        [](LoginViewModel& self) {
+                                            self.usernameViewModel_->setState(LoginTextFieldState::disabled);
+                                            self.passwordViewModel_->setState(LoginTextFieldState::disabled);
+                                        })})
         .map([](const domain::UserProfile&) { return rx::Unit(); });
 }
 
@@ -172,7 +185,6 @@ void LoginViewModel::loginDidFail(const std::exception_ptr& error)
     usernameViewModel_->setState(LoginTextFieldState::error);
     passwordViewModel_->setState(LoginTextFieldState::error);
     errorMessage_.setValue(message(error));
-    trackInAnalytics(LoggedInEvent(false));
 }
 
 // Lower layers' own descriptions (hosts, paths, statements) never reach the member.

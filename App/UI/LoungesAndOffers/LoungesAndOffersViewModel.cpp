@@ -124,58 +124,60 @@ rx::Observable<HorizontalListViewModels> LoungesAndOffersViewModel::offersViewMo
     return *offersViewModel_;
 }
 
+// Every combination gives a section. Once the view model is gone its lounges are left out and its
+// view-all does nothing.
 rx::Observable<std::shared_ptr<HorizontalListViewModelType>> LoungesAndOffersViewModel::getLoungesViewModel()
 {
     using Combination = std::tuple<domain::Airport, std::optional<domain::Terminal>, std::vector<domain::Lounge>,
                                    std::vector<domain::OfferData>>;
     return rx::zip(airport_, terminal_, lounges_, offersData_)
-        .map(rx::weakly(this,
-                        [](LoungesAndOffersViewModel& self,
-                           const Combination& combination) -> std::shared_ptr<HorizontalListViewModelType> {
-                            const auto& [airport, terminal, lounges, offers] = combination;
-                            HorizontalListItems items;
-                            for (const auto& lounge : lounges) {
-                                if (auto item = getLoungeCellViewModel(lounge, self.navigator_, self.loungesUseCase_))
-                                    items.push_back(std::move(item));
-                            }
-                            const auto place = overviewPlace(airport, terminal);
-                            auto viewAll = rx::command(rx::weakly(&self, [place](LoungesAndOffersViewModel& self) {
-                                self.navigator_->navigateToLoungeList(place);
-                            }));
-                            return HorizontalLoungeListViewModel::make(
-                                rx::Observable<HorizontalListItems>::just(std::move(items)), std::move(viewAll),
-                                rx::Observable<bool>::just(offers.empty()));
-                        }));
+        .map([weak = weak_from_this()](const Combination& combination) -> std::shared_ptr<HorizontalListViewModelType> {
+            const auto& [airport, terminal, lounges, offers] = combination;
+            HorizontalListItems items;
+            if (const auto self = weak.lock()) {
+                for (const auto& lounge : lounges) {
+                    if (auto item = getLoungeCellViewModel(lounge, self->navigator_, self->loungesUseCase_))
+                        items.push_back(std::move(item));
+                }
+            }
+            const auto place = overviewPlace(airport, terminal);
+            auto viewAll = rx::command(rx::weakly(
+                weak, [place](LoungesAndOffersViewModel& self) { self.navigator_->navigateToLoungeList(place); }));
+            return HorizontalLoungeListViewModel::make(rx::Observable<HorizontalListItems>::just(std::move(items)),
+                                                       std::move(viewAll), rx::Observable<bool>::just(offers.empty()));
+        });
 }
 
+// One section per category, also once the view model is gone: then without items, and with a
+// view-all that does nothing.
 rx::Observable<HorizontalListViewModels> LoungesAndOffersViewModel::getOffersViewModels()
 {
     using Combination = std::tuple<domain::Airport, std::optional<domain::Terminal>, std::vector<domain::OfferData>>;
-    return rx::zip(airport_, terminal_, offersData_)
-        .map(rx::weakly(this, [](LoungesAndOffersViewModel& self, const Combination& combination) {
-            const auto& [airport, terminal, offers] = combination;
-            const auto groups =
-                groupBy(offers, [](const domain::OfferData& offer) { return offer.offer().category(); });
-            std::vector<domain::OfferCategory> categories;
-            for (const auto& [category, group] : groups)
-                categories.push_back(category);
-            std::sort(categories.begin(), categories.end(), [](domain::OfferCategory a, domain::OfferCategory b) {
-                return OfferCategory::sortOrder(a) < OfferCategory::sortOrder(b);
-            });
-            HorizontalListViewModels sections;
-            for (const auto category : categories) {
-                HorizontalListItems items;
-                for (const auto& offer : groups.at(category)) {
-                    if (auto item = getOfferCellViewModel(offer, self.navigator_, self.offersUseCase_))
-                        items.push_back(std::move(item));
-                }
-                sections.push_back(HorizontalOffersListViewModel::make(
-                    rx::Observable<domain::OfferCategory>::just(category),
-                    rx::Observable<HorizontalListItems>::just(std::move(items)),
-                    getOffersListAction(airport, terminal, category, self.navigator_)));
+    return rx::zip(airport_, terminal_, offersData_).map([weak = weak_from_this()](const Combination& combination) {
+        const auto& [airport, terminal, offers] = combination;
+        const auto groups = groupBy(offers, [](const domain::OfferData& offer) { return offer.offer().category(); });
+        std::vector<domain::OfferCategory> categories;
+        for (const auto& [category, group] : groups)
+            categories.push_back(category);
+        std::sort(categories.begin(), categories.end(), [](domain::OfferCategory a, domain::OfferCategory b) {
+            return OfferCategory::sortOrder(a) < OfferCategory::sortOrder(b);
+        });
+        const auto self = weak.lock();
+        const Navigator navigator = self ? self->navigator_ : nullptr;
+        HorizontalListViewModels sections;
+        for (const auto category : categories) {
+            HorizontalListItems items;
+            for (const auto& offer : groups.at(category)) {
+                if (auto item = getOfferCellViewModel(offer, navigator, self ? self->offersUseCase_ : nullptr))
+                    items.push_back(std::move(item));
             }
-            return sections;
-        }));
+            sections.push_back(
+                HorizontalOffersListViewModel::make(rx::Observable<domain::OfferCategory>::just(category),
+                                                    rx::Observable<HorizontalListItems>::just(std::move(items)),
+                                                    getOffersListAction(airport, terminal, category, navigator)));
+        }
+        return sections;
+    });
 }
 
 }  // namespace app

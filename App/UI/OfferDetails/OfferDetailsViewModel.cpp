@@ -86,9 +86,14 @@ OfferDetailsViewModel::makeOutputs(const std::shared_ptr<domain::FetchOfferDetai
 void OfferDetailsViewModel::start()
 {
     using Redemption = std::tuple<domain::Offer, std::string, domain::Outlet>;
+    // An offer or outlet that cannot be read is shown once and fails the tap, so that the button
+    // comes back and the next tap reads again. The outlet's failure is shown by the merchant name's
+    // own read, which then ends without a name.
+    const auto navigator = navigator_;
+    const auto offer = offerDetailsUseCase_->offer().do_(
+        {.onError = [navigator](std::exception_ptr error) { navigator->showError(error); }});
     redeemOfferActionObservable_ =
-        rx::combineLatest(showingFailure(offerDetailsUseCase_->offer(), navigator_), outputs_.offerOutletName,
-                          showingFailure(offerDetailsUseCase_->outlet(), navigator_))
+        rx::combineLatest(offer, outputs_.offerOutletName, offerDetailsUseCase_->outlet())
             .take(1)
             .do_({.onNext = rx::weakly(this,
                                        [](OfferDetailsViewModel& self, const Redemption& value) {

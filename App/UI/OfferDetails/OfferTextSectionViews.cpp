@@ -3,16 +3,17 @@
 namespace app {
 
 namespace {
-// Offer headings are set in capitals.
-TextSectionView::Texts withUppercasedTitle(TextSectionView::Texts texts)
+// Offer headings are set in capitals and follow the language.
+TextSectionView::Texts offerHeading(TextSectionView::Texts texts)
 {
     texts.uppercasedTitle = true;
+    texts.heading = TextSectionView::Heading::followsLanguage;
     return texts;
 }
 }  // namespace
 
 OfferTextSectionView::OfferTextSectionView(Texts texts, rx::Observable<std::string> text)
-    : TextSectionView(withUppercasedTitle(std::move(texts))), text_(std::move(text))
+    : TextSectionView(offerHeading(std::move(texts))), text_(std::move(text))
 {
 }
 

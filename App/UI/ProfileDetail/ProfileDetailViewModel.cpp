@@ -208,17 +208,20 @@ rx::Observable<ProfileDetailRow> ProfileDetailViewModel::cardExpiryViewModel()
     return *cardExpiryViewModel_;
 }
 
-// The page opens once its address arrives, reported as its screen; a failed address opens nothing.
+// The link is reported as its screen once the address arrives, then the page opens if the screen
+// is still there; a failed address reports and opens nothing.
 rx::Observable<rx::Unit> ProfileDetailViewModel::openExpiredCardPage()
 {
+    auto open = rx::weakly(
+        this, [](ProfileDetailViewModel& self, const foundation::URL& url) { self.navigator_->navigateToURL(url); });
     return webViewUseCase_->url(domain::URLType::expiredCard)
         .asObservable()
-        .do_({.onNext = rx::weakly(this,
-                                   [](ProfileDetailViewModel& self, const foundation::URL& url) {
-                                       if (const auto screen = ScreenEvent::screenWith(domain::URLType::expiredCard))
-                                           trackInAnalytics(ScreenEvent(*screen));
-                                       self.navigator_->navigateToURL(url);
-                                   })})
+        .do_({.onNext =
+                  [open](const foundation::URL& url) {
+                      if (const auto screen = ScreenEvent::screenWith(domain::URLType::expiredCard))
+                          trackInAnalytics(ScreenEvent(*screen));
+                      open(url);
+                  }})
         .map([](const foundation::URL&) { return rx::Unit(); });
 }
 

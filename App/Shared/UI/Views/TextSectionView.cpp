@@ -27,7 +27,9 @@ TextSectionView::TextSectionView(Texts texts, ui::View* content) : titleLabel_(n
     column->addWidget(titleLabel_);
     column->addWidget(content);
 
-    const auto title = localizedStream(texts.titleKey);
+    const auto title = texts.heading == Heading::followsLanguage
+                           ? localizedStream(texts.titleKey)
+                           : rx::Observable<std::string>::just(localized(texts.titleKey));
     styledDriver(texts.uppercasedTitle ? uppercased(title) : title, TextType::headingRegular)
         .drive(ui::reactive::attributedText(titleLabel_))
         .disposed(disposeBag_);

@@ -9,21 +9,25 @@
 
 namespace app {
 
-// A section of a details screen: a one-line heading in the current language (following it when
-// the language changes) over content that wraps, the heading set in from the section's top and
-// the content 16 points below it. The content is a label for text unless another view is given.
+// A section of a details screen: a one-line heading over content that wraps, the heading set in
+// from the section's top and the content 16 points below it. The content is a label for text
+// unless another view is given.
 class TextSectionView : public ui::BoundView {
 public:
     struct LayoutMetrics {
         static constexpr double titleTopInset = 32;
         static constexpr double contentTopMargin = 16;
     };
+    // The heading is its key's text in the language of the moment the section is made, or follows
+    // every later change of the language.
+    enum class Heading { takenOnce, followsLanguage };
     struct Texts {
         std::string titleKey;
         std::string titleIdentifier;
         std::string contentIdentifier;
         double titleTopInset = LayoutMetrics::titleTopInset;
         bool uppercasedTitle = false;
+        Heading heading = Heading::takenOnce;
     };
 
     // `content`, when given, is the section's (it becomes a child); else a label that wraps.

@@ -19,6 +19,13 @@ namespace app {
 
 namespace {
 
+// The field's own text, as the row sets it; what is typed after it is drawn the same way. Without
+// its font the text is still set, plain, so that a stored user name is never lost.
+std::optional<ui::AttributedString> loginFieldStyled(const std::string& text)
+{
+    return styled(text, TextType::bodyRegular, UIColor::VT::primaryText(), ui::TextAlignment::left, false);
+}
+
 std::optional<ui::AttributedString> loginPlaceholderStyled(const std::string& text)
 {
     return styled(text, TextType::bodyRegular, UIColor::with(UIColor::VT::primaryText(), UIColor::Alpha::sixty),
@@ -131,7 +138,8 @@ void LoginTextFieldView::bindToViewModel()
             ->subscribe(ui::weakly(this,
                                    [](LoginTextFieldView& self, const OptionalText& text) {
                                        if (text)
-                                           self.textField().setText(*text);
+                                           self.textField().setAttributedText(
+                                               loginFieldStyled(*text).value_or(ui::AttributedString(*text)));
                                    }))
             .disposed(disposeBag_);
     }
