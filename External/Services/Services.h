@@ -182,7 +182,7 @@ public:
     rx::Observable<domain::Language> currentLanguage() const override;
     std::vector<domain::Language> availableLanguages() const override;
     domain::Language supportedLanguage(const std::vector<std::string>& from) const override;
-    void setCurrentLanguage(const domain::Language& language) override;
+    bool setCurrentLanguage(const domain::Language& language) override;
     std::string languageName(const std::string& code) const override;
 
 private:
