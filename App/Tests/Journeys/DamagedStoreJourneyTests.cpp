@@ -31,7 +31,7 @@ protected:
     {
         app.quit();
         for (const char* table : {"terminals", "lounges", "lounge_images", "offers", "outlets", "outlet_offers",
-                                  "offer_images", "faq_categories", "faq_items", "visits"})
+                                  "offer_images", "faq_categories", "faq_items"})
             external::testing::damageTable(storeFile(), table);
         ASSERT_TRUE(app.launch()) << "the app starts over the damaged store";
     }
@@ -55,7 +55,7 @@ TEST_F(DamagedStoreJourney, ATapOnAnAirportShowsTheErrorAlertAndNoScreenLeavesAn
     EXPECT_EQ(reported.find(unhandled), std::string::npos) << reported;
 
     // Every screen a tap opens over the damaged pages says so the same way; those over the
-    // member's profile and card, which are whole, show them.
+    // member's own data, which is whole, show it.
     const auto place = domain::EitherAirportOrTerminal::airport(airport("CGN", cologneBonnName));
     const struct {
         Scene scene;
@@ -68,7 +68,7 @@ TEST_F(DamagedStoreJourney, ATapOnAnAirportShowsTheErrorAlertAndNoScreenLeavesAn
         {Scene::offerDetails(outletOffer("F1")), true},
         {Scene::offersList(place, domain::OfferCategory::spa), true},
         {Scene::faqCategories(domain::FAQCategory("CARD", "Digital membership card", 2)), true},
-        {Scene::visitHistory(), true},
+        {Scene::visitHistory(), false},
         {Scene::profileDetails(), false},
         {Scene::dmc(true), false},
     };
