@@ -123,10 +123,20 @@ std::string Localize::currentLanguage() const
     return defaultLanguage_;
 }
 
-void Localize::setCurrentLanguage(const std::string& language)
+bool Localize::setCurrentLanguage(const std::string& language)
 {
+    const auto previous = defaults_->object(currentLanguageKey);
     defaults_->set(currentLanguageKey, language);
+    if (!defaults_->synchronize()) {
+        // Shown only if kept: put back what the file holds, so no later write keeps it either.
+        if (previous)
+            defaults_->set(currentLanguageKey, *previous);
+        else
+            defaults_->removeObject(currentLanguageKey);
+        return false;
+    }
     notify(language);
+    return true;
 }
 
 void Localize::resetCurrentLanguage()

@@ -73,8 +73,9 @@ public:
     const std::string& defaultLanguage() const { return defaultLanguage_; }
     std::string currentLanguage() const;
     // Makes `language` current, stores it and tells every listener, even when it was current
-    // already.
-    void setCurrentLanguage(const std::string& language);
+    // already. False when it cannot be stored (a full disk): the current language stays as it
+    // was, in memory as in the file, and nobody is told.
+    bool setCurrentLanguage(const std::string& language);
     // Forgets the stored choice, so the default language is current again, and tells listeners.
     void resetCurrentLanguage();
 

@@ -20,7 +20,8 @@ public:
     virtual std::vector<Language> availableLanguages() const = 0;
     // The language to use for the given preferences, most preferred first.
     virtual Language supportedLanguage(const std::vector<std::string>& from) const = 0;
-    virtual void setCurrentLanguage(const Language& language) = 0;
+    // False when the choice cannot be kept (a full disk): the current language stays as it was.
+    virtual bool setCurrentLanguage(const Language& language) = 0;
     // The name shown for a language code.
     virtual std::string languageName(const std::string& code) const = 0;
 };

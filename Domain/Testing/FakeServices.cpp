@@ -275,9 +275,12 @@ Language FakeLocalizationService::supportedLanguage(const std::vector<std::strin
     return from.empty() ? Language("en") : Language(from.front());
 }
 
-void FakeLocalizationService::setCurrentLanguage(const Language& newLanguage) {
+bool FakeLocalizationService::setCurrentLanguage(const Language& newLanguage)
+{
     log_->record("localization.setCurrentLanguage(" + newLanguage.code() + ")");
-    language.onNext(newLanguage);
+    if (keeps)
+        language.onNext(newLanguage);
+    return keeps;
 }
 
 std::string FakeLocalizationService::languageName(const std::string& code) const {

@@ -209,12 +209,14 @@ public:
     std::vector<Language> languages{Language("en")};
     std::function<Language(const std::vector<std::string>&)> onSupportedLanguage;
     std::function<std::string(const std::string&)> onLanguageName;
+    // False: a language set is not kept (a full disk) and the current one stays.
+    bool keeps = true;
 
     rx::Observable<Language> currentLanguage() const override;
     std::vector<Language> availableLanguages() const override { return languages; }
     Language supportedLanguage(const std::vector<std::string>& from) const override;
-    // Makes the language current: `language` delivers it.
-    void setCurrentLanguage(const Language& newLanguage) override;
+    // Makes the language current, unless it is not kept: `language` delivers it.
+    bool setCurrentLanguage(const Language& newLanguage) override;
     std::string languageName(const std::string& code) const override;
 
 private:

@@ -37,9 +37,18 @@ rx::Completable LanguageUseCase::changeLanguage(const Language& to) {
                            return updateService->update(details).takeLast(1);
                        });
 
-    rx::DoCallbacks<rx::Never> switchLanguage;
-    switchLanguage.onCompleted = [localization, to] { localization->setCurrentLanguage(to); };
-    return convertToCompletable(updated).observeOn(rx::MainScheduler::instance()).do_(std::move(switchLanguage));
+    // A choice that cannot be kept (a full disk) fails the change, as a failed update does.
+    auto switchLanguage = rx::Completable::deferred([localization, to] {
+        return localization->setCurrentLanguage(to)
+                   ? rx::Completable::empty()
+                   : rx::Completable::error(std::make_exception_ptr(Error(ErrorCase::languageNotKept)));
+    });
+    return convertToCompletable(updated).observeOn(rx::MainScheduler::instance()).andThen(switchLanguage);
+}
+
+const char* describe(LanguageUseCase::ErrorCase) noexcept
+{
+    return "The language could not be kept.";
 }
 
 Language LanguageUseCase::supportedLanguage(const std::vector<std::string>& from) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Domain/Services/AllServiceProviders.h"
+#include "Domain/Services/ServiceError.h"
 #include "Domain/UseCase/UseCaseType.h"
 #include "Rx/Traits/Completable.h"
 
@@ -26,6 +27,9 @@ public:
 // The language screen's choices, and a change of language that updates the data first.
 class LanguageUseCase final : public LanguageUseCaseType {
 public:
+    enum class ErrorCase { languageNotKept };
+    using Error = ServiceError<ErrorCase>;
+
     using Providers = ProviderComposition<AuthenticationServiceProviderType, LocalizationServiceProviderType,
                                           UpdateServiceProviderType>;
 
@@ -36,7 +40,8 @@ public:
     rx::Observable<std::vector<Language>> languages() override;
     // The language is switched on the main thread, before completion is delivered there, and
     // only when the update stream completes (whatever its task states); an error leaves the
-    // language as it was. The result runs on after this use case is released.
+    // language as it was. A language that cannot be kept (a full disk) is not switched to and
+    // fails the change with `languageNotKept`. The result runs on after this use case is released.
     rx::Completable changeLanguage(const Language& to) override;
     Language supportedLanguage(const std::vector<std::string>& from) override;
     std::string languageName(const std::string& code) override;
@@ -46,5 +51,7 @@ private:
     // Shared so that the stored languages stream can see whether this use case still exists.
     std::shared_ptr<const Providers> services_;
 };
+
+const char* describe(LanguageUseCase::ErrorCase errorCase) noexcept;
 
 }  // namespace domain

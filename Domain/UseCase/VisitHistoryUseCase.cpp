@@ -150,11 +150,8 @@ rx::Observable<std::vector<VisitHistoryItem>> VisitHistoryUseCase::visitHistory(
     if (!visitHistory_) {
         // The stream keeps the services, not this use case: it is stored here.
         auto visits = services_.provider<VisitHistoryServiceProviderType>()->visitHistoryService()->visits();
-        visitHistory_ = visits
-                            .flatMap([services = services_](const std::vector<Visit>& list) {
-                                return itemsFor(services, list);
-                            })
-                            .catchErrorJustReturn({});
+        visitHistory_ =
+            visits.flatMap([services = services_](const std::vector<Visit>& list) { return itemsFor(services, list); });
     }
     return *visitHistory_;
 }

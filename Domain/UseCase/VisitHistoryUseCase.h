@@ -33,7 +33,7 @@ public:
     // Made on first use and kept. Newest visit first; visits of the same instant by airport
     // name, then lounge name. Each list of visits the service delivers yields its items once
     // every visit has one; each distinct lounge of a list is looked up once, for all its visits.
-    // A failure of the visits delivers an empty list and ends the stream.
+    // A failure of the visits is passed on: visits that cannot be read are no empty history.
     rx::Observable<std::vector<VisitHistoryItem>> visitHistory() override;
     // Never fails: a name that cannot be fetched has its fallback ("Unknown Lounge", no
     // terminal, an empty airport name).

@@ -250,11 +250,14 @@ void AuthenticationService::armExpiryTimer() const
     }
     if (!end)
         return;
+    // The timer's time stands still while the machine sleeps: a session that ends meanwhile ends
+    // at the next check after waking, so the wall clock is read at least this often.
+    constexpr double checkPeriod = 30;
     const double remaining =
         std::max(0.0, end->timeIntervalSince1970() - context_->clock->now().timeIntervalSince1970());
     std::weak_ptr<const AuthenticationService> weak = weak_from_this();
-    auto expiry = context_->main->scheduleRelative(remaining, [weak] {
-        // Early when the wall clock was put back meanwhile: the timer is set again for what is left.
+    auto expiry = context_->main->scheduleRelative(std::min(remaining, checkPeriod), [weak] {
+        // Not yet over (or the wall clock was put back meanwhile): the timer is set again.
         if (const auto self = weak.lock(); self && !self->endSessionIfOver())
             self->armExpiryTimer();
     });

@@ -75,9 +75,9 @@ domain::Language LocalizationService::supportedLanguage(const std::vector<std::s
     return offered.empty() ? domain::Language(fallback) : offered.front();
 }
 
-void LocalizationService::setCurrentLanguage(const domain::Language& language)
+bool LocalizationService::setCurrentLanguage(const domain::Language& language)
 {
-    context_->localize->setCurrentLanguage(language.code());
+    return context_->localize->setCurrentLanguage(language.code());
 }
 
 std::string LocalizationService::languageName(const std::string& code) const

@@ -84,7 +84,8 @@ private:
     // so its end is read again from the wall clock whenever the state is asked for and whenever
     // the timer fires. Ends the session when the wall clock has reached its end; true then.
     bool endSessionIfOver() const;
-    // Fires at the session's end by the wall clock as it reads now.
+    // Fires at the session's end by the wall clock as it reads now, or within 30 seconds,
+    // whichever comes first, and is set again until the session is over.
     void armExpiryTimer() const;
 
     std::shared_ptr<Context> context_;
@@ -181,7 +182,7 @@ public:
     rx::Observable<domain::Language> currentLanguage() const override;
     std::vector<domain::Language> availableLanguages() const override;
     domain::Language supportedLanguage(const std::vector<std::string>& from) const override;
-    void setCurrentLanguage(const domain::Language& language) override;
+    bool setCurrentLanguage(const domain::Language& language) override;
     std::string languageName(const std::string& code) const override;
 
 private:

@@ -787,6 +787,17 @@ TEST_F(ServicesProviderTest, TheSessionEndsByTheWallClockWhateverTheTimerSays)
         loop->runPending();
         EXPECT_EQ(states->values.back(), AuthenticationState::sessionExpired()) << "the timer was set again";
     }
+    {
+        SCOPED_TRACE("asleep past the end with the window untouched: the session ends within a minute of waking");
+        auto services = makeProvider();
+        signIn(*services);
+        auto states = record(services->authenticationService()->authenticationStateUpdates());
+        clock->advance(600);
+        loop->advanceBy(600);
+        clock->advance(3600);
+        loop->advanceBy(60);
+        EXPECT_EQ(states->values.back(), AuthenticationState::sessionExpired());
+    }
 }
 
 TEST_F(ServicesProviderTest, TokensAreHandedOutOnceAndCodesKeepTheirCreationDate)

@@ -93,6 +93,31 @@ TEST_F(LocalizeTests, ListenersHearEveryChangeUntilTheirSubscriptionEnds)
     EXPECT_EQ(heard, (std::vector<std::string>{"fr", "fr", "en"}));
 }
 
+// A full disk: the language that cannot be stored is not made current, so what the member sees
+// is what the next start shows, and no listener hears of a change.
+TEST_F(LocalizeTests, ALanguageThatCannotBeStoredLeavesTheCurrentOneAsItWas)
+{
+    const auto config = directory.path() / "config";
+    auto defaults = std::make_shared<UserDefaults>(config / "defaults.plist");
+    Localize localize(tables(), defaults);
+    ASSERT_TRUE(localize.setCurrentLanguage("fr"));
+    std::filesystem::remove_all(config);
+    std::ofstream(config) << "a file where the folder should be";
+    std::vector<std::string> heard;
+    ChangeSubscription subscription =
+        localize.onLanguageChange([&](const std::string& language) { heard.push_back(language); });
+
+    EXPECT_FALSE(localize.setCurrentLanguage("en"));
+    EXPECT_EQ(localize.currentLanguage(), "fr");
+    EXPECT_EQ(localize.localized("home.title"), "Accueil");
+    EXPECT_TRUE(heard.empty());
+
+    // Room again: the next write of the defaults keeps the language shown, not the refused one.
+    std::filesystem::remove(config);
+    defaults->set("other", "value");
+    EXPECT_EQ(Localize(tables(), std::make_shared<UserDefaults>(config / "defaults.plist")).currentLanguage(), "fr");
+}
+
 TEST_F(LocalizeTests, AListenerMayEndAnotherDuringANotification)
 {
     auto localize = make();

@@ -30,11 +30,12 @@ bool hasLineBreak(const QString& encoded)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return breaks.contains(c); });
 }
 
-// A field's name as a mail program reads it: decoded, without the spaces and control characters
-// around it that it would skip.
+// A field's name as a mail program reads it: decoded, without the invisible format characters
+// in it (a zero-width space) nor the spaces and control characters around it that it would skip.
 QString fieldName(const QString& encoded)
 {
     QString name = decoded(encoded);
+    name.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
     const auto skipped = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
     while (!name.isEmpty() && skipped(name.front()))
         name.remove(0, 1);

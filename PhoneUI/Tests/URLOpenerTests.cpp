@@ -50,6 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Address{"mailto:help@example.org?attach%00=/etc/passwd", false},
                     Address{"mailto:help@example.org? attach=/etc/passwd", false},
                     Address{"mailto:help@example.org?%20Attach%09=/etc/passwd", false},
+                    // Invisible format characters (zero-width space, joiners, byte-order mark)
+                    // are no part of a name.
+                    Address{"mailto:help@example.org?%E2%80%8Battach=/etc/passwd", false},
+                    Address{"mailto:help@example.org?subject=Hi&\xE2\x80\x8B"
+                            "attach=/etc/passwd",
+                            false},
+                    Address{"mailto:help@example.org?att%E2%80%8Cach%EF%BB%BF=/etc/passwd", false},
                     Address{"mailto:help@example.org?subject=Hi%E2%80%A8Bcc:%20spy@evil.org", false},
                     Address{"mailto:help@example.org?subject=Hi%C2%85Bcc:%20spy@evil.org", false},
                     Address{"mailto:help@example.org%E2%80%A9@evil.org", false},

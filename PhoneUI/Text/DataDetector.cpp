@@ -77,7 +77,9 @@ qsizetype dateEnd(const QString& text, qsizetype at)
 }
 
 // Whether digit groups joined as they are could be dialled. Groups joined by points alone are a
-// decimal (two groups) or an amount in thousands (three digits in every group after the first).
+// decimal (two groups), an amount in thousands (three digits in every group after the first) or
+// a version ("10.0.19045.3803": a group of one digit, or of five or more, which numbers written
+// with points do not have).
 bool isDialable(const std::vector<qsizetype>& groups, bool onlyPoints)
 {
     if (!onlyPoints)
@@ -86,7 +88,9 @@ bool isDialable(const std::vector<qsizetype>& groups, bool onlyPoints)
         return false;
     const bool thousands = groups.front() <= 3 &&
                            std::all_of(groups.begin() + 1, groups.end(), [](qsizetype length) { return length == 3; });
-    return !thousands;
+    const bool version =
+        std::any_of(groups.begin(), groups.end(), [](qsizetype length) { return length < 2 || length > 4; });
+    return !thousands && !version;
 }
 
 void detectPhoneNumbers(const QString& text, std::vector<DetectedData>& found)

@@ -45,6 +45,27 @@ TEST(ErrorTests, RetryWithoutLimitOutlastsManySynchronousFailures) {
     EXPECT_EQ(got, std::vector<int>{5000});
 }
 
+// What an error says may come from outside (a file's bytes): its line on stderr cannot be split
+// or coloured by it.
+TEST(ErrorTests, AnUnhandledErrorIsReportedOnOneLineWithBadBytesAndControlsEscaped)
+{
+    const struct {
+        std::string what;
+        std::string line;
+    } cases[] = {
+        {"plain ✈ text", "rx: unhandled error: plain ✈ text\n"},
+        {"two\nlines\r\x1b[31m", "rx: unhandled error: two\\x0Alines\\x0D\\x1B[31m\n"},
+        {"bad \xff\xfe and cut \xc3", "rx: unhandled error: bad \\xFF\\xFE and cut \\xC3\n"},
+        {"overlong \xc0\xaf, surrogate \xed\xa0\x80, next line \xc2\x85",
+         "rx: unhandled error: overlong \\xC0\\xAF, surrogate \\xED\\xA0\\x80, next line \\xC2\\x85\n"},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        auto d = rx::Observable<int>::error(std::make_exception_ptr(std::runtime_error(c.what))).subscribe([](int) {});
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line) << c.what;
+    }
+}
+
 TEST_F(ErrorMarbles, DoRunsSideEffectsInOrderAndDisposeAfterTheEnd) {
     std::vector<std::string> log;
     auto xs = scheduler->createHotObservable<int>({next(210, 1), completed<int>(220)});

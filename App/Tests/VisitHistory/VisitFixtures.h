@@ -99,6 +99,14 @@ struct RecordingVisitHistoryNavigator final : VisitHistoryNavigatorType {
     {
         calls.push_back("details " + item.visit().visitReference());
     }
+    void showError(const std::exception_ptr& error) override
+    {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            calls.push_back(std::string("error ") + failure.what());
+        }
+    }
     std::vector<std::string> calls;
 };
 

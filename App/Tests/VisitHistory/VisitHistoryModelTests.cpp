@@ -162,6 +162,33 @@ TEST_F(VisitHistoryViewModelTests, EveryListBecomesYearsOnTheMainScheduler)
     EXPECT_FALSE(lists[2].second[1].items()[0] == lists[0].second[1].items()[0]);
 }
 
+// Visits that cannot be read are no empty history: the member is told on the main scheduler, and
+// the table's binding is left with an end, not an error.
+TEST_F(VisitHistoryViewModelTests, VisitsThatCannotBeReadAreShownAsTheErrorAndEndTheSections)
+{
+    auto viewModel = makeViewModel();
+    (void)scheduler->scheduleAt(300, [&] { useCase->lists.onNext({item(visit("A", utc(2025, 5, 1)))}); });
+    (void)scheduler->scheduleAt(400, [&] {
+        useCase->lists.onError(std::make_exception_ptr(std::runtime_error("database disk image is malformed")));
+    });
+    std::vector<std::string> events;
+    rx::DisposeBag bag;
+    (void)scheduler->scheduleAt(200, [&] {
+        viewModel->sectionViewModels()
+            .subscribe(
+                [&](const app::VisitHistorySections& sections) {
+                    events.push_back(std::to_string(sections.size()) + " years");
+                },
+                [&](std::exception_ptr) { events.push_back("failed"); },
+                [&] { events.push_back("ended at " + std::to_string(scheduler->clock())); })
+            .disposed(bag);
+    });
+    scheduler->start();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"1 years", "ended at 401"}));
+    EXPECT_EQ(navigator->calls, std::vector<std::string>{"error database disk image is malformed"});
+}
+
 TEST_F(VisitHistoryViewModelTests, EachRefreshCoversTheScreenFromSubscriptionToItsEndHoweverItEnds)
 {
     const auto failure = std::make_exception_ptr(std::runtime_error("offline"));

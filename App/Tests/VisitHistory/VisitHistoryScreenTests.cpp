@@ -217,4 +217,16 @@ TEST_F(VisitHistoryScreenTests, AFailedRefreshTakesTheActivityViewAwayAndKeepsTh
     EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{}) << "no alert, no other screen";
 }
 
+TEST_F(VisitHistoryScreenTests, VisitsThatCannotBeReadShowTheErrorAlertNotAnEmptyHistory)
+{
+    services->visitHistory->storedVisits.onError(
+        std::make_exception_ptr(std::runtime_error("database disk image is malformed")));
+    ::testing::internal::CaptureStderr();
+    auto& table = showHistory().tableView();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(table.indexPathsForVisibleItems().empty());
+    EXPECT_EQ(appNavigator->scenes, std::vector<std::string>{"error unknown"});
+    EXPECT_EQ(said.find("rx:"), std::string::npos) << said;
+}
+
 }  // namespace

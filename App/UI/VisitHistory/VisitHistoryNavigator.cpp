@@ -38,4 +38,9 @@ void VisitHistoryNavigator::navigateToVisitDetails(const domain::VisitHistoryIte
     appNavigator_->navigate(Scene::visitDetails(visitHistoryItem));
 }
 
+void VisitHistoryNavigator::showError(const std::exception_ptr& error)
+{
+    appNavigator_->navigate(Scene::error(error, false));
+}
+
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "App/UI/Navigator/ActivityViewPresenter.h"
 #include "App/UI/Navigator/AppNavigatorType.h"
+#include "App/UI/Navigator/ErrorPresenterType.h"
 #include "App/UI/Navigator/ScreenNavigatorType.h"
 
 #include "Domain/UseCase/VisitHistoryItem.h"
@@ -12,7 +13,7 @@
 namespace app {
 
 // What the visit history asks of its navigator.
-class VisitHistoryNavigatorType : public ScreenNavigatorType {
+class VisitHistoryNavigatorType : public ScreenNavigatorType, public ErrorPresenterType {
 public:
     virtual void showActivityIndicator() = 0;
     virtual void hideActivityIndicator() = 0;
@@ -20,8 +21,9 @@ public:
     virtual void navigateToVisitDetails(const domain::VisitHistoryItem& visitHistoryItem) = 0;
 };
 
-// Builds the visit history and carries out what it asks: the activity indicator, closing, and a
-// visit's details. The screen's model keeps the navigator, which keeps the screen weakly.
+// Builds the visit history and carries out what it asks: the activity indicator, closing, a
+// visit's details, and the error alert when the visits cannot be read. The screen's model keeps
+// the navigator, which keeps the screen weakly.
 class VisitHistoryNavigator final : public VisitHistoryNavigatorType,
                                     public std::enable_shared_from_this<VisitHistoryNavigator> {
 public:
@@ -37,6 +39,7 @@ public:
     // Nothing once the screen is gone.
     void dismissViewController() override;
     void navigateToVisitDetails(const domain::VisitHistoryItem& visitHistoryItem) override;
+    void showError(const std::exception_ptr& error) override;
 
     std::shared_ptr<ui::ViewController> viewController() const { return viewController_.lock(); }
 

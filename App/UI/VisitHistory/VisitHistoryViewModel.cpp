@@ -45,10 +45,12 @@ VisitHistoryViewModel::VisitHistoryViewModel(std::shared_ptr<domain::VisitHistor
 
 rx::Observable<VisitHistorySections> VisitHistoryViewModel::sectionViewModels()
 {
-    // Grouped where the use case delivers, shown on the main thread.
+    // Grouped where the use case delivers, shown on the main thread; visits that cannot be read
+    // are shown through the navigator there, not as an empty history.
     if (!sectionViewModels_)
-        sectionViewModels_ =
-            visitHistoryUseCase_->visitHistory().map(&VisitHistorySectionViewModel::array).observeOn(mainScheduler_);
+        sectionViewModels_ = showingFailure(
+            visitHistoryUseCase_->visitHistory().map(&VisitHistorySectionViewModel::array).observeOn(mainScheduler_),
+            navigator_);
     return *sectionViewModels_;
 }
 

@@ -23,6 +23,7 @@ using VisitHistoryRowInput = std::shared_ptr<const VisitHistoryCellViewModelType
 class VisitHistoryViewModelType : public VisitHistoryHeaderViewModelType {
 public:
     // The member's visits by year, on the main thread; each subscription reads the use case anew.
+    // Visits that cannot be read are shown through the navigator and end the stream.
     virtual rx::Observable<VisitHistorySections> sectionViewModels() = 0;
     // Asks for the latest visits, which then arrive through the sections; the activity indicator
     // covers the screen from subscription to the end, however it ends.

@@ -75,6 +75,21 @@ TEST(LanguageUseCaseTests, AFailedUpdateKeepsTheLanguage) {
     EXPECT_EQ(rig.count("localization.setCurrentLanguage(fr)"), 0u);
 }
 
+// A full disk: the data came in the new language, but the choice cannot be kept.
+TEST(LanguageUseCaseTests, ALanguageThatCannotBeKeptFailsTheChange)
+{
+    LanguageRig rig;
+    rig.services->localization->keeps = false;
+    LanguageUseCase useCase(rig.services);
+    const auto result = record(useCase.changeLanguage(Language("fr")).asObservable());
+    rig.updates.onCompleted();
+    EXPECT_EQ(rig.count("localization.setCurrentLanguage(fr)"), 1u);
+    EXPECT_FALSE(result->completed);
+    EXPECT_EQ(test::errorAs<LanguageUseCase::Error>(result->error),
+              LanguageUseCase::Error(LanguageUseCase::ErrorCase::languageNotKept));
+    EXPECT_EQ(rig.services->localization->language.value(), Language("en"));
+}
+
 TEST(LanguageUseCaseTests, WithoutASignInStateTheLanguageSwitchesAtOnce) {
     LanguageRig rig;
     rig.services->authentication->state.onCompleted();

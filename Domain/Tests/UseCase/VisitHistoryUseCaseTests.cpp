@@ -204,19 +204,20 @@ TEST(VisitHistoryUseCaseTests, AnEmptyListOfVisitsAsksForNothing) {
     EXPECT_TRUE(rig.services->log->callsStartingWith("airports.").empty());
 }
 
-TEST(VisitHistoryUseCaseTests, AFailureOfTheVisitsDeliversAnEmptyListAndEnds) {
+// Visits that cannot be read are not "no visits": the screen tells the member.
+TEST(VisitHistoryUseCaseTests, AFailureOfTheVisitsIsPassedOnAfterTheListsBeforeIt)
+{
     VisitRig rig;
     rig.services->visitHistory->storedVisits.onNext({visitTo("BER-B", morning), visitTo("BER-A", evening)});
     VisitHistoryUseCase useCase(rig.services);
     const auto history = record(useCase.visitHistory());
     rig.services->visitHistory->storedVisits.onError(serviceFailure());
 
-    ASSERT_EQ(history->elements.size(), 2u);
+    ASSERT_EQ(history->elements.size(), 1u);
     EXPECT_EQ(described(history->elements[0]),
               (std::vector<Expected>{{"A Lounge", "Terminal 1", "Berlin"}, {"B Lounge", std::nullopt, "Berlin"}}));
-    EXPECT_TRUE(history->elements[1].empty());
-    EXPECT_TRUE(history->completed);
-    EXPECT_FALSE(history->error);
+    EXPECT_FALSE(history->completed);
+    EXPECT_TRUE(history->error);
 }
 
 TEST(VisitHistoryUseCaseTests, AVisitWhoseLoungeNeverComesHoldsBackItsList) {
