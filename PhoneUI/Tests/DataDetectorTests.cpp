@@ -46,9 +46,11 @@ TEST(DataDetector, FindsOnlyWhatTheOpenerWouldHandOn)
         {"From 2024-06-01 10:00 to 01.06.2025, or 6/1/2024", DataDetectorType::phoneNumber, {}},
         {"12.345.678 members, 1.234.567 visits, pi 3.14159265", DataDetectorType::phoneNumber, {}},
         {"On 2024-06-01 call +44 20 7946 0000", DataDetectorType::phoneNumber, {{{19, 16}, "tel:+442079460000"}}},
-        // Version numbers: a part of one digit, or of five or more, is no part of a number dialled.
+        // Version numbers: a part of five digits or more, or of one digit after the first, is no
+        // part of a number dialled; a leading one is.
         {"Windows 10.0.19045.3803, app 4.12.0.1234567, 20.12345.6789", DataDetectorType::phoneNumber, {}},
         {"Ring 030.1234.5678", DataDetectorType::phoneNumber, {{{5, 13}, "tel:03012345678"}}},
+        {"Ring 1.800.555.0100", DataDetectorType::phoneNumber, {{{5, 14}, "tel:18005550100"}}},
         {"Ring 212.555.0100 or 01.23.45.67.89",
          DataDetectorType::phoneNumber,
          {{{5, 12}, "tel:2125550100"}, {{21, 14}, "tel:0123456789"}}},

@@ -78,8 +78,8 @@ qsizetype dateEnd(const QString& text, qsizetype at)
 
 // Whether digit groups joined as they are could be dialled. Groups joined by points alone are a
 // decimal (two groups), an amount in thousands (three digits in every group after the first) or
-// a version ("10.0.19045.3803": a group of one digit, or of five or more, which numbers written
-// with points do not have).
+// a version ("10.0.19045.3803": a group of five digits or more, or of one digit after the first,
+// which numbers written with points do not have; "1.800.555.0100" is dialled).
 bool isDialable(const std::vector<qsizetype>& groups, bool onlyPoints)
 {
     if (!onlyPoints)
@@ -89,7 +89,8 @@ bool isDialable(const std::vector<qsizetype>& groups, bool onlyPoints)
     const bool thousands = groups.front() <= 3 &&
                            std::all_of(groups.begin() + 1, groups.end(), [](qsizetype length) { return length == 3; });
     const bool version =
-        std::any_of(groups.begin(), groups.end(), [](qsizetype length) { return length < 2 || length > 4; });
+        std::any_of(groups.begin(), groups.end(), [](qsizetype length) { return length > 4; }) ||
+        std::any_of(groups.begin() + 1, groups.end(), [](qsizetype length) { return length < 2; });
     return !thousands && !version;
 }
 
