@@ -3,6 +3,7 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Tests/Support/BundledLounges.h"
+#include "App/Tests/Support/DetailsPageChecks.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/LoungeDetails/LoungeBottomView/LoungeAccessButtonView.h"
 #include "App/UI/LoungeDetails/LoungeDetailsNavigator.h"
@@ -119,6 +120,36 @@ TEST_F(LoungeDetailsScreenTests, TheSectionHeadingsKeepTheLanguageTheScreenWasBu
         settle();
     }
     EXPECT_EQ(app::localized("loungeDetails.openHours"), "Öffnungszeiten") << "the switch took";
+}
+
+// The page lies under the access bar, which reaches the screen's lower edge; the page ends where
+// the bar begins, whether the bar shows or not, and the name fades in as the picture goes.
+TEST_F(LoungeDetailsScreenTests, TheAccessBarLiesOverThePageWhichEndsAtItsTopShownOrNot)
+{
+    const BundledLounges bundled;
+    bundled.install(*services);
+    show(std::make_shared<ui::ViewController>());
+    auto navigator =
+        std::make_shared<app::LoungeDetailsNavigator>(services, appNavigator, bundled.lounges("AKL", "AKL-T2").front());
+    push(*navigator);
+    auto& controller = dynamic_cast<app::LoungeDetailsViewController&>(*stack().topViewController());
+    auto* screen = controller.view();
+    auto& scroll = controller.scrollView();
+    auto& bar = controller.accessButtonView();
+    expectPageUnderBar(*screen, scroll, bar, *find<QWidget>("loungeImageBrowserView"));
+
+    auto& barTitle = app::navigationBarContent(controller)->titleLabel();
+    for (auto [offset, alpha] : {std::pair{202.0, 0.0}, {210.0, 0.5}, {218.0, 1.0}}) {
+        scroll.setContentOffset(QPointF(0, offset));
+        settle();
+        EXPECT_DOUBLE_EQ(barTitle.alpha(), alpha) << offset;
+    }
+    scroll.setContentOffset(QPointF(0, 0));
+
+    services->authentication->state.onNext(domain::AuthenticationState::authenticated(memberProfile(false)));
+    settle();
+    EXPECT_FALSE(bar.isVisible()) << "signed in without a card: no bar";
+    expectPageUnderBar(*screen, scroll, bar, *find<QWidget>("loungeImageBrowserView"));
 }
 
 }  // namespace

@@ -291,4 +291,57 @@ TEST(OfferCategoryTests, CategoriesSortRetailDiningSpaUnknown)
     EXPECT_EQ(app::OfferCategory::localisationKey(OfferCategory::unknown), "");
 }
 
+// Each count sets the mode, then the width ratio, then (offers only) the aspect ratio, every one
+// delivered even when unchanged; nothing more once the carousel's model is gone.
+TEST_F(LoungesAndOffersViewModelTests, EachCountSetsTheModeThenTheWidthThenTheAspectRatioEvenWhenUnchanged)
+{
+    const rx::Action<rx::Unit, rx::Unit> none([](const rx::Unit&) { return rx::Observable<rx::Unit>::empty(); });
+    const auto listOf = [&none](std::size_t count) {
+        app::HorizontalListItems items;
+        for (std::size_t i = 0; i < count; ++i)
+            items.push_back(
+                std::make_shared<app::LoungeCellViewModel>("L", rx::Observable<foundation::Data>::never(), none));
+        return items;
+    };
+    for (const bool offers : {false, true}) {
+        rx::PublishSubject<app::HorizontalListItems> lists;
+        std::shared_ptr<app::HorizontalListViewModelType> section;
+        if (offers) {
+            section = app::HorizontalOffersListViewModel::make(
+                rx::Observable<domain::OfferCategory>::just(OfferCategory::dining), lists.asObservable(), none);
+        } else {
+            section =
+                app::HorizontalLoungeListViewModel::make(lists.asObservable(), none, rx::Observable<bool>::just(false));
+        }
+        std::vector<std::string> log;
+        rx::DisposeBag bag;
+        section->currentDisplayMode()
+            .asObservable()
+            .subscribe([&log](app::HorizontalListViewDisplayMode mode) {
+                log.push_back(mode == app::HorizontalListViewDisplayMode::single ? "single" : "multiple");
+            })
+            .disposed(bag);
+        section->imageWidthRatio()
+            .asObservable()
+            .subscribe([&log](float ratio) { log.push_back("width " + std::to_string(ratio).substr(0, 4)); })
+            .disposed(bag);
+        section->imageAspectRatio()
+            .asObservable()
+            .subscribe([&log](float ratio) { log.push_back("aspect " + std::to_string(ratio).substr(0, 4)); })
+            .disposed(bag);
+        for (const std::size_t count : {3, 3, 1})
+            lists.onNext(listOf(count));
+        section.reset();
+        lists.onNext(listOf(2));
+        const std::vector<std::string> lounges{"multiple",   "width 0.80", "aspect 1.77",  // current values
+                                               "multiple",   "width 0.80", "multiple",
+                                               "width 0.80", "single",     "width 1.00"};
+        const std::vector<std::string> offerSections{"single",   "width 0.60", "aspect 1.33",  // current values
+                                                     "multiple", "width 0.60", "aspect 1.33",
+                                                     "multiple", "width 0.60", "aspect 1.33",
+                                                     "single",   "width 1.00", "aspect 1.77"};
+        EXPECT_EQ(log, offers ? offerSections : lounges) << (offers ? "offers" : "lounges");
+    }
+}
+
 }  // namespace

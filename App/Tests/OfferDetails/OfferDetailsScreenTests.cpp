@@ -1,8 +1,11 @@
 // Offer details on screen: the sections in order, the title fading in, a redemption to its code,
 // the screen before its offer arrives and a failed redemption.
+#include "App/Tests/Support/DetailsPageChecks.h"
 #include "App/Tests/Support/OfferScreenFixture.h"
 #include "App/UI/OfferDetails/OfferDetailsNavigator.h"
 #include "App/UI/OfferDetails/OfferDetailsViewController.h"
+#include "App/UI/OfferDetails/OfferImageBrowserView.h"
+#include "App/UI/OfferDetails/OfferRedeemButton.h"
 
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Views/MultipleBulletedLabel.h"
@@ -165,6 +168,18 @@ TEST_F(OfferDetailsScreenTests, AFailedRedemptionShowsOneAlertAndLeavesTheScreen
     EXPECT_TRUE(appNavigator->scenes.empty());
     EXPECT_TRUE(services->log->callsStartingWith("offerCode.storeOfferCode").empty());
     screenshot("offer-details-alert");
+}
+
+TEST_F(OfferDetailsScreenTests, TheFooterLiesOverThePageWhichEndsAtItsTop)
+{
+    showDetails();
+    auto& controller = dynamic_cast<app::OfferDetailsViewController&>(*stack().topViewController());
+    auto* screen = controller.view();
+    auto& scroll = controller.scrollView();
+    auto& footer = controller.redeemButton();
+    EXPECT_EQ(footer.height(), 64);
+    expectPageUnderBar(*screen, scroll, footer, controller.imageView());
+    EXPECT_EQ(app::OfferDetailsViewController::navigationBarFadeStart(), 202.0);
 }
 
 }  // namespace

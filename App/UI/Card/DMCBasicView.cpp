@@ -5,6 +5,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/TextType.h"
+#include "App/UI/Card/DMCFaceChrome.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 #include "PhoneUI/Reactive/Weakly.h"
@@ -23,19 +24,13 @@ DMCBasicView::DMCBasicView(std::shared_ptr<DMCBasicViewModelType> viewModel, boo
 {
     setupSubviews();
     bindToViewModel();
-    layer().setCornerRadius(6);
-    setBackgroundColor(UIColor::VT::dmcCardBackground());
+    dmcFace::applyCardBackground(*this);
 }
 
 ui::ImageView& DMCBasicView::logo()
 {
-    if (!logo_) {
-        logo_ = new ui::ImageView;
-        logo_->setTintColor(UIColor::VT::primary());
-        if (const auto& image = UIImage::VT::vtLogoDMC())
-            logo_->setImage(UIImage::tinted(*image));
-        logo_->setAccessibilityIdentifier("vtLogoBasicDMC");
-    }
+    if (!logo_)
+        logo_ = dmcFace::makeLogo(UIImage::VT::vtLogoDMC(), "vtLogoBasicDMC");
     return *logo_;
 }
 
@@ -74,13 +69,8 @@ ui::Button& DMCBasicView::addToWallet()
 
 ui::Button& DMCBasicView::flipDMC()
 {
-    if (!flipDMC_) {
-        flipDMC_ = new ui::Button(ui::Button::Type::custom);
-        flipDMC_->setTintColor(UIColor::VT::primary());
-        if (const auto& image = UIImage::VT::flipDMC())
-            flipDMC_->setBackgroundImage(UIImage::tinted(*image), ui::ControlState::normal);
-        flipDMC_->setAccessibilityIdentifier("flipBasicDMC");
-    }
+    if (!flipDMC_)
+        flipDMC_ = dmcFace::makeFlipButton("flipBasicDMC");
     return *flipDMC_;
 }
 
@@ -219,9 +209,8 @@ void DMCBasicView::layoutSubviews()
     addToWallet().setGeometry(int(LayoutMetrics::addToWalletLeftMargin),
                               h - int(LayoutMetrics::addToWalletBottomMargin) - walletSize.height(), walletSize.width(),
                               walletSize.height());
-    const int flipSide = int(LayoutMetrics::flipDMCButtonDimension);
-    flipDMC().setGeometry(w - int(LayoutMetrics::flipDMCRightMargin) - flipSide,
-                          h - int(LayoutMetrics::flipDMCBottomMargin) - flipSide, flipSide, flipSide);
+    dmcFace::placeFlipButton(flipDMC(), *this, LayoutMetrics::flipDMCRightMargin, LayoutMetrics::flipDMCBottomMargin,
+                             LayoutMetrics::flipDMCButtonDimension);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/Images.h"
 #include "App/Shared/UI/Styles/TextType.h"
+#include "App/UI/Card/DMCFaceChrome.h"
 
 #include "PhoneUI/Reactive/Bindings.h"
 
@@ -17,19 +18,13 @@ DMCDetailView::DMCDetailView(std::shared_ptr<DMCDetailViewModelType> viewModel, 
 {
     setupSubviews();
     bindToViewModel();
-    layer().setCornerRadius(6);
-    setBackgroundColor(UIColor::VT::dmcCardBackground());
+    dmcFace::applyCardBackground(*this);
 }
 
 ui::ImageView& DMCDetailView::veltora()
 {
-    if (!veltora_) {
-        veltora_ = new ui::ImageView;
-        veltora_->setTintColor(UIColor::VT::primary());
-        if (const auto& image = UIImage::VT::veltora())
-            veltora_->setImage(UIImage::tinted(*image));
-        veltora_->setAccessibilityIdentifier("veltoraDetailDMC");
-    }
+    if (!veltora_)
+        veltora_ = dmcFace::makeLogo(UIImage::VT::veltora(), "veltoraDetailDMC");
     return *veltora_;
 }
 
@@ -57,13 +52,8 @@ ui::ImageView& DMCDetailView::qrCode()
 
 ui::Button& DMCDetailView::flipDMC()
 {
-    if (!flipDMC_) {
-        flipDMC_ = new ui::Button(ui::Button::Type::custom);
-        flipDMC_->setTintColor(UIColor::VT::primary());
-        if (const auto& image = UIImage::VT::flipDMC())
-            flipDMC_->setBackgroundImage(UIImage::tinted(*image), ui::ControlState::normal);
-        flipDMC_->setAccessibilityIdentifier("flipDetailDMC");
-    }
+    if (!flipDMC_)
+        flipDMC_ = dmcFace::makeFlipButton("flipDetailDMC");
     return *flipDMC_;
 }
 
@@ -121,9 +111,8 @@ void DMCDetailView::layoutSubviews()
         row->setGeometry(margin, top, rowWidth, rowHeight);
         top += rowHeight + int(LayoutMetrics::infoTopMargin(isCompact_));
     }
-    const int flipSide = int(LayoutMetrics::flipDMCButtonDimension);
-    flipDMC().setGeometry(w - int(LayoutMetrics::flipDMCRightMargin) - flipSide,
-                          height() - int(LayoutMetrics::flipDMCBottomMargin) - flipSide, flipSide, flipSide);
+    dmcFace::placeFlipButton(flipDMC(), *this, LayoutMetrics::flipDMCRightMargin, LayoutMetrics::flipDMCBottomMargin,
+                             LayoutMetrics::flipDMCButtonDimension);
 }
 
 }  // namespace app

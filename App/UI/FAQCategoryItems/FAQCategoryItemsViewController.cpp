@@ -3,6 +3,7 @@
 #include "App/Shared/Extensions/Localized.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Helpers/ListTable.h"
 #include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
@@ -36,15 +37,13 @@ void FAQCategoryItemsViewController::viewDidLoad()
 ui::TableView& FAQCategoryItemsViewController::tableView()
 {
     if (!tableView_) {
-        tableView_ = new ui::TableView;
+        tableView_ = makeListTable<FAQItemCell>({.estimatedRowHeight = LayoutMetrics::estimatedRowHeight,
+                                                 .backgroundColor = ui::Color::white(),
+                                                 .separatorLines = false});
         tableView_->setAccessibleName(QStringLiteral("FAQCategoryItemsList"));
-        tableView_->setEstimatedRowHeight(LayoutMetrics::estimatedRowHeight);
-        tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::none);
-        tableView_->setBackgroundColor(ui::Color::white());
         auto* footer = new ui::View;
         footer->resize(0, int(LayoutMetrics::tableFooterViewHeight));
         tableView_->setTableFooterView(footer);
-        registerCell<FAQItemCell>(*tableView_);
     }
     return *tableView_;
 }

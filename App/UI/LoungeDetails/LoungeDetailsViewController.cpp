@@ -1,6 +1,5 @@
 #include "App/UI/LoungeDetails/LoungeDetailsViewController.h"
 
-#include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
@@ -42,17 +41,12 @@ void LoungeDetailsViewController::viewDidLoad()
 
 ui::StackView& LoungeDetailsViewController::stackView()
 {
-    return scrollView().stackView();
+    return page_.stackView();
 }
 
-// The picture spans the screen; the sections sit 24 points in, with 32 points after the last.
 ScrollColumnView& LoungeDetailsViewController::scrollView()
 {
-    if (!scrollView_)
-        scrollView_ = new ScrollColumnView({.left = LayoutMetrics::horizontalInset,
-                                            .bottom = LayoutMetrics::scrollViewBottomOffset,
-                                            .right = LayoutMetrics::horizontalInset});
-    return *scrollView_;
+    return page_.scrollView();
 }
 
 LoungeAccessButtonView& LoungeDetailsViewController::accessButtonView()
@@ -121,16 +115,12 @@ void LoungeDetailsViewController::setupNavigationBar()
             .drive(ui::reactive::attributedText(&content->titleLabel()))
             .disposed(disposeBag_);
     }
-    animateNavigationBar(*this, &scrollView(), disposeBag_,
-                         LoungeImageBrowserView::height - NavigationBarAnimation::range * 0.5,
-                         NavigationBarAnimation::range);
+    page_.animateNavigationBar(*this, LoungeImageBrowserView::height, disposeBag_);
 }
 
 void LoungeDetailsViewController::setupSubviews()
 {
-    view()->addSubview(&scrollView());
-    view()->addSubview(&accessButtonView());
-    scrollView().setHeaderView(&imageView());
+    page_.addSubviews(*view(), imageView(), accessButtonView());
     setupStackView();
     updateSubviewsWithUserAuthentication(false, false);
 }
@@ -148,13 +138,7 @@ void LoungeDetailsViewController::setupStackView()
 // The bar reaches the screen's lower edge; the scroll area ends at its top, shown or not.
 void LoungeDetailsViewController::viewDidLayoutSubviews()
 {
-    if (!scrollView_ || !accessButtonView_)
-        return;
-    const int width = view()->width();
-    const int height = view()->height();
-    const int barHeight = accessButtonView_->sizeHint().height();
-    accessButtonView_->setGeometry(0, height - barHeight, width, barHeight);
-    scrollView_->setGeometry(0, 0, width, height - barHeight);
+    page_.layoutSubviews(*view());
 }
 
 void LoungeDetailsViewController::updateSubviewsWithUserAuthentication(bool userHasAuthenticated, bool userHasDMC)

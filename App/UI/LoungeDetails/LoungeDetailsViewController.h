@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/Shared/UI/DetailsPage/DetailsPage.h"
 #include "App/Shared/UI/Helpers/BaseViewController.h"
-#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/LoungeDetails/LoungeDetailsViewModelType.h"
 
 #include <memory>
@@ -17,9 +17,9 @@ class LoungeLocationView;
 class LoungeOpeningHoursView;
 class LoungeTitleView;
 
-// One lounge: its picture, then its name and place, opening hours, facilities, location,
-// conditions and additional information in one scrolling column, over the access bar. The
-// lounge's name fades into the navigation bar as the picture scrolls away.
+// One lounge, on the details page: its picture, then its name and place, opening hours,
+// facilities, location, conditions and additional information in one scrolling column, over the
+// access bar. The lounge's name fades into the navigation bar as the picture scrolls away.
 class LoungeDetailsViewController final : public BaseViewController {
 public:
     struct LayoutMetrics {
@@ -54,7 +54,7 @@ private:
     LoungeAdditionalView& additionalView();
 
     std::shared_ptr<LoungeDetailsViewModelType> viewModel_;
-    ScrollColumnView* scrollView_ = nullptr;
+    DetailsPage page_{LayoutMetrics::horizontalInset, LayoutMetrics::scrollViewBottomOffset};
     LoungeAccessButtonView* accessButtonView_ = nullptr;
     LoungeImageBrowserView* imageView_ = nullptr;
     LoungeTitleView* titleView_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Shared/UI/Helpers/ListTable.h"
 #include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/UI/LoungesList/LoungesListCell.h"
@@ -37,12 +38,10 @@ void LoungesListViewController::viewDidLoad()
 ui::TableView& LoungesListViewController::tableView()
 {
     if (!tableView_) {
-        tableView_ = new ui::TableView;
-        tableView_->setEstimatedRowHeight(LoungesListCell::estimatedRowHeight);
-        tableView_->setBackgroundColor(UIColor::VT::appBackground());
-        tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::none);
-        tableView_->setAccessibilityIdentifier("LoungesListTableView");
-        registerCell<LoungesListCell>(*tableView_);
+        tableView_ = makeListTable<LoungesListCell>({.estimatedRowHeight = LoungesListCell::estimatedRowHeight,
+                                                     .backgroundColor = UIColor::VT::appBackground(),
+                                                     .separatorLines = false,
+                                                     .accessibilityIdentifier = "LoungesListTableView"});
     }
     return *tableView_;
 }

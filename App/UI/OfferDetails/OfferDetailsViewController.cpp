@@ -1,6 +1,5 @@
 #include "App/UI/OfferDetails/OfferDetailsViewController.h"
 
-#include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/StyledTextStreams.h"
@@ -13,7 +12,6 @@
 #include "Rx/Operators/CombineLatest.h"
 #include "Rx/Operators/Map.h"
 
-#include <algorithm>
 #include <tuple>
 
 namespace app {
@@ -31,22 +29,17 @@ OfferDetailsViewController::OfferDetailsViewController(std::shared_ptr<OfferDeta
 
 double OfferDetailsViewController::navigationBarFadeStart()
 {
-    return OfferImageBrowserView::LayoutMetrics::imageHeight - 0.5 * NavigationBarAnimation::range;
+    return DetailsPage::navigationBarFadeStart(OfferImageBrowserView::LayoutMetrics::imageHeight);
 }
 
 ui::StackView& OfferDetailsViewController::stackView()
 {
-    return scrollView().stackView();
+    return page_.stackView();
 }
 
-// The picture spans the screen; the sections sit 24 points in, with 32 points after the last.
 ScrollColumnView& OfferDetailsViewController::scrollView()
 {
-    if (!scrollView_)
-        scrollView_ = new ScrollColumnView({.left = LayoutMetrics::contentMarginOffset,
-                                            .bottom = LayoutMetrics::scrollViewBottomOffset,
-                                            .right = LayoutMetrics::contentMarginOffset});
-    return *scrollView_;
+    return page_.scrollView();
 }
 
 OfferImageBrowserView& OfferDetailsViewController::imageView()
@@ -115,9 +108,7 @@ void OfferDetailsViewController::viewDidLoad()
 
 void OfferDetailsViewController::setupSubviews()
 {
-    view()->addSubview(&scrollView());
-    view()->addSubview(&redeemButton());
-    scrollView().setHeaderView(&imageView());
+    page_.addSubviews(*view(), imageView(), redeemButton());
     // Every section lives in the column from the start; those without content stay hidden.
     for (auto section : {OfferDetailsSection::header, OfferDetailsSection::openHours, OfferDetailsSection::description,
                          OfferDetailsSection::closestGate, OfferDetailsSection::location,
@@ -132,13 +123,7 @@ void OfferDetailsViewController::setupSubviews()
 void OfferDetailsViewController::viewDidLayoutSubviews()
 {
     BaseViewController::viewDidLayoutSubviews();
-    if (!scrollView_)
-        return;
-    const int width = view()->width();
-    const int footerHeight = redeemButton().sizeHint().height();
-    const int footerTop = std::max(0, view()->height() - footerHeight);
-    redeemButton().setGeometry(0, footerTop, width, footerHeight);
-    scrollView_->setGeometry(0, 0, width, footerTop);
+    page_.layoutSubviews(*view());
 }
 
 void OfferDetailsViewController::setupNavigationBar()
@@ -151,7 +136,7 @@ void OfferDetailsViewController::setupNavigationBar()
                 content->titleLabel().setAttributedText(title);
         }))
         .disposed(disposeBag_);
-    animateNavigationBar(*this, scrollView_, disposeBag_, navigationBarFadeStart(), NavigationBarAnimation::range);
+    page_.animateNavigationBar(*this, OfferImageBrowserView::LayoutMetrics::imageHeight, disposeBag_);
 }
 
 void OfferDetailsViewController::bindToViewModel()

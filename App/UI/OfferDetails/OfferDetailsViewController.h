@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/Shared/UI/DetailsPage/DetailsPage.h"
 #include "App/Shared/UI/Helpers/BaseViewController.h"
-#include "App/Shared/UI/Views/ScrollColumnView.h"
 #include "App/UI/OfferDetails/OfferDetailsSections.h"
 #include "App/UI/OfferDetails/OfferDetailsViewModelType.h"
 
@@ -19,9 +19,9 @@ class OfferOpenHoursView;
 class OfferPolicyView;
 class OfferRedeemButton;
 
-// One offer at one outlet: the brand picture, then the header and the sections that have
-// something to show, scrolling above the redeem footer. The bar's title fades in as the picture
-// scrolls out of sight.
+// One offer at one outlet, on the details page: the brand picture, then the header and the
+// sections that have something to show, scrolling above the redeem footer. The bar's title fades
+// in as the picture scrolls out of sight.
 class OfferDetailsViewController final : public BaseViewController {
 public:
     struct LayoutMetrics {
@@ -60,7 +60,7 @@ private:
     ui::View& sectionView(OfferDetailsSection section);
 
     std::shared_ptr<OfferDetailsViewModelType> viewModel_;
-    ScrollColumnView* scrollView_ = nullptr;
+    DetailsPage page_{LayoutMetrics::contentMarginOffset, LayoutMetrics::scrollViewBottomOffset};
     OfferImageBrowserView* imageView_ = nullptr;
     OfferHeaderView* headerView_ = nullptr;
     OfferOpenHoursView* openHoursView_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Shared/UI/Helpers/ListTable.h"
 #include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/UI/OffersList/OffersListCell.h"
@@ -31,12 +32,10 @@ OffersListViewController::OffersListViewController(std::shared_ptr<OffersListVie
 ui::TableView& OffersListViewController::tableView()
 {
     if (!tableView_) {
-        tableView_ = new ui::TableView;
-        tableView_->setEstimatedRowHeight(estimatedRowHeight);
-        tableView_->setBackgroundColor(UIColor::VT::appBackground());
-        tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::none);
-        tableView_->setAccessibilityIdentifier("OffersListTableView");
-        registerCell<OffersListCell>(*tableView_);
+        tableView_ = makeListTable<OffersListCell>({.estimatedRowHeight = estimatedRowHeight,
+                                                    .backgroundColor = UIColor::VT::appBackground(),
+                                                    .separatorLines = false,
+                                                    .accessibilityIdentifier = "OffersListTableView"});
     }
     return *tableView_;
 }

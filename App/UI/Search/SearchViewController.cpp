@@ -6,6 +6,7 @@
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Extensions/NavigationBarShadow.h"
 #include "App/Shared/UI/Helpers/ListHelpers.h"
+#include "App/Shared/UI/Helpers/ListTable.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/Shared/UI/Styles/VTFont.h"
 #include "App/UI/Search/SearchResultCell.h"
@@ -109,12 +110,10 @@ ui::Label& SearchViewController::errorLabel()
 ui::TableView& SearchViewController::tableView()
 {
     if (!tableView_) {
-        tableView_ = new ui::TableView;
+        tableView_ = makeListTable<SearchResultCell>(
+            {.estimatedRowHeight = Metrics::estimatedRowHeight, .backgroundColor = UIColor::VT::appBackground()});
         tableView_->setKeyboardDismissMode(ui::ListView::KeyboardDismissMode::onDrag);
-        tableView_->setEstimatedRowHeight(LayoutMetrics::estimatedRowHeight);
-        tableView_->setBackgroundColor(UIColor::VT::appBackground());
         tableView_->setHidden(true);
-        registerCell<SearchResultCell>(*tableView_);
         // Sized once, to what its content asks for.
         auto* header = new SearchResultsTableHeader(SearchResultsTableHeader::resueIdentifier);
         header->resize(header->width(), header->sizeHint().height());

@@ -2,6 +2,7 @@
 
 #include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
+#include "App/Shared/UI/Helpers/ListTable.h"
 #include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/UI/TerminalsList/TerminalsListCell.h"
@@ -44,12 +45,10 @@ void TerminalsListViewController::setupNavigationBar()
 
 void TerminalsListViewController::setupSubviews()
 {
-    tableView_ = new ui::TableView;
-    tableView_->setEstimatedRowHeight(TerminalsListCell::estimatedRowHeight);
-    tableView_->setBackgroundColor(UIColor::VT::appBackground());
-    tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::none);
-    tableView_->setAccessibilityIdentifier("TerminalsListTableView");
-    registerCell<TerminalsListCell>(*tableView_);
+    tableView_ = makeListTable<TerminalsListCell>({.estimatedRowHeight = TerminalsListCell::estimatedRowHeight,
+                                                   .backgroundColor = UIColor::VT::appBackground(),
+                                                   .separatorLines = false,
+                                                   .accessibilityIdentifier = "TerminalsListTableView"});
     header_ = new TerminalsListTableHeader;
     tableView_->setTableHeaderView(header_);
     view()->addSubview(tableView_);

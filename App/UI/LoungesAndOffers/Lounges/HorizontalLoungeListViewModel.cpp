@@ -3,7 +3,6 @@
 #include "App/Shared/Extensions/CountedTitle.h"
 
 #include "Rx/Operators/Map.h"
-#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -13,7 +12,7 @@ std::shared_ptr<HorizontalLoungeListViewModel> HorizontalLoungeListViewModel::ma
 {
     std::shared_ptr<HorizontalLoungeListViewModel> viewModel(new HorizontalLoungeListViewModel(
         std::move(loungeCellViewModels), std::move(listOfLoungesAction), std::move(hideBottomSeperator)));
-    viewModel->start();
+    viewModel->proportions_.follow(viewModel->itemCellViewModels_, viewModel.get(), viewModel->disposeBag_);
     return viewModel;
 }
 
@@ -34,21 +33,6 @@ rx::Observable<std::string> HorizontalLoungeListViewModel::title() const
 rx::Observable<bool> HorizontalLoungeListViewModel::hideViewAllButton() const
 {
     return itemCellViewModels_.map([](const HorizontalListItems& items) { return hidesViewAllButton(items.size()); });
-}
-
-// One lounge fills the width; several scroll sideways, each a little narrower.
-void HorizontalLoungeListViewModel::start()
-{
-    itemCellViewModels_.map([](const HorizontalListItems& items) { return items.size(); })
-        .subscribe(rx::weakly(this,
-                              [](HorizontalLoungeListViewModel& self, std::size_t count) {
-                                  const bool several = count > 1;
-                                  self.currentDisplayMode_.setValue(several ? HorizontalListViewDisplayMode::multiple
-                                                                            : HorizontalListViewDisplayMode::single);
-                                  self.imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
-                                                                         : Constants::imageWidthRatioInSingleMode);
-                              }))
-        .disposed(disposeBag_);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Shared/UI/Views/HorizontalList/HorizontalListProportions.h"
 #include "App/Shared/UI/Views/HorizontalList/HorizontalListViewModelType.h"
 
 #include "Rx/Disposables/DisposeBag.h"
@@ -24,9 +25,12 @@ public:
     rx::Observable<bool> hideViewAllButton() const override;
     // Read by no view.
     rx::Observable<bool> hideBottomSeperator() const { return hideBottomSeperator_; }
-    const rx::Variable<HorizontalListViewDisplayMode>& currentDisplayMode() const override { return currentDisplayMode_; }
-    const rx::Variable<float>& imageAspectRatio() const override { return imageAspectRatio_; }
-    const rx::Variable<float>& imageWidthRatio() const override { return imageWidthRatio_; }
+    const rx::Variable<HorizontalListViewDisplayMode>& currentDisplayMode() const override
+    {
+        return proportions_.currentDisplayMode();
+    }
+    const rx::Variable<float>& imageAspectRatio() const override { return proportions_.imageAspectRatio(); }
+    const rx::Variable<float>& imageWidthRatio() const override { return proportions_.imageWidthRatio(); }
 
     struct Constants {
         static constexpr float imageAspectRatio = 16.0F / 9.0F;
@@ -38,14 +42,15 @@ private:
     HorizontalLoungeListViewModel(rx::Observable<HorizontalListItems> loungeCellViewModels,
                                   rx::Action<rx::Unit, rx::Unit> listOfLoungesAction,
                                   rx::Observable<bool> hideBottomSeperator);
-    void start();
 
     rx::Observable<HorizontalListItems> itemCellViewModels_;
     rx::Action<rx::Unit, rx::Unit> viewAllAction_;
     rx::Observable<bool> hideBottomSeperator_;
-    rx::Variable<HorizontalListViewDisplayMode> currentDisplayMode_{HorizontalListViewDisplayMode::multiple};
-    rx::Variable<float> imageAspectRatio_{Constants::imageAspectRatio};
-    rx::Variable<float> imageWidthRatio_{Constants::imageWidthRatioInMultipleMode};
+    // One lounge fills the width; several scroll sideways, each a little narrower.
+    HorizontalListProportions proportions_{
+        HorizontalListViewDisplayMode::multiple,
+        {.multiple = Constants::imageWidthRatioInMultipleMode, .single = Constants::imageWidthRatioInSingleMode},
+        Constants::imageAspectRatio};
     rx::DisposeBag disposeBag_;
 };
 

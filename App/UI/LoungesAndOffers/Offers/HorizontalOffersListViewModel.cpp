@@ -6,7 +6,6 @@
 
 #include "Rx/Operators/Map.h"
 #include "Rx/Operators/Zip.h"
-#include "Rx/Weakly.h"
 
 namespace app {
 
@@ -16,7 +15,7 @@ std::shared_ptr<HorizontalOffersListViewModel> HorizontalOffersListViewModel::ma
 {
     std::shared_ptr<HorizontalOffersListViewModel> viewModel(new HorizontalOffersListViewModel(
         std::move(category), std::move(offersCellViewModels), std::move(listOfOffersAction)));
-    viewModel->start();
+    viewModel->proportions_.follow(viewModel->itemCellViewModels_, viewModel.get(), viewModel->disposeBag_);
     return viewModel;
 }
 
@@ -39,23 +38,6 @@ rx::Observable<std::string> HorizontalOffersListViewModel::title() const
 rx::Observable<bool> HorizontalOffersListViewModel::hideViewAllButton() const
 {
     return itemCellViewModels_.map([](const HorizontalListItems& items) { return hidesViewAllButton(items.size()); });
-}
-
-// One offer takes the full width in the wide proportions; several scroll sideways, narrower.
-void HorizontalOffersListViewModel::start()
-{
-    itemCellViewModels_.map([](const HorizontalListItems& items) { return items.size(); })
-        .subscribe(rx::weakly(this,
-                              [](HorizontalOffersListViewModel& self, std::size_t count) {
-                                  const bool several = count > 1;
-                                  self.currentDisplayMode_.setValue(several ? HorizontalListViewDisplayMode::multiple
-                                                                            : HorizontalListViewDisplayMode::single);
-                                  self.imageWidthRatio_.setValue(several ? Constants::imageWidthRatioInMultipleMode
-                                                                         : Constants::imageWidthRatioInSingleMode);
-                                  self.imageAspectRatio_.setValue(several ? Constants::imageAspectRatioInMultipleMode
-                                                                          : Constants::imageAspectRatioInSingleMode);
-                              }))
-        .disposed(disposeBag_);
 }
 
 }  // namespace app

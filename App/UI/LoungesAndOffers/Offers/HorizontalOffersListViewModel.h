@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Shared/UI/Views/HorizontalList/HorizontalListProportions.h"
 #include "App/Shared/UI/Views/HorizontalList/HorizontalListViewModelType.h"
 
 #include "Domain/Entity/OfferCategory.h"
@@ -26,9 +27,12 @@ public:
     rx::Observable<bool> hideViewAllButton() const override;
     // Read by no view: always true.
     rx::Observable<bool> hideBottomSeperator() const { return rx::Observable<bool>::just(true); }
-    const rx::Variable<HorizontalListViewDisplayMode>& currentDisplayMode() const override { return currentDisplayMode_; }
-    const rx::Variable<float>& imageAspectRatio() const override { return imageAspectRatio_; }
-    const rx::Variable<float>& imageWidthRatio() const override { return imageWidthRatio_; }
+    const rx::Variable<HorizontalListViewDisplayMode>& currentDisplayMode() const override
+    {
+        return proportions_.currentDisplayMode();
+    }
+    const rx::Variable<float>& imageAspectRatio() const override { return proportions_.imageAspectRatio(); }
+    const rx::Variable<float>& imageWidthRatio() const override { return proportions_.imageWidthRatio(); }
 
     struct Constants {
         static constexpr float imageAspectRatioInMultipleMode = 4.0F / 3.0F;
@@ -41,14 +45,15 @@ private:
     HorizontalOffersListViewModel(rx::Observable<domain::OfferCategory> category,
                                   rx::Observable<HorizontalListItems> offersCellViewModels,
                                   rx::Action<rx::Unit, rx::Unit> listOfOffersAction);
-    void start();
 
     rx::Observable<domain::OfferCategory> category_;
     rx::Observable<HorizontalListItems> itemCellViewModels_;
     rx::Action<rx::Unit, rx::Unit> viewAllAction_;
-    rx::Variable<HorizontalListViewDisplayMode> currentDisplayMode_{HorizontalListViewDisplayMode::single};
-    rx::Variable<float> imageAspectRatio_{Constants::imageAspectRatioInMultipleMode};
-    rx::Variable<float> imageWidthRatio_{Constants::imageWidthRatioInMultipleMode};
+    // One offer takes the full width in the wide proportions; several scroll sideways, narrower.
+    HorizontalListProportions proportions_{
+        HorizontalListViewDisplayMode::single,
+        {.multiple = Constants::imageWidthRatioInMultipleMode, .single = Constants::imageWidthRatioInSingleMode},
+        {.multiple = Constants::imageAspectRatioInMultipleMode, .single = Constants::imageAspectRatioInSingleMode}};
     rx::DisposeBag disposeBag_;
 };
 

@@ -1,5 +1,6 @@
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoriesView.h"
 
+#include "App/Shared/UI/Helpers/ListTable.h"
 #include "App/Shared/UI/Helpers/TableRows.h"
 #include "App/Shared/UI/Styles/Colors.h"
 #include "App/UI/Help/SegmentViews/FAQ/FAQCategoryCell.h"
@@ -21,13 +22,11 @@ FAQCategoriesView::FAQCategoriesView(std::shared_ptr<FAQCategoriesViewModelType>
 
 void FAQCategoriesView::setupViews()
 {
-    tableView_ = new ui::TableView;
-    tableView_->setEstimatedRowHeight(LayoutMetrics::estimatedRowHeight);
-    tableView_->setSeparatorColor(UIColor::VT::divider());
-    tableView_->setAccessibilityIdentifier("FAQCategoriesListTableView");
+    tableView_ = makeListTable<FAQCategoryCell>({.estimatedRowHeight = LayoutMetrics::estimatedRowHeight,
+                                                 .separatorColor = UIColor::VT::divider(),
+                                                 .accessibilityIdentifier = "FAQCategoriesListTableView"});
     // No separators below the last row.
     tableView_->setTableFooterView(new ui::View);
-    registerCell<FAQCategoryCell>(*tableView_);
     addSubview(tableView_);
     tableView_->pinEdgesToSuperview();
 }
