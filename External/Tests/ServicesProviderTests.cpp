@@ -430,6 +430,87 @@ TEST_F(ServicesProviderTest, ASourceIsReadAgainOnlyWhenItsDocumentsStampsChanged
     EXPECT_EQ(airportName(*services), "London Heathrow (changed)");
 }
 
+// A source whose folder is swapped for another complete version while an update reads it: what
+// that read saw is neither imported (a mix of both versions) nor remembered with the stamps taken
+// before it, which would have every later update tell the first version unchanged unread.
+TEST_F(ServicesProviderTest, ASourceSwappedWhileItIsReadIsNeitherImportedAsAMixNorRememberedAsRead)
+{
+    const auto storeFile = folder.path() / "data" / "store.sqlite";
+    for (const char* version : {"A", "B"}) {
+        auto documents = latest;
+        documents["airports"][0]["name"] = std::string("Heathrow ") + version;
+        documents["lounges"][0]["name"] = std::string("Aurora ") + version;
+        testing::writeSource(folder.path() / version, documents);
+    }
+    // The source is a link, swapped at once to the other version as a deployment would.
+    const auto source = folder.path() / "current";
+    const auto pointSourceAt = [&](const char* version) {
+        const auto next = folder.path() / "next";
+        std::filesystem::create_directory_symlink(folder.path() / version, next);
+        std::filesystem::rename(next, source);
+    };
+    const auto stored = [&] {
+        Database db(storeFile);
+        auto airport = db.prepare("SELECT name FROM airports WHERE code = 'LHR'");
+        auto lounge = db.prepare("SELECT name FROM lounges WHERE code = 'LHR01'");
+        if (!airport.step() || !lounge.step())
+            return std::string("<nothing>");
+        return airport.text(0) + ", " + lounge.text(0);
+    };
+    struct SwapHook {
+        std::function<void(std::string_view)> hook;
+        SwapHook(std::function<void(std::string_view)> swap) : hook(std::move(swap))
+        {
+            Incoming::setAfterDocumentReadForTesting(hook);
+        }
+        ~SwapHook() { Incoming::setAfterDocumentReadForTesting({}); }
+    };
+    // Old enough for their stamps to vouch for what was read.
+    clock->set(foundation::Date::fromTimeIntervalSince1970(
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() +
+        Incoming::Fingerprint::settlingTime + 1));
+    pointSourceAt("A");
+    auto services = makeProvider("file://" + source.string());
+
+    // Swapped once, between the airports and the lounges.
+    {
+        bool swapped = false;
+        SwapHook swap([&](std::string_view document) {
+            if (document == "airports" && !swapped) {
+                swapped = true;
+                pointSourceAt("B");
+            }
+        });
+        auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+        ASSERT_TRUE(states->completed);
+        ASSERT_TRUE(swapped);
+    }
+    EXPECT_EQ(stored(), "Heathrow B, Aurora B") << "the version in place once the read settled";
+    pointSourceAt("A");
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    EXPECT_EQ(stored(), "Heathrow A, Aurora A") << "swapped back, the source is read again";
+
+    // A source that changes during every read is not imported; the last import stands and the
+    // next update tries again.
+    pointSourceAt("B");
+    {
+        SwapHook swap([&](std::string_view document) {
+            if (document == "airports")
+                pointSourceAt(std::filesystem::read_symlink(source).filename() == "A" ? "B" : "A");
+        });
+        auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+        EXPECT_TRUE(states->completed);
+        EXPECT_TRUE(reported(states->values, UpdateState::Case::didFail, UpdateTask::requestLatest));
+        EXPECT_EQ(stored(), "Heathrow A, Aurora A");
+    }
+    pointSourceAt("B");
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    EXPECT_EQ(stored(), "Heathrow B, Aurora B");
+    pointSourceAt("A");
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    EXPECT_EQ(stored(), "Heathrow A, Aurora A");
+}
+
 TEST_F(ServicesProviderTest, OffersRemovedOnSignOutComeBackWithTheNextUpdate)
 {
     auto services = makeProvider();
