@@ -1,3 +1,4 @@
+#include "Domain/UseCase/OnFirstRunUseCase.h"
 #include "External/Repository/PasswordHash.h"
 #include "External/ServicesProvider.h"
 #include "External/Source/Import.h"
@@ -823,6 +824,38 @@ TEST_F(ServicesProviderTest, SignOutRemovesEveryPieceOfTheMembersData)
     const auto delivered = tokens->values.size();
     services->offerTokenService()->removeAllOfferTokens();
     EXPECT_EQ(tokens->values.size(), delivered);
+}
+
+// Preferences that cannot be read lose the first-run mark with the rest; over the store the member
+// filled, the launch after is no first run: nothing of the member's goes.
+TEST_F(ServicesProviderTest, UnreadablePreferencesKeepTheMemberSignedInWithEveryCodeVisitAndToken)
+{
+    std::int64_t tokens = 0;
+    {
+        auto services = makeProvider();
+        ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+        signIn(*services);
+        auto topUp = record(services->offerTokenService()->topupOfferTokens("device-1"));
+        work->start();
+        ASSERT_TRUE(topUp->completed);
+        record(services->offerCodeService()->storeOfferCode("CODE", "F1", "O1", 500));
+        tokens = record(services->offerTokenService()->offerTokenCount())->values.back();
+    }
+    const auto preferences = folder.path() / "UserDefaults.plist";
+    testing::writeText(preferences, "");
+
+    std::shared_ptr<ServicesProvider> services = makeProvider();
+    domain::OnFirstRunUseCase(services, std::make_shared<foundation::UserDefaults>(preferences)).prepareSystemForUse();
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "UserDefaults.plist.corrupt"));
+    EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+              AuthenticationState::Case::authenticated);
+    EXPECT_EQ(services->authenticationService()->username(), "ada");
+    const auto code = record(services->offerCodeService()->offerCode("F1"));
+    ASSERT_FALSE(code->error);
+    EXPECT_EQ(code->values.back().code(), "CODE");
+    EXPECT_EQ(record(services->visitHistoryService()->visits())->values.back().size(), 1u);
+    EXPECT_EQ(record(services->offerTokenService()->offerTokenCount())->values.back(), tokens);
+    EXPECT_GT(tokens, 0);
 }
 
 TEST_F(ServicesProviderTest, TheSessionExpiresAfterItsLifetimeAlsoAcrossRuns)
