@@ -55,6 +55,7 @@ UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file))
     }
     if (loaded.error().code() == PropertyListError::Code::fileNotFound)
         return;
+    wasUnreadable_ = true;
     // Keep the unreadable file for inspection instead of overwriting it on the next change.
     std::error_code ignored;
     std::filesystem::rename(file_, file_.string() + ".corrupt", ignored);

@@ -31,6 +31,9 @@ public:
     static std::filesystem::path standardPath();
 
     const std::filesystem::path& path() const { return file_; }
+    // Whether the file existed at start but could not be read (it was moved aside): the store
+    // started empty although values had been stored.
+    bool wasUnreadable() const { return wasUnreadable_; }
 
     std::optional<PropertyList> object(std::string_view key) const;
     // False, 0 or 0.0 when the key is absent or holds another kind of value (a number and a
@@ -59,6 +62,7 @@ private:
     mutable std::mutex mutex_;
     PropertyList::Dictionary values_;
     bool dirty_ = false;
+    bool wasUnreadable_ = false;
 };
 
 } // namespace foundation

@@ -13,11 +13,19 @@ void OnFirstRunUseCase::prepareSystemForUse() {
     if (!isFirstRun()) return;
     // Marked before the other steps, so that a run stopped half-way is not repeated.
     setIsFirstRun(false);
+    if (lostTheMarkOfAnEarlierRun())
+        return;
     selectDefaultLanguage();
     clearUserInfo();
 }
 
 bool OnFirstRunUseCase::isFirstRun() const { return !userDefaults_->object(firstRunKey_).has_value(); }
+
+bool OnFirstRunUseCase::lostTheMarkOfAnEarlierRun() const
+{
+    return userDefaults_->wasUnreadable() &&
+           !services_.provider<UpdateServiceProviderType>()->updateService()->isFirstUpdate();
+}
 
 void OnFirstRunUseCase::setIsFirstRun(bool) {
     userDefaults_->set(firstRunKey_, foundation::PropertyList(std::int64_t{1}));

@@ -12,10 +12,12 @@ namespace domain {
 class OnFirstRunUseCaseType : public virtual UseCaseType {};
 
 // Puts a fresh installation into a known state, once: the language follows the device's
-// preferences and nobody is signed in. Whether that has happened is kept in the user defaults.
+// preferences and nobody is signed in. Whether that has happened is kept in the user defaults; when
+// they could not be read, the data an earlier run stored says so instead.
 class OnFirstRunUseCase final : public OnFirstRunUseCaseType {
 public:
-    using Providers = ProviderComposition<AuthenticationServiceProviderType, LocalizationServiceProviderType>;
+    using Providers = ProviderComposition<AuthenticationServiceProviderType, LocalizationServiceProviderType,
+                                          UpdateServiceProviderType>;
 
     explicit OnFirstRunUseCase(const Providers& services,
                                std::shared_ptr<foundation::UserDefaults> userDefaults = foundation::UserDefaults::standard());
@@ -27,6 +29,9 @@ private:
     // True while the defaults hold nothing under the key; any value there ends the first run.
     bool isFirstRun() const;
     void setIsFirstRun(bool isFirstRun);
+    // Unreadable defaults were set aside with the mark in them, while the store holds what an
+    // earlier run put there: the member's sign-in and codes are kept.
+    bool lostTheMarkOfAnEarlierRun() const;
     void selectDefaultLanguage();
     void clearUserInfo();
 

@@ -63,6 +63,27 @@ bool isFaultOfTheData(const std::exception_ptr& failure)
     }
 }
 
+// How many times a source that changes while it is read is read again before the update gives up
+// on it until the next one.
+constexpr int readsOfAChangingSource = 3;
+
+// The documents of `source` as they were at one moment, and `fingerprint`, taken before, made the
+// stamps they were read under. Documents are read one after another, so a source changed meanwhile
+// (its folder swapped for another version) would give a mix of two versions: it is read again.
+Incoming::Texts readWhole(const DataSource& source, Incoming::Fingerprint& fingerprint)
+{
+    for (int read = 1;; ++read) {
+        auto texts = Incoming::fetch(source);
+        auto after = Incoming::fingerprint(source);
+        if (after.text == fingerprint.text)
+            return texts;
+        fingerprint = std::move(after);
+        if (read == readsOfAChangingSource)
+            throw DataSourceError("the data source changed while it was read, " + std::to_string(read) + " times",
+                                  DataSourceError::Kind::unavailable);
+    }
+}
+
 // The source's data when it differs from the import whose digest is `imported`; nullopt, as for
 // a conditional request, when it does not. A source whose documents kept the stamps they had when
 // last read is told unchanged without reading it.
@@ -70,12 +91,13 @@ std::optional<Incoming> changedSince(Context& context, const DataSource& source,
                                      const std::optional<std::string>& imported)
 {
     const auto now = context.clock->now();
-    const auto fingerprint = Incoming::fingerprint(source);
+    auto fingerprint = Incoming::fingerprint(source);
+    const auto stampedAs = fingerprint.text;
     const auto known = context.store->read([&](Database& db) { return fingerprintedDigest(db, fingerprint.text); });
     if (imported && known == imported)
         return std::nullopt;
-    const auto texts = Incoming::fetch(source);
-    if (known != texts.digest && fingerprint.isSettledAt(now)) {
+    const auto texts = readWhole(source, fingerprint);
+    if ((fingerprint.text != stampedAs || known != texts.digest) && fingerprint.isSettledAt(now)) {
         try {
             context.store->write([&](Database& db) { rememberFingerprint(db, fingerprint.text, texts.digest); });
         } catch (const StoreError& error) {

@@ -218,6 +218,21 @@ Incoming::Fingerprint Incoming::fingerprint(const DataSource& source)
     return fingerprint;
 }
 
+namespace {
+
+std::function<void(std::string_view)>& afterDocumentRead()
+{
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
+}  // namespace
+
+void Incoming::setAfterDocumentReadForTesting(std::function<void(std::string_view)> hook)
+{
+    afterDocumentRead() = std::move(hook);
+}
+
 Incoming::Texts Incoming::fetch(const DataSource& source)
 {
     Texts texts;
@@ -229,6 +244,8 @@ Incoming::Texts Incoming::fetch(const DataSource& source)
         digest.add(name);
         digest.add(text);
         texts.documents.emplace(name, std::move(text));
+        if (afterDocumentRead())
+            afterDocumentRead()(name);
     }
     texts.digest = digest.hex();
     return texts;

@@ -3,9 +3,11 @@
 #include "External/Source/DataSource.h"
 #include "Foundation/Date.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace external {
 
@@ -54,6 +56,9 @@ struct Incoming {
     // Parses fetched documents; a malformed one throws DataSourceError.
     static Incoming parse(const Texts& texts);
     static Incoming read(const DataSource& source) { return parse(fetch(source)); }
+    // For tests: called by fetch() after each document it read, with the document's name, so that a
+    // test can change the source between two documents. Set only while no fetch runs.
+    static void setAfterDocumentReadForTesting(std::function<void(std::string_view)> hook);
 
     // Retrieved data kept for the next update; nullopt when there is none.
     static std::optional<Incoming> loadPending(Database& db);

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 namespace external {
 
@@ -28,6 +30,27 @@ void check(sqlite3* db, int code)
 {
     if (code != SQLITE_OK)
         fail(db, code);
+}
+
+// How long a statement waits for another connection, in this process or another, to let go.
+constexpr std::chrono::milliseconds busyTimeout{5000};
+
+// Switching a new file to the log needs it alone, and SQLite refuses at once, without the busy
+// timeout, while another connection writes it in its first journal mode: as another copy of the
+// app opening the same new store does while it switches it. So this waits for that, as long.
+void switchToWriteAheadLog(Database& db)
+{
+    const auto deadline = std::chrono::steady_clock::now() + busyTimeout;
+    for (;;) {
+        try {
+            db.exec("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const StoreError& error) {
+            if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 } // namespace
@@ -147,8 +170,8 @@ Database::Database(const std::filesystem::path& file)
     }
     sqlite3_extended_result_codes(db_, 1);
     try {
-        sqlite3_busy_timeout(db_, 5000);
-        exec("PRAGMA journal_mode = WAL");
+        sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
+        switchToWriteAheadLog(*this);
         exec("PRAGMA synchronous = NORMAL");
         exec("PRAGMA foreign_keys = ON");
     } catch (...) {

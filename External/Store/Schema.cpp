@@ -114,14 +114,29 @@ int currentSchemaVersion()
     return static_cast<int>(migrations.size());
 }
 
-void migrate(Database& db)
+namespace {
+
+int readableVersion(Database& db)
 {
-    int version = db.userVersion();
+    const int version = db.userVersion();
     if (version > currentSchemaVersion())
         throw StoreError(0, "the store was written by a newer version (schema " + std::to_string(version) +
                                 "); this build reads up to " + std::to_string(currentSchemaVersion()));
+    return version;
+}
+
+}  // namespace
+
+void migrate(Database& db)
+{
+    int version = readableVersion(db);
     while (version < currentSchemaVersion()) {
         Transaction transaction(db);
+        // Read again under the write lock: another copy of the app opening the same store may have
+        // migrated it while this one waited for the lock.
+        version = readableVersion(db);
+        if (version == currentSchemaVersion())
+            break;
         db.exec(migrations[static_cast<std::size_t>(version)]);
         ++version;
         db.setUserVersion(version);

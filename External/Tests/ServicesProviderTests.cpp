@@ -1,3 +1,4 @@
+#include "Domain/UseCase/OnFirstRunUseCase.h"
 #include "External/Repository/PasswordHash.h"
 #include "External/ServicesProvider.h"
 #include "External/Source/Import.h"
@@ -430,6 +431,87 @@ TEST_F(ServicesProviderTest, ASourceIsReadAgainOnlyWhenItsDocumentsStampsChanged
     EXPECT_EQ(airportName(*services), "London Heathrow (changed)");
 }
 
+// A source whose folder is swapped for another complete version while an update reads it: what
+// that read saw is neither imported (a mix of both versions) nor remembered with the stamps taken
+// before it, which would have every later update tell the first version unchanged unread.
+TEST_F(ServicesProviderTest, ASourceSwappedWhileItIsReadIsNeitherImportedAsAMixNorRememberedAsRead)
+{
+    const auto storeFile = folder.path() / "data" / "store.sqlite";
+    for (const char* version : {"A", "B"}) {
+        auto documents = latest;
+        documents["airports"][0]["name"] = std::string("Heathrow ") + version;
+        documents["lounges"][0]["name"] = std::string("Aurora ") + version;
+        testing::writeSource(folder.path() / version, documents);
+    }
+    // The source is a link, swapped at once to the other version as a deployment would.
+    const auto source = folder.path() / "current";
+    const auto pointSourceAt = [&](const char* version) {
+        const auto next = folder.path() / "next";
+        std::filesystem::create_directory_symlink(folder.path() / version, next);
+        std::filesystem::rename(next, source);
+    };
+    const auto stored = [&] {
+        Database db(storeFile);
+        auto airport = db.prepare("SELECT name FROM airports WHERE code = 'LHR'");
+        auto lounge = db.prepare("SELECT name FROM lounges WHERE code = 'LHR01'");
+        if (!airport.step() || !lounge.step())
+            return std::string("<nothing>");
+        return airport.text(0) + ", " + lounge.text(0);
+    };
+    struct SwapHook {
+        std::function<void(std::string_view)> hook;
+        SwapHook(std::function<void(std::string_view)> swap) : hook(std::move(swap))
+        {
+            Incoming::setAfterDocumentReadForTesting(hook);
+        }
+        ~SwapHook() { Incoming::setAfterDocumentReadForTesting({}); }
+    };
+    // Old enough for their stamps to vouch for what was read.
+    clock->set(foundation::Date::fromTimeIntervalSince1970(
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() +
+        Incoming::Fingerprint::settlingTime + 1));
+    pointSourceAt("A");
+    auto services = makeProvider("file://" + source.string());
+
+    // Swapped once, between the airports and the lounges.
+    {
+        bool swapped = false;
+        SwapHook swap([&](std::string_view document) {
+            if (document == "airports" && !swapped) {
+                swapped = true;
+                pointSourceAt("B");
+            }
+        });
+        auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+        ASSERT_TRUE(states->completed);
+        ASSERT_TRUE(swapped);
+    }
+    EXPECT_EQ(stored(), "Heathrow B, Aurora B") << "the version in place once the read settled";
+    pointSourceAt("A");
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    EXPECT_EQ(stored(), "Heathrow A, Aurora A") << "swapped back, the source is read again";
+
+    // A source that changes during every read is not imported; the last import stands and the
+    // next update tries again.
+    pointSourceAt("B");
+    {
+        SwapHook swap([&](std::string_view document) {
+            if (document == "airports")
+                pointSourceAt(std::filesystem::read_symlink(source).filename() == "A" ? "B" : "A");
+        });
+        auto states = update(*services, UpdateMode::retrieveLatestThenPersist);
+        EXPECT_TRUE(states->completed);
+        EXPECT_TRUE(reported(states->values, UpdateState::Case::didFail, UpdateTask::requestLatest));
+        EXPECT_EQ(stored(), "Heathrow A, Aurora A");
+    }
+    pointSourceAt("B");
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    EXPECT_EQ(stored(), "Heathrow B, Aurora B");
+    pointSourceAt("A");
+    ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+    EXPECT_EQ(stored(), "Heathrow A, Aurora A");
+}
+
 TEST_F(ServicesProviderTest, OffersRemovedOnSignOutComeBackWithTheNextUpdate)
 {
     auto services = makeProvider();
@@ -742,6 +824,38 @@ TEST_F(ServicesProviderTest, SignOutRemovesEveryPieceOfTheMembersData)
     const auto delivered = tokens->values.size();
     services->offerTokenService()->removeAllOfferTokens();
     EXPECT_EQ(tokens->values.size(), delivered);
+}
+
+// Preferences that cannot be read lose the first-run mark with the rest; over the store the member
+// filled, the launch after is no first run: nothing of the member's goes.
+TEST_F(ServicesProviderTest, UnreadablePreferencesKeepTheMemberSignedInWithEveryCodeVisitAndToken)
+{
+    std::int64_t tokens = 0;
+    {
+        auto services = makeProvider();
+        ASSERT_TRUE(update(*services, UpdateMode::retrieveLatestThenPersist)->completed);
+        signIn(*services);
+        auto topUp = record(services->offerTokenService()->topupOfferTokens("device-1"));
+        work->start();
+        ASSERT_TRUE(topUp->completed);
+        record(services->offerCodeService()->storeOfferCode("CODE", "F1", "O1", 500));
+        tokens = record(services->offerTokenService()->offerTokenCount())->values.back();
+    }
+    const auto preferences = folder.path() / "UserDefaults.plist";
+    testing::writeText(preferences, "");
+
+    std::shared_ptr<ServicesProvider> services = makeProvider();
+    domain::OnFirstRunUseCase(services, std::make_shared<foundation::UserDefaults>(preferences)).prepareSystemForUse();
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "UserDefaults.plist.corrupt"));
+    EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
+              AuthenticationState::Case::authenticated);
+    EXPECT_EQ(services->authenticationService()->username(), "ada");
+    const auto code = record(services->offerCodeService()->offerCode("F1"));
+    ASSERT_FALSE(code->error);
+    EXPECT_EQ(code->values.back().code(), "CODE");
+    EXPECT_EQ(record(services->visitHistoryService()->visits())->values.back().size(), 1u);
+    EXPECT_EQ(record(services->offerTokenService()->offerTokenCount())->values.back(), tokens);
+    EXPECT_GT(tokens, 0);
 }
 
 TEST_F(ServicesProviderTest, TheSessionExpiresAfterItsLifetimeAlsoAcrossRuns)

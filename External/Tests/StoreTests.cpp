@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace external {
 namespace {
@@ -209,6 +213,94 @@ TEST(StoreOpening, RefusesAStoreFromANewerBuildWithoutTouchingIt)
     }
     EXPECT_THROW(Store::open(file), StoreError);
     EXPECT_EQ(Database(file).userVersion(), currentSchemaVersion() + 1);
+}
+
+// Opens the store at `file` in each of `copies` processes started at the same moment, as copies of
+// the app launched together; what each one's opening threw, empty where it went through.
+std::vector<std::string> openAtOnce(const std::filesystem::path& file, int copies)
+{
+    int start[2];
+    EXPECT_EQ(::pipe(start), 0);
+    std::vector<std::pair<pid_t, int>> children;
+    for (int copy = 0; copy < copies; ++copy) {
+        int result[2];
+        EXPECT_EQ(::pipe(result), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(start[1]);
+            ::close(result[0]);
+            char go;
+            std::string failure;
+            if (::read(start[0], &go, 1) == 1) {
+                try {
+                    auto store = Store::open(file);
+                    store->write([](Database& db) { Store::setMeta(db, "opened", "yes"); });
+                } catch (const std::exception& error) {
+                    failure = error.what();
+                }
+            }
+            (void)!::write(result[1], failure.data(), failure.size());
+            ::_exit(0);
+        }
+        ::close(result[1]);
+        children.emplace_back(child, result[0]);
+    }
+    ::close(start[0]);
+    const std::string go(static_cast<std::size_t>(copies), 'g');
+    EXPECT_EQ(::write(start[1], go.data(), go.size()), copies);
+    ::close(start[1]);
+    std::vector<std::string> failures;
+    for (const auto& [child, result] : children) {
+        std::string failure;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(result, buffer, sizeof buffer)) > 0;)
+            failure.append(buffer, static_cast<std::size_t>(n));
+        ::close(result);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        failures.push_back(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? failure : "the copy crashed");
+    }
+    return failures;
+}
+
+// Copies of the app started at once on a fresh home: each waits for the others to make the store
+// and goes on with it, rather than making it again or stopping on a locked file.
+TEST(StoreOpening, CopiesOpeningOneNewStoreAtOnceAllGoOn)
+{
+    testing::TemporaryFolder folder;
+    for (int round = 0; round < 6; ++round) {
+        const auto file = folder.path() / std::to_string(round) / "store.sqlite";
+        for (const auto& failure : openAtOnce(file, 2))
+            ASSERT_EQ(failure, "") << "round " << round;
+        auto store = Store::open(file);
+        store->read([](Database& db) { EXPECT_EQ(db.userVersion(), currentSchemaVersion()); });
+        EXPECT_EQ(store->meta("opened"), "yes");
+    }
+}
+
+// Switching a new store to the write-ahead log needs the file alone, and SQLite refuses it at once,
+// without waiting, while another connection writes the file in its first journal mode: as another
+// copy does while it switches the same new store.
+TEST(StoreOpening, SwitchingANewStoreToTheLogWaitsForAnotherCopyWritingIt)
+{
+    testing::TemporaryFolder folder;
+    const auto file = folder.path() / "store.sqlite";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; CREATE TABLE other (value)", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread finish([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    std::string failure;
+    try {
+        Store::open(file)->write([](Database& db) { Store::setMeta(db, "opened", "yes"); });
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    finish.join();
+    sqlite3_close(other);
+    EXPECT_EQ(failure, "");
 }
 
 TEST(StoreWrites, ReaderSeesTheOldDataUntilTheWriterCommits)

@@ -115,8 +115,11 @@ TEST(UserDefaultsTests, CorruptFileIsSetAsideAndTheStoreStartsEmpty)
     UserDefaults defaults(file);
     EXPECT_FALSE(defaults.object("half"));
     EXPECT_TRUE(std::filesystem::exists(directory.path() / "d.plist.corrupt"));
+    EXPECT_TRUE(defaults.wasUnreadable());
     defaults.set("a", "b");
     EXPECT_EQ(UserDefaults(file).string("a"), "b");
+    EXPECT_FALSE(UserDefaults(file).wasUnreadable());
+    EXPECT_FALSE(UserDefaults(directory.path() / "absent.plist").wasUnreadable()) << "a missing file is no loss";
 }
 
 TEST(UserDefaultsTests, FailedWriteKeepsTheValueAndReportsIt)

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,49 @@ TEST(OnFirstRunUseCaseTests, AnyStoredValueMeansTheFirstRunIsOver) {
         OnFirstRunUseCase(rig.services, rig.openDefaults()).prepareSystemForUse();
         EXPECT_TRUE(rig.calls().empty());
         EXPECT_EQ(rig.openDefaults()->object("isFirstRun"), stored) << "the mark is left as it was";
+    }
+}
+
+// Preferences that cannot be read are set aside with the mark in them. While the store holds what
+// an earlier run put there, the launch is not a first run: the member stays signed in, and their
+// codes, visits and tokens stay; over an empty store it is one.
+TEST(OnFirstRunUseCaseTests, UnreadableDefaultsOverAStoreAnEarlierRunFilledAreNoFirstRun)
+{
+    using namespace std::string_literals;
+    std::string lists;
+    while (lists.size() < 300 * 15)
+        lists = "<array>" + lists + "</array>";
+    const auto tooDeep = "<plist version=\"1.0\"><dict><key>deep</key>" + lists + "</dict></plist>";
+    const struct {
+        const char* name;
+        std::optional<std::string> content;  // none: a folder where the file should be
+    } broken[] = {
+        {"empty", ""s},
+        {"binary", "bplist00\xff\xfe\x00\x01garbage\x80"s},
+        {"NUL in a text", "<plist version=\"1.0\"><dict><key>language</key><string>f\0r</string></dict></plist>"s},
+        {"too deep", tooDeep},
+        {"a folder", std::nullopt},
+    };
+    for (const auto& file : broken) {
+        for (const bool storeHoldsData : {true, false}) {
+            SCOPED_TRACE(std::string(file.name) + (storeHoldsData ? ", store filled" : ", store empty"));
+            FirstRunRig rig;
+            rig.services->update->firstUpdate = !storeHoldsData;
+            const auto path = rig.folder.path() / "defaults.plist";
+            if (file.content)
+                std::ofstream(path, std::ios::binary) << *file.content;
+            else
+                std::filesystem::create_directory(path);
+
+            OnFirstRunUseCase(rig.services, rig.openDefaults()).prepareSystemForUse();
+            EXPECT_TRUE(std::filesystem::exists(rig.folder.path() / "defaults.plist.corrupt"));
+            EXPECT_EQ(rig.count("auth.logout"), storeHoldsData ? 0u : 1u);
+            EXPECT_EQ(rig.services->authentication->storedUsername,
+                      storeHoldsData ? std::optional<std::string>("member") : std::nullopt);
+            if (storeHoldsData)
+                EXPECT_TRUE(rig.calls().empty());
+            EXPECT_TRUE(rig.openDefaults()->object("isFirstRun").has_value()) << "marked for the next launch";
+        }
     }
 }
 
