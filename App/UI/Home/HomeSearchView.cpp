@@ -86,20 +86,19 @@ void HomeSearchView::setupSubviews()
 // margin; the button covers the whole box.
 void HomeSearchView::layoutSubviews()
 {
-    using M = LayoutMetrics;
     if (!container_)
         return;
     const QSize label = searchLabel().sizeHint();
-    const double room = std::max(0.0, width() - 2 * M::horizontalMargin);
-    const double containerWidth = std::min(room, label.width() + M::horizontalMargin + M::iconSize);
-    const double containerHeight = std::max<double>(label.height(), M::iconSize);
+    const double room = std::max(0.0, width() - 2 * LayoutMetrics::horizontalMargin);
+    const double containerWidth = std::min(room, label.width() + LayoutMetrics::horizontalMargin + LayoutMetrics::iconSize);
+    const double containerHeight = std::max<double>(label.height(), LayoutMetrics::iconSize);
     container_->setGeometry(QRectF((width() - containerWidth) / 2, (height() - containerHeight) / 2, containerWidth,
                                    containerHeight)
                                 .toRect());
-    const double labelWidth = std::max(0.0, containerWidth - M::horizontalMargin - M::iconSize);
+    const double labelWidth = std::max(0.0, containerWidth - LayoutMetrics::horizontalMargin - LayoutMetrics::iconSize);
     searchLabel().setGeometry(QRectF(0, 0, labelWidth, containerHeight).toRect());
-    searchIconImageView().setGeometry(QRectF(containerWidth - M::iconSize, (containerHeight - M::iconSize) / 2,
-                                             M::iconSize, M::iconSize)
+    searchIconImageView().setGeometry(QRectF(containerWidth - LayoutMetrics::iconSize, (containerHeight - LayoutMetrics::iconSize) / 2,
+                                             LayoutMetrics::iconSize, LayoutMetrics::iconSize)
                                           .toRect());
     searchButton().setGeometry(rect());
 }

@@ -60,23 +60,21 @@ RightIconButton::RightIconButton(const std::string& text, const ui::Color& fontC
 
 QSize RightIconButton::sizeHint() const
 {
-    using M = LayoutMetrics;
-    return QSize(textLabel_->width() + int(M::iconTextSpacing + M::iconContainerSize), int(M::iconContainerSize));
+    return QSize(textLabel_->width() + int(LayoutMetrics::iconTextSpacing + LayoutMetrics::iconContainerSize), int(LayoutMetrics::iconContainerSize));
 }
 
 void RightIconButton::layoutSubviews()
 {
-    using M = LayoutMetrics;
-    const int box = int(M::iconContainerSize);
+    const int box = int(LayoutMetrics::iconContainerSize);
     imageContainerView_->setGeometry(width() - box, centredTop(height(), box), box, box);
     // The icon box is 8 wide and 14 high.
-    const int iconWidth = int(M::iconHeight);
-    const int iconHeight = int(M::iconWidth);
+    const int iconWidth = int(LayoutMetrics::iconHeight);
+    const int iconHeight = int(LayoutMetrics::iconWidth);
     imageView_->setGeometry(centredTop(box, iconWidth), centredTop(box, iconHeight), iconWidth, iconHeight);
     // The text reaches leftwards from the icon over its whole fitted width, past the control's
     // own left edge if need be.
     const QSize text = textLabel_->size();
-    textLabel_->move(imageContainerView_->x() - int(M::iconTextSpacing) - text.width(),
+    textLabel_->move(imageContainerView_->x() - int(LayoutMetrics::iconTextSpacing) - text.width(),
                      centredTop(height(), text.height()));
 }
 
@@ -110,18 +108,16 @@ LeftIconButton::LeftIconButton(const std::string& title, const ui::Color& fontCo
 
 QSize LeftIconButton::sizeHint() const
 {
-    using M = LayoutMetrics;
-    return QSize(textLabel_->sizeHint().width() + int(2 * M::labelRightPadding), int(M::iconContainerSize));
+    return QSize(textLabel_->sizeHint().width() + int(2 * LayoutMetrics::labelRightPadding), int(LayoutMetrics::iconContainerSize));
 }
 
 void LeftIconButton::layoutSubviews()
 {
-    using M = LayoutMetrics;
-    const int box = int(M::iconContainerSize);
-    imageContainerView_->setGeometry(int(M::iconLeftPadding), centredTop(height(), box), box, box);
-    imageView_->setGeometry(centredTop(box, int(M::iconHeight)), centredTop(box, int(M::iconWidth)),
-                            int(M::iconHeight), int(M::iconWidth));
-    const int labelLeft = int(M::labelRightPadding);
+    const int box = int(LayoutMetrics::iconContainerSize);
+    imageContainerView_->setGeometry(int(LayoutMetrics::iconLeftPadding), centredTop(height(), box), box, box);
+    imageView_->setGeometry(centredTop(box, int(LayoutMetrics::iconHeight)), centredTop(box, int(LayoutMetrics::iconWidth)),
+                            int(LayoutMetrics::iconHeight), int(LayoutMetrics::iconWidth));
+    const int labelLeft = int(LayoutMetrics::labelRightPadding);
     const int labelHeight = textLabel_->sizeHint().height();
     textLabel_->setGeometry(labelLeft, centredTop(height(), labelHeight), std::max(0, width() - 2 * labelLeft),
                             labelHeight);

@@ -30,10 +30,9 @@ void LoungeFacilitiesCell::setupSubviews()
 
 void LoungeFacilitiesCell::layoutSubviews()
 {
-    using M = LayoutMetrics;
     const int w = width();
-    imageView_->setGeometry((w - int(M::iconSize)) / 2, int(M::iconTopMargin), int(M::iconSize), int(M::iconSize));
-    const int titleTop = int(M::iconTopMargin + M::iconSize + M::titleTopMargin);
+    imageView_->setGeometry((w - int(LayoutMetrics::iconSize)) / 2, int(LayoutMetrics::iconTopMargin), int(LayoutMetrics::iconSize), int(LayoutMetrics::iconSize));
+    const int titleTop = int(LayoutMetrics::iconTopMargin + LayoutMetrics::iconSize + LayoutMetrics::titleTopMargin);
     titleLabel_->setGeometry(0, titleTop, w, std::min(titleLabel_->heightForWidth(w), std::max(0, height() - titleTop)));
 }
 
@@ -67,10 +66,9 @@ void LoungeFacilitiesShowAllCell::setupSubviews()
 
 void LoungeFacilitiesShowAllCell::layoutSubviews()
 {
-    using M = LayoutMetrics;
     const int w = width();
-    titleLabel_->setGeometry(0, int(M::titleTopMargin), w, int(M::titleHeight));
-    const int subTitleTop = int(M::titleTopMargin + M::titleHeight + M::subTitleTopMargin);
+    titleLabel_->setGeometry(0, int(LayoutMetrics::titleTopMargin), w, int(LayoutMetrics::titleHeight));
+    const int subTitleTop = int(LayoutMetrics::titleTopMargin + LayoutMetrics::titleHeight + LayoutMetrics::subTitleTopMargin);
     subTitleLabel_->setGeometry(0, subTitleTop, w, subTitleLabel_->sizeHint().height());
 }
 

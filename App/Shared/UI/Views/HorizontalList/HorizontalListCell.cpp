@@ -44,17 +44,16 @@ void HorizontalListCell::setupSubviews()
 
 void HorizontalListCell::layoutSubviews()
 {
-    using M = LayoutMetrics;
     const int w = width();
     const int h = height();
-    const int textWidth = std::max(0, w - int(M::horizontalMargin));
-    const int imageHeight = std::max(0, h - int(M::readableContentHeight));
+    const int textWidth = std::max(0, w - int(LayoutMetrics::horizontalMargin));
+    const int imageHeight = std::max(0, h - int(LayoutMetrics::readableContentHeight));
     imageView_->setGeometry(0, 0, w, imageHeight);
-    const int titleTop = imageHeight + int(M::topSpace);
-    titleLabel_->setGeometry(0, titleTop, textWidth, int(M::titleHeight));
+    const int titleTop = imageHeight + int(LayoutMetrics::topSpace);
+    titleLabel_->setGeometry(0, titleTop, textWidth, int(LayoutMetrics::titleHeight));
     // As high as its text, up to the band's height; what does not fit is not shown.
-    const int subtitleHeight = std::min(subTitleLabel_->heightForWidth(textWidth), int(M::subTitleHeight));
-    subTitleLabel_->setGeometry(0, titleTop + int(M::titleHeight), textWidth, std::max(0, subtitleHeight));
+    const int subtitleHeight = std::min(subTitleLabel_->heightForWidth(textWidth), int(LayoutMetrics::subTitleHeight));
+    subTitleLabel_->setGeometry(0, titleTop + int(LayoutMetrics::titleHeight), textWidth, std::max(0, subtitleHeight));
     selectionOverlay_->setGeometry(imageView_->geometry());
 }
 
