@@ -111,7 +111,7 @@ ui::TableView& SearchViewController::tableView()
 {
     if (!tableView_) {
         tableView_ = makeListTable<SearchResultCell>(
-            {.estimatedRowHeight = Metrics::estimatedRowHeight, .backgroundColor = UIColor::VT::appBackground()});
+            {.estimatedRowHeight = LayoutMetrics::estimatedRowHeight, .backgroundColor = UIColor::VT::appBackground()});
         tableView_->setKeyboardDismissMode(ui::ListView::KeyboardDismissMode::onDrag);
         tableView_->setHidden(true);
         // Sized once, to what its content asks for.

@@ -99,8 +99,9 @@ TEST(OnFirstRunUseCaseTests, UnreadableDefaultsOverAStoreAnEarlierRunFilledAreNo
             EXPECT_EQ(rig.count("auth.logout"), storeHoldsData ? 0u : 1u);
             EXPECT_EQ(rig.services->authentication->storedUsername,
                       storeHoldsData ? std::optional<std::string>("member") : std::nullopt);
-            if (storeHoldsData)
+            if (storeHoldsData) {
                 EXPECT_TRUE(rig.calls().empty());
+            }
             EXPECT_TRUE(rig.openDefaults()->object("isFirstRun").has_value()) << "marked for the next launch";
         }
     }
