@@ -38,7 +38,8 @@ std::size_t sequenceLength(std::string_view text, std::size_t at, char32_t& valu
 
 // What an error says may come from outside (a file's bytes): as every log line of the app, each
 // byte that is not UTF-8, and each byte of a control character (C0, DEL, C1), is written "\xNN",
-// so the message can neither break the line nor drive the terminal.
+// so the message can neither break the line nor drive the terminal. The same rule as
+// foundation::unicode::printable, kept here because this layer sees no other.
 std::string printable(std::string_view text)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
