@@ -18,6 +18,11 @@ foreach(linker lld gold)
   endif()
 endforeach()
 
+# Test programs link as fixed-address executables: the loader then has no relocations to apply to
+# their sanitizer tables at each start (every test case is a process of its own), and the files
+# are about a quarter smaller. The objects stay position-independent; the app stays PIE.
+set(VELTORA_TEST_LINK_OPTIONS -no-pie)
+
 if(VELTORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -83,6 +88,7 @@ function(veltora_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${VELTORA_WARNINGS})
+  target_link_options(${name} PRIVATE ${VELTORA_TEST_LINK_OPTIONS})
   # The environment goes through the launcher: the ENVIRONMENT test property, passed through
   # test discovery, keeps only its first variable.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;QT_QPA_PLATFORM=offscreen;${T_ENV}")
