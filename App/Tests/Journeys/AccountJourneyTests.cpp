@@ -280,8 +280,10 @@ TEST_F(SignOutJourney, TheTabsTurnBackAndNothingOfTheMemberStaysOnTheDevice)
     shot("account-signed-in");
 
     signOut();
-    EXPECT_NE(app.visibleView("accountLoginButton"), nullptr);
-    EXPECT_EQ(app.visibleView("member entitlements"), nullptr);
+    // The rows and their layout follow the sign-out over several turns of the event loop.
+    EXPECT_TRUE(app.waitUntil([&] {
+        return app.visibleView("accountLoginButton") != nullptr && app.visibleView("member entitlements") == nullptr;
+    })) << screen();
     shot("account-signed-out");
     const auto titles = app.tabTitles();
     EXPECT_EQ(std::find(titles.begin(), titles.end(), tab("TabBarCard")), titles.end()) << "no card tab";
