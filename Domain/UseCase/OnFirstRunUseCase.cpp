@@ -13,10 +13,9 @@ void OnFirstRunUseCase::prepareSystemForUse() {
     if (!isFirstRun()) return;
     // Marked before the other steps, so that a run stopped half-way is not repeated.
     setIsFirstRun(false);
-    if (lostTheMarkOfAnEarlierRun())
-        return;
     selectDefaultLanguage();
-    clearUserInfo();
+    if (!lostTheMarkOfAnEarlierRun())
+        clearUserInfo();
 }
 
 bool OnFirstRunUseCase::isFirstRun() const { return !userDefaults_->object(firstRunKey_).has_value(); }

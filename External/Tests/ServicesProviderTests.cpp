@@ -826,8 +826,9 @@ TEST_F(ServicesProviderTest, SignOutRemovesEveryPieceOfTheMembersData)
     EXPECT_EQ(tokens->values.size(), delivered);
 }
 
-// Preferences that cannot be read lose the first-run mark with the rest; over the store the member
-// filled, the launch after is no first run: nothing of the member's goes.
+// Preferences that cannot be read lose the first-run mark and the chosen language with the rest;
+// over the store the member filled, the launch after takes the device's language again, and
+// nothing of the member's goes.
 TEST_F(ServicesProviderTest, UnreadablePreferencesKeepTheMemberSignedInWithEveryCodeVisitAndToken)
 {
     std::int64_t tokens = 0;
@@ -845,8 +846,25 @@ TEST_F(ServicesProviderTest, UnreadablePreferencesKeepTheMemberSignedInWithEvery
     testing::writeText(preferences, "");
 
     std::shared_ptr<ServicesProvider> services = makeProvider();
-    domain::OnFirstRunUseCase(services, std::make_shared<foundation::UserDefaults>(preferences)).prepareSystemForUse();
+    {
+        // A device that prefers German, for this launch only.
+        std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+        for (const char* name : {"LC_ALL", "LANGUAGE"}) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            ::setenv(name, "de_DE.UTF-8", 1);
+        }
+        domain::OnFirstRunUseCase(services, std::make_shared<foundation::UserDefaults>(preferences))
+            .prepareSystemForUse();
+        for (const auto& [name, value] : saved) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+    }
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "UserDefaults.plist.corrupt"));
+    EXPECT_EQ(localize->currentLanguage(), "de") << "the device's, as on a first run";
     EXPECT_EQ(services->authenticationService()->authenticationState().stateCase(),
               AuthenticationState::Case::authenticated);
     EXPECT_EQ(services->authenticationService()->username(), "ada");

@@ -63,10 +63,11 @@ TEST(OnFirstRunUseCaseTests, AnyStoredValueMeansTheFirstRunIsOver) {
     }
 }
 
-// Preferences that cannot be read are set aside with the mark in them. While the store holds what
-// an earlier run put there, the launch is not a first run: the member stays signed in, and their
-// codes, visits and tokens stay; over an empty store it is one.
-TEST(OnFirstRunUseCaseTests, UnreadableDefaultsOverAStoreAnEarlierRunFilledAreNoFirstRun)
+// Preferences that cannot be read are set aside with the mark and the chosen language in them. The
+// language follows the device's preferences again; while the store holds what an earlier run put
+// there the member stays signed in, and their codes, visits and tokens stay; over an empty store the
+// whole first run is made.
+TEST(OnFirstRunUseCaseTests, UnreadableDefaultsOverAStoreAnEarlierRunFilledOnlyChooseTheLanguageAgain)
 {
     using namespace std::string_literals;
     std::string lists;
@@ -96,12 +97,14 @@ TEST(OnFirstRunUseCaseTests, UnreadableDefaultsOverAStoreAnEarlierRunFilledAreNo
 
             OnFirstRunUseCase(rig.services, rig.openDefaults()).prepareSystemForUse();
             EXPECT_TRUE(std::filesystem::exists(rig.folder.path() / "defaults.plist.corrupt"));
-            EXPECT_EQ(rig.count("auth.logout"), storeHoldsData ? 0u : 1u);
+            const Strings language{"localization.supportedLanguage(fr-CA,de,de-DE)",
+                                   "localization.setCurrentLanguage(fr)"};
+            Strings expected = language;
+            if (!storeHoldsData)
+                expected.insert(expected.end(), {"auth.setUsername(nil)", "auth.logout"});
+            EXPECT_EQ(rig.calls(), expected);
             EXPECT_EQ(rig.services->authentication->storedUsername,
                       storeHoldsData ? std::optional<std::string>("member") : std::nullopt);
-            if (storeHoldsData) {
-                EXPECT_TRUE(rig.calls().empty());
-            }
             EXPECT_TRUE(rig.openDefaults()->object("isFirstRun").has_value()) << "marked for the next launch";
         }
     }
