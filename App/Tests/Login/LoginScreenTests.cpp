@@ -148,6 +148,56 @@ TEST_F(LoginScreenTests, AStoredUserNameAndWhatIsTypedAfterItAreDrawnAsBodyText)
     EXPECT_NEAR(drawnKern(), 0.3, 1.0 / 64) << "as near as a font keeps it";
 }
 
+// Hiding the password again sets its text anew as body text: the typed text and the caret stay,
+// and what is typed next is drawn the same way. Showing it sets nothing; an empty field stays empty.
+TEST_F(LoginScreenTests, HidingThePasswordAgainSetsItsTextAsBodyText)
+{
+    auto& controller = present(false);
+    auto& row = controller.loginView().passwordTextField();
+    auto& password = field("LoginPasswordTextField");
+    auto* edit = password.lineEdit();
+    const auto drawnKern = [&] {
+        const QFont font = edit->font();
+        return font.letterSpacingType() == QFont::AbsoluteSpacing ? font.letterSpacing() : 0.0;
+    };
+    const auto showOrHide = [&] {
+        (void)row.viewModel()->showHideAction().execute(rx::Unit());
+        settle();
+    };
+
+    {
+        SCOPED_TRACE("empty");
+        showOrHide();
+        ASSERT_EQ(edit->echoMode(), QLineEdit::Normal);
+        showOrHide();
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(password.text(), "");
+        EXPECT_EQ(drawnKern(), 0.0) << "no text, so the field keeps how it draws";
+    }
+
+    type("LoginPasswordTextField", "Lounge-Demo");
+    EXPECT_EQ(drawnKern(), 0.0) << "typed in the field's own font";
+    ui::test::tap(&row.showHideButton());
+    settle();
+    EXPECT_TRUE(password.isFirstResponder()) << "the click keeps the caret in the field";
+    ASSERT_EQ(edit->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(drawnKern(), 0.0) << "showing sets no text";
+
+    ui::test::tap(&row.showHideButton());
+    settle();
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password.text(), "Lounge-Demo");
+    EXPECT_NEAR(drawnKern(), 0.3, 1.0 / 64) << "body text, as near as a font keeps it";
+    EXPECT_TRUE(password.isFirstResponder());
+    EXPECT_EQ(edit->cursorPosition(), 11) << "the caret after the text";
+    screenshot("login_password_hidden_again");
+
+    ui::test::typeText(&password, "-2024!");
+    settle();
+    EXPECT_EQ(password.text(), "Lounge-Demo-2024!");
+    EXPECT_NEAR(drawnKern(), 0.3, 1.0 / 64);
+}
+
 TEST_F(LoginScreenTests, AWrongPasswordShowsItsTextAndMarksBothFields)
 {
     services->authentication->onLogin = [](const std::string&, const std::string&) {

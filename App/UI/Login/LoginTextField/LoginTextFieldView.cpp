@@ -20,7 +20,8 @@ namespace app {
 namespace {
 
 // The field's own text, as the row sets it; what is typed after it is drawn the same way. Without
-// its font the text is still set, plain, so that a stored user name is never lost.
+// its font the text is still set, plain, so that neither a stored user name nor a typed password
+// is lost.
 std::optional<ui::AttributedString> loginFieldStyled(const std::string& text)
 {
     return styled(text, TextType::bodyRegular, UIColor::VT::primaryText(), ui::TextAlignment::left, false);
@@ -65,6 +66,10 @@ ui::Button& LoginTextFieldView::showHideButton()
     if (!showHideButton_) {
         showHideButton_ = new ui::Button(ui::Button::Type::custom);
         showHideButton_->setHidden(true);
+        // A click on it keeps the caret in the field, as a tap does on a phone; otherwise the
+        // scroll view around the form would take the keyboard focus.
+        showHideButton_->setFocusPolicy(Qt::ClickFocus);
+        showHideButton_->setFocusProxy(&textField());
     }
     return *showHideButton_;
 }
@@ -173,8 +178,17 @@ void LoginTextFieldView::bindToViewModel()
         .drive(ui::weakly(this,
                           [](LoginTextFieldView& self, bool isSensitive) {
                               self.holdsPassword_ = self.holdsPassword_ || isSensitive;
-                              self.textField().setSecureTextEntry(isSensitive);
+                              auto& field = self.textField();
+                              field.setSecureTextEntry(isSensitive);
                               self.updateInputHints();
+                              // Hidden (again), the text is set anew as body text, which typing then keeps.
+                              if (isSensitive) {
+                                  const auto text = field.text();
+                                  std::optional<ui::AttributedString> styledText;
+                                  if (!text.empty())
+                                      styledText = loginFieldStyled(text).value_or(ui::AttributedString(text));
+                                  field.setAttributedText(styledText);
+                              }
                           }))
         .disposed(disposeBag_);
 
