@@ -3,9 +3,9 @@
 // per appearance, and the bar's title. Each case writes a PNG.
 #include "App/Shared/UI/Extensions/NavigationBarContent.h"
 #include "App/Shared/UI/Views/TitledParagraphView.h"
-#include "App/Tests/Card/CardFakes.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/ProfileFakes.h"
 #include "App/Tests/Support/ProfileNavigatorRecorder.h"
 #include "App/Tests/Support/ScreenFixture.h"
 #include "App/UI/ProfileDetail/ProfileDetailCardExpiredView.h"

@@ -1,8 +1,8 @@
 // The profile details' view model: its rows and when each is left out, the section flags, the
 // card-expiry flag at the month's boundary, the titles and the update-details command.
-#include "App/Tests/Card/CardFakes.h"
 #include "App/Tests/Support/AnalyticsRecorder.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/ProfileFakes.h"
 #include "App/Tests/Support/ProfileNavigatorRecorder.h"
 #include "App/UI/ProfileDetail/ProfileDetailViewModel.h"
 

@@ -1,7 +1,7 @@
 // The expired-card banner as a view on its own: its two lines and its height.
 #include "App/Shared/Extensions/Localized.h"
-#include "App/Tests/Card/CardFakes.h"
 #include "App/Tests/Support/AppTables.h"
+#include "App/Tests/Support/ProfileFakes.h"
 #include "App/UI/ProfileDetail/ProfileDetailCardExpiredView.h"
 #include "App/UI/ProfileDetail/ProfileDetailViewModel.h"
 

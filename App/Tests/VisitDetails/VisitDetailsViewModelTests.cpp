@@ -2,7 +2,7 @@
 // picture, and whether the cost shows; every failure has its stand-in.
 #include "App/Shared/UI/Styles/DataAssets.h"
 #include "App/Tests/Navigator/Entities.h"
-#include "App/Tests/VisitHistory/VisitFixtures.h"
+#include "App/Tests/Support/VisitFixtures.h"
 #include "App/UI/VisitDetails/VisitDetailsViewModel.h"
 
 #include "Rx/Testing/TestScheduler.h"

@@ -1,7 +1,8 @@
 // The visit history's sections, rows and screen model: years in the device's zone, rows that keep
 // their identity across lists, the refresh's activity indicator and the way to a visit's details.
 #include "App/Shared/UI/Styles/DataAssets.h"
-#include "App/Tests/VisitHistory/VisitFixtures.h"
+#include "App/Tests/Support/VisitFixtures.h"
+#include "App/Tests/VisitHistory/VisitHistoryNavigatorRecorder.h"
 #include "App/UI/VisitHistory/VisitHistoryViewModel.h"
 
 #include "Rx/Testing/Recorder.h"

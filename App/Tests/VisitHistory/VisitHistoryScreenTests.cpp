@@ -6,7 +6,7 @@
 #include "App/Tests/Support/ActivityRecorder.h"
 #include "App/Tests/Support/BundledMember.h"
 #include "App/Tests/Support/ScreenFixture.h"
-#include "App/Tests/VisitHistory/VisitFixtures.h"
+#include "App/Tests/Support/VisitFixtures.h"
 #include "App/UI/Navigator/Scene.h"
 #include "App/UI/VisitHistory/VisitHistoryCell.h"
 #include "App/UI/VisitHistory/VisitHistoryNavigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Shared/UI/Extensions/NavigationBarAnimation.h"
+#include "App/Shared/UI/DetailsPage/DetailsPage.h"
 #include "App/Shared/UI/Helpers/BaseViewController.h"
 #include "App/Shared/UI/Views/LoungeImageBrowserView.h"
 #include "App/Shared/UI/Views/LoungeTitleView.h"
@@ -24,8 +24,9 @@ public:
         static constexpr double verticalSpacingLarge = 32;
     };
 
-    // The bar's title and shadow fade in from 8 points above the picture's bottom.
-    static constexpr double navigationBarFadeStart = LoungeImageBrowserView::height - NavigationBarAnimation::range * 0.5;
+    // The bar's title and shadow fade in as on the details pages, from 8 points above the picture's bottom.
+    static constexpr double navigationBarFadeStart =
+        DetailsPage::navigationBarFadeStart(LoungeImageBrowserView::height);
 
     static std::shared_ptr<VisitDetailsViewController> make(std::shared_ptr<VisitDetailsViewModelType> viewModel);
 

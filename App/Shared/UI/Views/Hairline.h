@@ -6,7 +6,7 @@
 
 namespace app {
 
-// The account screen's one-point divider, in the divider colour.
+// A one-point divider between rows, in the divider colour.
 inline ui::View* makeHairline()
 {
     auto* line = new ui::View;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "App/Tests/Support/UtcDate.h"
-#include "App/UI/VisitHistory/VisitHistoryNavigator.h"
 
 #include "Domain/Testing/FakeUserProfileUseCase.h"
 #include "Domain/UseCase/VisitHistoryUseCase.h"
@@ -79,7 +78,7 @@ struct FakeVisitHistoryUseCase final : domain::VisitHistoryUseCaseType {
     {
         requested.push_back(visit.visitReference());
         return items.count(visit.visitReference()) ? items.at(visit.visitReference())
-                                                    : rx::Observable<domain::VisitHistoryItem>::never();
+                                                   : rx::Observable<domain::VisitHistoryItem>::never();
     }
     rx::Completable update() override { return updates; }
 
@@ -87,27 +86,6 @@ struct FakeVisitHistoryUseCase final : domain::VisitHistoryUseCaseType {
     std::map<std::string, rx::Observable<domain::VisitHistoryItem>> items;
     std::vector<std::string> requested;
     rx::Completable updates = rx::Completable::never();
-};
-
-// Records what the screen model asks of its navigator.
-struct RecordingVisitHistoryNavigator final : VisitHistoryNavigatorType {
-    std::shared_ptr<ui::ViewController> start() override { return nullptr; }
-    void showActivityIndicator() override { calls.push_back("show"); }
-    void hideActivityIndicator() override { calls.push_back("hide"); }
-    void dismissViewController() override { calls.push_back("dismiss"); }
-    void navigateToVisitDetails(const domain::VisitHistoryItem& item) override
-    {
-        calls.push_back("details " + item.visit().visitReference());
-    }
-    void showError(const std::exception_ptr& error) override
-    {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-            calls.push_back(std::string("error ") + failure.what());
-        }
-    }
-    std::vector<std::string> calls;
 };
 
 }  // namespace app::testing
